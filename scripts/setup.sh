@@ -1,0 +1,50 @@
+#!/bin/sh
+# Installs what is missing, builds, and then starts the program (`run`) or runs every test
+# (`test`). Works as root, or as a normal user who may use sudo for the packages.
+set -eu
+cd "$(dirname "$0")/.."
+
+what=${1:-}
+case "$what" in
+  run|test) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+# Building and running.
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
+# Testing: GoogleTest, Google Benchmark, the fuzzers (clang), and the test of the real program
+# under a virtual X server with a small window manager.
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox"
+[ "$what" = test ] && packages="$packages $test_packages"
+# Without a display the program starts on a virtual one.
+if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  packages="$packages xvfb xauth"
+fi
+
+missing=
+for p in $packages; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  if [ "$(id -u)" -eq 0 ]; then as_root=
+  elif command -v sudo >/dev/null 2>&1; then as_root=sudo
+  else echo "these packages are missing and neither root nor sudo is at hand:$missing" >&2; exit 1
+  fi
+  echo "installing:$missing"
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  # shellcheck disable=SC2086
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ "$what" = run ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELMARITH_TESTS=OFF -DZELMARITH_BENCH=OFF
+  cmake --build build --target zelmarith -j "$jobs"
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "no display: starting the program on a virtual screen (Xvfb)"
+    exec xvfb-run -a -s "-screen 0 1024x768x24" build/src/app/zelmarith
+  fi
+  exec build/src/app/zelmarith
+fi
+
+exec scripts/test-all.sh

@@ -1,0 +1,30 @@
+#pragma once
+// Number fields: reading a number from a field's text and writing a number as text.
+#include <string>
+#include <string_view>
+
+namespace zelmarith {
+
+// Reads the whole text as one decimal number. `separator` is ',' or '.'; the first occurrence
+// of the other mark is taken for the separator before the text is scanned, so "1.5" and "1,5"
+// both read as 1.5 under either. Grammar: blanks (spaces only), an optional sign, digits,
+// optionally the separator and more digits (at least one digit or the separator alone),
+// optionally E or e with an optional sign and digits, blanks, end.
+// Throws EConvertError "'<text after the mark swap>' is not a valid floating point value"
+// or EOverflow "Floating point overflow" (valid, but beyond the range of a double).
+double TextToReal(std::string_view text, char separator);
+
+// The general number format with `precision` significant digits (clamped to 2..18): fixed
+// notation for magnitudes from 0.0001 up to below 10^precision, otherwise d,dddE<exp> with a
+// bare exponent. Examples with ',', precision 3: 1000 -> "1E3", 999.4 -> "999",
+// 0.00009999 -> "0,0001", 0.000012 -> "1,2E-5", -0.0 -> "0".
+std::string FormatGeneral(double value, int precision, char separator);
+
+// The one process-wide decimal separator, used by TChild. '.' until set.
+char DecimalSeparator();
+void SetDecimalSeparator(char separator);
+
+// The separator for a locale's decimal mark: ',' for a comma, '.' for anything else.
+char SeparatorForDecimalMark(std::string_view mark);
+
+}  // namespace zelmarith

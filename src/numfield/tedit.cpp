@@ -1,0 +1,36 @@
+#include "numfield/tedit.h"
+
+#include <QMouseEvent>
+#include <limits>
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // A number field has no length limit; QLineEdit's default is 32767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+std::string TEdit::readText() const
+{
+    return text().toStdString();
+}
+
+void TEdit::writeText(std::string_view utf8)
+{
+    setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void TEdit::mousePressEvent(QMouseEvent* event)
+{
+    leftPressed_ = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && leftPressed_) {
+        leftPressed_ = false;
+        if (rect().contains(event->position().toPoint()))
+            emit clicked();
+    }
+}
