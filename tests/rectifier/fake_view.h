@@ -1,0 +1,244 @@
+#pragma once
+// A recording stand-in for the rectifier window: the 17 named fields with the window's initial
+// texts, the circuit, the mode, the two check boxes and the error label. Every read and write
+// goes into a log, in order. While realTime is set, a change of one of the seven entry fields
+// (by the run's own writes or by type()) starts a nested run, as the window's change handler
+// does, and the deepest nesting is counted.
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rectifier/rectifier.h"
+
+namespace zelmarith::fake {
+
+inline constexpr std::array<RectifierField, kRectifierFieldCount> kAllFields = {
+    RectifierField::EditU0,   RectifierField::EditI0,   RectifierField::EditKp0,
+    RectifierField::EditF,    RectifierField::EditDUpr, RectifierField::EditRtr,
+    RectifierField::EditC0,   RectifierField::EditRn,   RectifierField::EditDUobr,
+    RectifierField::EditDIsr, RectifierField::EditDIm,  RectifierField::EditDRpr,
+    RectifierField::Edit1,    RectifierField::EditI2,   RectifierField::EditIm,
+    RectifierField::EditU2hh, RectifierField::EditUobr,
+};
+
+// The fields that carry the window's change handler.
+inline bool HasChangeHandler(RectifierField f)
+{
+    return static_cast<int>(f) <= static_cast<int>(RectifierField::EditC0);
+}
+
+inline std::optional<RectifierField> FieldByName(std::string_view name)
+{
+    for (RectifierField f : kAllFields)
+        if (name == RectifierFieldName(f))
+            return f;
+    return std::nullopt;
+}
+
+// The texts the window starts with.
+inline std::string InitialText(RectifierField f)
+{
+    switch (f) {
+    case RectifierField::EditU0: return "12";
+    case RectifierField::EditI0: return "1";
+    case RectifierField::EditKp0: return "0,1";
+    case RectifierField::EditF: return "50";
+    case RectifierField::EditDUpr: return "1,0";
+    case RectifierField::Edit1: return "Edit1";
+    default: return "";
+    }
+}
+
+struct Event {
+    enum Kind {
+        Read,       // a field's text was read
+        Write,      // the program gave a field a new text
+        Type,       // the user changed a field's text
+        ShowError,  // text: the message
+        HideError,
+    };
+    Kind kind;
+    std::string field;  // empty for the error label
+    std::string text;
+    bool operator==(const Event&) const = default;
+};
+
+class FakeRectifierView : public RectifierView {
+public:
+    struct Controls {
+        int scheme = 2;           // "мостова"
+        int mode = 1;             // "Пост. Кп0"
+        bool rtrEntered = false;  // CheckBoxRtr
+        bool realTime = false;    // RealTime: change of an entry field starts a run
+    };
+
+    FakeRectifierView()
+    {
+        for (RectifierField f : kAllFields)
+            fields_[index(f)] = Field(this, f);
+        resetTexts();
+    }
+    FakeRectifierView(const FakeRectifierView&) = delete;
+    FakeRectifierView& operator=(const FakeRectifierView&) = delete;
+
+    Controls controls;
+    bool logging = true;
+    // Called before every read of a field's text; may throw.
+    std::function<void(RectifierField)> beforeRead;
+
+    // RectifierView
+    NumberField& field(RectifierField which) override { return fields_[index(which)]; }
+    int schemeIndex() const override { return controls.scheme; }
+    int modeIndex() const override { return controls.mode; }
+    bool rtrEntered() const override { return controls.rtrEntered; }
+    void showError(const std::string& message) override
+    {
+        labelText_ = message;
+        labelVisible_ = true;
+        record(Event::ShowError, "", message);
+    }
+    void hideError() override
+    {
+        labelVisible_ = false;
+        record(Event::HideError, "", "");
+    }
+
+    // One run, as the button starts it.
+    void run()
+    {
+        ++runs_;
+        ++depth_;
+        maxDepth_ = std::max(maxDepth_, depth_);
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{depth_};
+        CalculateRectifier(*this);
+    }
+
+    // The user replaces a field's text; with realTime set an entry field then starts a run.
+    void type(RectifierField f, std::string text)
+    {
+        Field& fld = fields_[index(f)];
+        if (fld.text == text)
+            return;
+        fld.text = std::move(text);
+        record(Event::Type, RectifierFieldName(f), fld.text);
+        changed(f);
+    }
+
+    // Sets a text silently: no log, no event (the state before the scenario begins).
+    void setText(RectifierField f, std::string text) { fields_[index(f)].text = std::move(text); }
+    const std::string& text(RectifierField f) const { return fields_[index(f)].text; }
+    void resetTexts()
+    {
+        for (RectifierField f : kAllFields)
+            fields_[index(f)].text = InitialText(f);
+    }
+    std::map<std::string, std::string> texts() const
+    {
+        std::map<std::string, std::string> all;
+        for (RectifierField f : kAllFields)
+            all[RectifierFieldName(f)] = text(f);
+        return all;
+    }
+
+    // The error label: blank (visible and empty) at first, then shown with a message or hidden.
+    bool labelVisible() const { return labelVisible_; }
+    const std::string& labelText() const { return labelText_; }
+    // The message the label shows, if it shows one.
+    std::optional<std::string> shownError() const
+    {
+        if (labelVisible_ && !labelText_.empty())
+            return labelText_;
+        return std::nullopt;
+    }
+
+    const std::vector<Event>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+    // The fields given a new text by the program, in order.
+    std::vector<std::string> writes() const
+    {
+        std::vector<std::string> names;
+        for (const Event& e : log_)
+            if (e.kind == Event::Write)
+                names.push_back(e.field);
+        return names;
+    }
+    // Reads and writes in order, as "read X" and "write X"; the read of a field's old text
+    // just before its write (the comparison of the write) is folded into the write. Meant for
+    // a run that changes every text it writes; a write that changes nothing looks like a read.
+    std::vector<std::string> accesses() const
+    {
+        std::vector<std::string> out;
+        for (std::size_t i = 0; i < log_.size(); ++i) {
+            const Event& e = log_[i];
+            if (e.kind == Event::Read) {
+                const bool folded = i + 1 < log_.size() && log_[i + 1].kind == Event::Write &&
+                                    log_[i + 1].field == e.field;
+                if (!folded)
+                    out.push_back("read " + e.field);
+            } else if (e.kind == Event::Write) {
+                out.push_back("write " + e.field);
+            }
+        }
+        return out;
+    }
+
+    int runs() const { return runs_; }
+    int maxDepth() const { return maxDepth_; }
+    void resetCounts() { runs_ = maxDepth_ = 0; }
+
+private:
+    class Field : public NumberField {
+    public:
+        Field() = default;
+        Field(FakeRectifierView* owner, RectifierField which) : owner(owner), which(which) {}
+        std::string readText() const override
+        {
+            if (owner->beforeRead)
+                owner->beforeRead(which);
+            owner->record(Event::Read, RectifierFieldName(which), text);
+            return text;
+        }
+        void writeText(std::string_view utf8) override
+        {
+            if (text == utf8)
+                return;
+            text = std::string(utf8);
+            owner->record(Event::Write, RectifierFieldName(which), text);
+            owner->changed(which);
+        }
+
+        FakeRectifierView* owner = nullptr;
+        RectifierField which = RectifierField::EditU0;
+        std::string text;
+    };
+
+    static std::size_t index(RectifierField f) { return static_cast<std::size_t>(f); }
+    void record(Event::Kind kind, std::string field, std::string text)
+    {
+        if (logging)
+            log_.push_back(Event{kind, std::move(field), std::move(text)});
+    }
+    void changed(RectifierField f)
+    {
+        if (controls.realTime && HasChangeHandler(f))
+            run();
+    }
+
+    std::array<Field, kRectifierFieldCount> fields_;
+    bool labelVisible_ = true;
+    std::string labelText_;
+    std::vector<Event> log_;
+    int runs_ = 0;
+    int depth_ = 0;
+    int maxDepth_ = 0;
+};
+
+}  // namespace zelmarith::fake
