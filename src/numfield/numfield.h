@@ -20,11 +20,16 @@ double TextToReal(std::string_view text, char separator);
 // 0.00009999 -> "0,0001", 0.000012 -> "1,2E-5", -0.0 -> "0".
 std::string FormatGeneral(double value, int precision, char separator);
 
-// The one process-wide decimal separator, used by TChild. '.' until set.
+// The one process-wide decimal separator, used by TChild. '.' until set; anything but ','
+// is taken as '.'.
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
 // The separator for a locale's decimal mark: ',' for a comma, '.' for anything else.
 char SeparatorForDecimalMark(std::string_view mark);
+
+// The separator for the user's numeric locale (LC_ALL, then LC_NUMERIC, then LANG), without
+// touching the process's locale; '.' when that locale is not available.
+char SeparatorFromUserLocale();
 
 }  // namespace zelmarith
