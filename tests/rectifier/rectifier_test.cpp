@@ -130,7 +130,7 @@ TEST_F(RectifierTest, ReadsAndWritesInTheirOrder)
 
 TEST_F(RectifierTest, ReadsAndWritesInTheirOrderWithEnteredRtrAndGivenCapacitance)
 {
-    Run({.texts = {{F::EditRtr, "2"}, {F::EditC0, "2000"}}, .mode = 0, .rtrEntered = true});
+    Run({.texts = {{F::EditRtr, "2"}, {F::EditC0, "1000"}}, .mode = 0, .rtrEntered = true});
     EXPECT_EQ(view.accesses(),
               (Names{"read EditU0", "read EditI0", "read EditRtr", "read EditDUpr",
                      "write EditRn", "write EditDUobr", "write EditDIsr", "write EditDIm",

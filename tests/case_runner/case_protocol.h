@@ -1,0 +1,19 @@
+#pragma once
+// The case runner's protocol: one JSON object per input line, one JSON line back.
+//   {"kind":"read","sep":",","text":"1,5"}
+//     -> {"ok":true,"bits":"3ff8000000000000"}
+//     or {"ok":false,"error":"EConvertError","message":"..."}
+//   {"kind":"write","sep":",","bits":"3ff8000000000000","precision":3} -> {"text":"1,5"}
+//   {"kind":"rectifier","sep":",","scheme":2,"mode":1,"rtrEntered":false,"texts":{...}}
+//     -> {"texts":{all 17 fields},"error":null or the message shown}
+// A line that is not such a case gives {"caseError":"..."}.
+#include <string>
+
+#include "case_runner/rectifier_case.h"
+
+namespace zelmarith::cases {
+
+// The answer to one input line (without a line end). Never throws for a bad line.
+std::string HandleCaseLine(const std::string& line, const RectifierDriver& rectifier);
+
+}  // namespace zelmarith::cases

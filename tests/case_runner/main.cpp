@@ -1,0 +1,20 @@
+// The case runner: JSON Lines on standard input, one JSON line per input line on standard
+// output, in order (see case_protocol.h).
+#include <iostream>
+#include <string>
+
+#include "case_runner/case_protocol.h"
+#include "case_runner/rectifier_case.h"
+
+int main()
+{
+    std::ios::sync_with_stdio(false);
+    const zelmarith::cases::RectifierDriver driver = zelmarith::cases::RunRectifierCaseOnFake;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        std::cout << zelmarith::cases::HandleCaseLine(line, driver) << '\n' << std::flush;
+    }
+    return 0;
+}

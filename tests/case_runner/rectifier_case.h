@@ -1,0 +1,33 @@
+#pragma once
+// The rectifier kind of the case runner: one run on a window set up from a case. The driver
+// behind it is replaceable (the fake window now, the real one later); the protocol code only
+// sees this.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zelmarith::cases {
+
+struct RectifierCase {
+    char separator = ',';
+    int scheme = 2;           // item index of Shema, 0..3
+    int mode = 1;             // item index of TypeConst, 0 or 1
+    bool rtrEntered = false;  // CheckBoxRtr
+    // Field name and text, replacing the window's initial text of that field.
+    std::vector<std::pair<std::string, std::string>> texts;
+};
+
+struct RectifierOutcome {
+    // All 17 fields by name, entries first, in the window's field order.
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::optional<std::string> error;  // the message the error label shows, if any
+};
+
+using RectifierDriver = std::function<RectifierOutcome(const RectifierCase&)>;
+
+// One run, as the button makes it, on the recording fake window (no nested runs).
+RectifierOutcome RunRectifierCaseOnFake(const RectifierCase& c);
+
+}  // namespace zelmarith::cases
