@@ -1,6 +1,7 @@
 // TChild: reading and writing number fields through a fake field.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "numfield/errors.h"
@@ -126,13 +127,10 @@ TEST_F(TChildTest, ReadLeavesTheFieldAsItIs)
     EXPECT_THROW(child.ReadEdit(FakeField("1e400")), EOverflow);
 }
 
-TEST(SeparatorDefault, IsAFullStopUntilSet)
+TEST(DecimalSeparator, IsAFullStopUntilSet)
 {
-    // Runs in a fresh process state only when this test is the first to touch the setting;
-    // every fixture above restores what it found.
-    EXPECT_TRUE(DecimalSeparator() == '.' || DecimalSeparator() == ',');
-    const char s = SeparatorFromUserLocale();
-    EXPECT_TRUE(s == '.' || s == ',');
+    // Every test that sets it restores what it found.
+    EXPECT_EQ(DecimalSeparator(), '.');
 }
 
 }  // namespace
