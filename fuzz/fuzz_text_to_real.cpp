@@ -1,0 +1,165 @@
+// TextToReal over any bytes. The first byte picks the separator: ',' or '.' as itself, any
+// other byte by its lowest bit (1: ','); the rest is the text.
+//
+// Checks: nothing but EConvertError (with exactly the message naming the text after the mark
+// swap) or EOverflow "Floating point overflow" escapes; every success is finite; a text the
+// grammar rejects always fails to convert; where the digits are few enough that the value's
+// range is beyond doubt, the outcome and the value (within a few ulps of the correctly
+// rounded one) agree with strtod; and a success written with 18 digits reads back to the
+// same bits (negative zero is written "0").
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "numfield/errors.h"
+#include "numfield/numfield.h"
+#include "oracle.h"
+
+using namespace fuzzcheck;
+
+namespace {
+
+enum class Outcome { Value, Convert, Overflow };
+
+struct Result {
+    Outcome outcome;
+    double value = 0;
+};
+
+// Converts, and checks that any failure is one of the two calculation errors with its exact
+// message.
+Result Read(std::string_view text, char separator)
+{
+    try {
+        return {Outcome::Value, zelmarith::TextToReal(text, separator)};
+    } catch (const zelmarith::EConvertError& e) {
+        const std::string expected =
+            "'" + SwapFirstMark(text, separator) + "' is not a valid floating point value";
+        if (e.message() != expected)
+            Fail("EConvertError with the wrong message", text, "message: '" + Escape(e.message()) + "'");
+        return {Outcome::Convert};
+    } catch (const zelmarith::EOverflow& e) {
+        if (e.message() != zelmarith::kOverflowMessage)
+            Fail("EOverflow with the wrong message", text, "message: '" + Escape(e.message()) + "'");
+        return {Outcome::Overflow};
+    } catch (const std::exception& e) {
+        Fail("an exception other than EConvertError or EOverflow", text, Escape(e.what()));
+    } catch (...) {
+        Fail("an exception that is no std::exception", text, "");
+    }
+}
+
+const char* Name(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::Value: return "a value";
+    case Outcome::Convert: return "EConvertError";
+    case Outcome::Overflow: return "EOverflow";
+    }
+    return "?";
+}
+
+std::string Hex(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%a (%016llx)", value,
+                  static_cast<unsigned long long>(Bits(value)));
+    return buffer;
+}
+
+void ExpectOutcome(std::string_view text, const Result& got, Outcome expected, const std::string& why)
+{
+    if (got.outcome != expected)
+        Fail("wrong outcome", text,
+             std::string("got ") + Name(got.outcome) + ", expected " + Name(expected) + " (" + why + ")");
+}
+
+// Compares with the C library, where the digits leave no doubt about the value's range:
+// at most 4000 digits in the whole number and a scale that keeps every step inside the
+// extended range.
+void CheckAgainstLibrary(std::string_view text, const Number& number, const Result& got)
+{
+    const long digits = WholeDigits(number);
+    if (digits == 0) {
+        ExpectOutcome(text, got, Outcome::Value, "all digits zero");
+        if (got.value != 0 || std::signbit(got.value) != number.negative)
+            Fail("zero with the wrong value or sign", text, Hex(got.value));
+        return;
+    }
+    const long scale = number.exponent - static_cast<long>(number.fracDigits.size());
+    if (digits > 4000 || scale < -4500 || scale > 4500)
+        return;
+    // The magnitude lies in [10^(decimal-1), 10^decimal).
+    const long decimal = digits + scale;
+    if (decimal - 1 >= 4933) {  // beyond 1.19e4932, the largest extended value
+        ExpectOutcome(text, got, Outcome::Convert, "beyond the extended range");
+        return;
+    }
+    if (decimal > 4931)
+        return;  // near the largest extended value: either outcome may be right
+
+    const std::string ctext = CText(number);
+    errno = 0;
+    const double reference = std::strtod(ctext.c_str(), nullptr);
+    const long double wide = std::fabs(std::strtold(ctext.c_str(), nullptr));
+    if (wide > static_cast<long double>(DBL_MAX) * (1 + 0x1p-50L)) {
+        ExpectOutcome(text, got, Outcome::Overflow, "beyond the largest double");
+        return;
+    }
+    if (std::isfinite(reference) && std::fabs(reference) < DBL_MAX) {
+        ExpectOutcome(text, got, Outcome::Value, "within the double range");
+        if (UlpDistance(got.value, reference) > 4)
+            Fail("value off by more than 4 ulps", text, "got " + Hex(got.value) + ", strtod " + Hex(reference));
+        return;
+    }
+    // Right at the largest double: rounding to it and overflow are both fair.
+    if (got.outcome == Outcome::Convert)
+        Fail("wrong outcome", text, "EConvertError next to the largest double");
+    if (got.outcome == Outcome::Value && std::fabs(got.value) != DBL_MAX)
+        Fail("value next to the largest double is not it", text, Hex(got.value));
+}
+
+void CheckRoundTrip(std::string_view text, char separator, double value)
+{
+    const std::string written = zelmarith::FormatGeneral(value, 18, separator);
+    if (value == 0) {
+        if (written != "0")
+            Fail("zero not written \"0\"", text, "written: '" + Escape(written) + "'");
+    }
+    const Result again = Read(written, separator);
+    if (again.outcome != Outcome::Value)
+        Fail("a success written with 18 digits does not read back", text,
+             "written: '" + Escape(written) + "', " + Name(again.outcome));
+    const double expected = value == 0 ? 0.0 : value;  // negative zero comes back as +0
+    if (Bits(again.value) != Bits(expected))
+        Fail("a success written with 18 digits reads back to other bits", text,
+             "value " + Hex(value) + ", written '" + written + "', read " + Hex(again.value));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const char pick = static_cast<char>(data[0]);
+    const char separator = pick == ',' || pick == '.' ? pick : (data[0] & 1) ? ',' : '.';
+    const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    const Result got = Read(text, separator);
+    if (got.outcome == Outcome::Value && !std::isfinite(got.value))
+        Fail("a success that is not finite", text, Hex(got.value));
+
+    const std::optional<Number> number = Parse(SwapFirstMark(text, separator), separator);
+    if (!number)
+        ExpectOutcome(text, got, Outcome::Convert, "the grammar rejects the text");
+    else
+        CheckAgainstLibrary(text, *number, got);
+
+    if (got.outcome == Outcome::Value)
+        CheckRoundTrip(text, separator, got.value);
+    return 0;
+}
