@@ -143,6 +143,8 @@ TEST_F(RectifierTest, ReadsAndWritesInTheirOrderWithEnteredRtrAndGivenCapacitanc
 struct SchemeCase {
     int scheme;
     Texts expected;
+    // A, I2, Im, U2hh, Uobr: the constants of each scheme show beyond three digits.
+    double a, i2, im, u2hh, uobr;
 };
 
 TEST_F(RectifierTest, OtherSchemes)
@@ -151,15 +153,20 @@ TEST_F(RectifierTest, OtherSchemes)
         {0, {{F::EditRtr, "0,84"}, {F::EditRn, "12"}, {F::EditDUobr, "36"}, {F::EditDIsr, "1"},
              {F::EditDIm, "7"}, {F::EditDRpr, "1"}, {F::Edit1, "0,491"}, {F::EditC0, "5333,339"},
              {F::EditI2, "2,01"}, {F::EditIm, "5,14"}, {F::EditU2hh, "11,3"},
-             {F::EditUobr, "31,5"}}},
+             {F::EditUobr, "31,5"}},
+         0.4906666666666667, 2.0079017536572574, 5.140990681564215, 11.258064357864882,
+         31.52258020202167},
         {1, {{F::EditRtr, "0,84"}, {F::EditRn, "12"}, {F::EditDUobr, "36"}, {F::EditDIsr, "0,5"},
              {F::EditDIm, "3,5"}, {F::EditDRpr, "2"}, {F::Edit1, "0,379"},
              {F::EditC0, "2000,002"}, {F::EditI2, "1,03"}, {F::EditIm, "2,72"},
-             {F::EditU2hh, "10,4"}, {F::EditUobr, "29,2"}}},
+             {F::EditU2hh, "10,4"}, {F::EditUobr, "29,2"}},
+         0.37866666666666665, 1.0305569620886286, 2.718454799741831, 10.437095553916038,
+         29.223867550964904},
         {3, {{F::EditRtr, "0,84"}, {F::EditRn, "12"}, {F::EditDUobr, "18"}, {F::EditDIsr, "1"},
              {F::EditDIm, "7"}, {F::EditDRpr, "1"}, {F::Edit1, "0,966"}, {F::EditC0, "7875,008"},
              {F::EditI2, "2,68"}, {F::EditIm, "4,53"}, {F::EditU2hh, "7,54"},
-             {F::EditUobr, "21,1"}}},
+             {F::EditUobr, "21,1"}},
+         0.966, 2.679365659040383, 4.52606660201232, 7.536379188643305, 21.101861728201253},
     };
     for (const SchemeCase& c : cases) {
         SCOPED_TRACE(c.scheme);
@@ -169,6 +176,12 @@ TEST_F(RectifierTest, OtherSchemes)
         for (const auto& [f, t] : c.expected)
             EXPECT_EQ(fresh.text(f), t) << RectifierFieldName(f);
         EXPECT_FALSE(fresh.labelVisible());
+        const RectifierQuantities& q = CurrentRectifierQuantities();
+        EXPECT_NEAR(q.A, c.a, c.a * 1e-12);
+        EXPECT_NEAR(q.I2, c.i2, c.i2 * 1e-12);
+        EXPECT_NEAR(q.Im, c.im, c.im * 1e-12);
+        EXPECT_NEAR(q.U2hh, c.u2hh, c.u2hh * 1e-12);
+        EXPECT_NEAR(q.Uobr, c.uobr, c.uobr * 1e-12);
     }
 }
 
