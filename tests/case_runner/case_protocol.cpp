@@ -17,7 +17,7 @@
 
 #include "numfield/errors.h"
 #include "numfield/numfield.h"
-#include "rectifier/fake_view.h"
+#include "rectifier/rectifier.h"
 
 namespace zelmarith::cases {
 
@@ -53,6 +53,14 @@ public:
 private:
     std::string text_;
 };
+
+bool IsFieldName(const std::string& name)
+{
+    for (int i = 0; i < kRectifierFieldCount; ++i)
+        if (name == RectifierFieldName(static_cast<RectifierField>(i)))
+            return true;
+    return false;
+}
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
@@ -169,7 +177,7 @@ std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
         const QJsonObject texts = o.value("texts").toObject();
         for (auto it = texts.begin(); it != texts.end(); ++it) {
             const std::string name = it.key().toStdString();
-            if (!fake::FieldByName(name))
+            if (!IsFieldName(name))
                 throw CaseError("no field named '" + name + "'");
             if (!it.value().isString())
                 throw CaseError("the text of '" + name + "' must be a string");
