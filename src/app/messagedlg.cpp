@@ -1,0 +1,128 @@
+#include "app/messagedlg.h"
+
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "app/zelmarithapp.h"
+
+namespace zelmarith {
+
+namespace {
+
+struct ButtonInfo {
+    MsgDlgButton flag;
+    const char* caption;
+    ModalResult result;
+};
+
+constexpr ButtonInfo kButtons[] = {
+    {mbYes, "&Yes", mrYes},
+    {mbNo, "&No", mrNo},
+    {mbOK, "OK", mrOk},
+    {mbCancel, "Cancel", mrCancel},
+};
+
+// QMessageBox with two changes: the close box reports itself, and the box is centred on the
+// screen rather than over whichever window happens to be active.
+class Box : public QMessageBox {
+public:
+    bool closedByCloseBox = false;
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        QMessageBox::closeEvent(event);
+        closedByCloseBox = event->isAccepted();
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);  // sizes the box
+        QScreen* screen = QGuiApplication::primaryScreen();
+        if (const QWidget* active = QApplication::activeWindow())
+            screen = active->screen();
+        if (screen) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+};
+
+ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& text,
+                 unsigned buttons)
+{
+    Box box;
+    box.setWindowTitle(caption);
+    box.setIcon(icon);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(DisplayLines(text));
+
+    // One role for every button keeps them in the order they are added, whatever order the
+    // platform's button layout gives the roles.
+    QList<QPair<QPushButton*, ModalResult>> added;
+    QPushButton* yes = nullptr;
+    QPushButton* no = nullptr;
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    for (const ButtonInfo& info : kButtons) {
+        if (!(buttons & info.flag))
+            continue;
+        QPushButton* button = box.addButton(QString::fromLatin1(info.caption), QMessageBox::ActionRole);
+        added.append({button, info.result});
+        switch (info.flag) {
+        case mbYes: yes = button; break;
+        case mbNo: no = button; break;
+        case mbOK: ok = button; break;
+        case mbCancel: cancel = button; break;
+        }
+    }
+    if (added.isEmpty()) {
+        ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
+        added.append({ok, mrOk});
+    }
+    if (auto* row = box.findChild<QDialogButtonBox*>())
+        row->setCenterButtons(true);
+
+    QPushButton* defaultButton = ok ? ok : yes ? yes : added.first().first;
+    box.setDefaultButton(defaultButton);
+    defaultButton->setFocus();
+    box.setEscapeButton(cancel ? cancel : no ? no : ok);
+
+    box.exec();
+    if (box.closedByCloseBox)
+        return mrCancel;
+    for (const auto& [button, result] : added) {
+        if (box.clickedButton() == button)
+            return result;
+    }
+    return mrCancel;
+}
+
+}  // namespace
+
+QString DisplayLines(const QString& text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u'\r', u'\n');
+    return lines;
+}
+
+ModalResult MessageDlg(const QString& text, MsgDlgType type, unsigned buttons)
+{
+    if (type == MsgDlgType::Confirmation)
+        return Show(QStringLiteral("Confirm"), QMessageBox::Question, text, buttons);
+    return Show(QStringLiteral("Information"), QMessageBox::Information, text, buttons);
+}
+
+void ErrorBox(const QString& text)
+{
+    Show(QString::fromUtf8(kApplicationTitle), QMessageBox::Critical, text, mbOK);
+}
+
+}  // namespace zelmarith

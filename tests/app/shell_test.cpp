@@ -1,0 +1,517 @@
+// The application shell on the real windows: the main menu, the message boxes, the ways the
+// main window closes, and errors escaping a handler.
+#include <QtTest>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <functional>
+#include <stdexcept>
+
+#include "app/messagedlg.h"
+#include "app/zelmarithapp.h"
+#include "numfield/errors.h"
+#include "rcfilter/tpagesdlg1.h"
+#include "rectifier/tform1.h"
+
+namespace {
+
+// What a message box showed.
+struct BoxSeen {
+    bool seen = false;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList lines;       // the label's text, line by line
+    int linesDrawn = 0;      // lines the label takes on the screen
+    QStringList buttons;     // captions, left to right
+    QString defaultButton;
+    QString focusedButton;
+    QPoint centreOffset;     // of the box from the centre of the screen
+    bool windowIcon = false;
+};
+
+// Answers the next message box that opens: records it, then runs `answer` on it.
+class BoxAnswerer {
+public:
+    using Answer = std::function<void(QMessageBox*)>;
+    explicit BoxAnswerer(Answer answer) : answer_(std::move(answer))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(5);
+    }
+    ~BoxAnswerer() { timer_.stop(); }
+    const BoxSeen& seen() const { return seen_; }
+    int count() const { return count_; }
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || !box->isActiveWindow() || box == last_)
+            return;
+        last_ = box;
+        ++count_;
+        record(box);
+        answer_(box);
+    }
+
+    void record(QMessageBox* box)
+    {
+        seen_ = BoxSeen{};
+        seen_.seen = true;
+        seen_.title = box->windowTitle();
+        seen_.icon = box->icon();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        seen_.lines = label->text().split(u'\n');
+        seen_.linesDrawn = qRound(double(label->sizeHint().height()) /
+                                  label->fontMetrics().lineSpacing());
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+        });
+        for (QAbstractButton* b : buttons) {
+            seen_.buttons.append(b->text());
+            if (auto* push = qobject_cast<QPushButton*>(b); push && push->isDefault())
+                seen_.defaultButton = b->text();
+            if (b->hasFocus())
+                seen_.focusedButton = b->text();
+        }
+        seen_.centreOffset =
+            box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        seen_.windowIcon = !box->windowIcon().isNull();
+    }
+
+    Answer answer_;
+    QTimer timer_;
+    BoxSeen seen_;
+    QPointer<QMessageBox> last_;
+    int count_ = 0;
+};
+
+QAbstractButton* ButtonNamed(QMessageBox* box, const QString& caption)
+{
+    for (QAbstractButton* b : box->buttons())
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+BoxAnswerer::Answer Click(const QString& caption)
+{
+    return [caption](QMessageBox* box) {
+        QAbstractButton* button = ButtonNamed(box, caption);
+        if (!button) {
+            box->done(0);
+            QFAIL(qPrintable("no button " + caption));
+        }
+        button->click();
+    };
+}
+
+QAction* Item(const char* name) { return Form1->findChild<QAction*>(QString::fromLatin1(name)); }
+
+QStringList FieldTexts()
+{
+    QStringList texts;
+    for (const QLineEdit* edit : Form1->findChildren<QLineEdit*>())
+        texts << edit->objectName() + "=" + edit->text();
+    return texts;
+}
+
+// Runs `step` inside the event loop; returns the loop's status: 0 when the main window's
+// closing ended it, 1 when the step returned with the program still running, 2 on time-out.
+int RunInLoop(const std::function<void()>& step)
+{
+    QTimer::singleShot(0, [step] {
+        step();
+        if (Form1->isVisible())
+            QCoreApplication::exit(1);
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+    watchdog.start(10000);
+    return QCoreApplication::exec();
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsWithFocusInEditU0();
+    void menuStructure();
+    void accessLettersWhenMenuOpens();
+    void itemsWithoutCommand();
+    void informationBoxes_data();
+    void informationBoxes();
+    void exitBox_data();
+    void exitBox();
+    void closingMainWindow_data();
+    void closingMainWindow();
+    void keyboardAccess();
+    void filtersShowsDialog();
+    void buttonSets_data();
+    void buttonSets();
+    void fullStop_data();
+    void fullStop();
+    void escapedError_data();
+    void escapedError();
+};
+
+void ShellTest::init()
+{
+    Form1 = new TForm1;
+    static_cast<zelmarith::ZelmarithApplication*>(qApp)->setMainWindow(Form1);
+    Form1->show();
+    PagesDlg1 = new TPagesDlg1;
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void ShellTest::cleanup()
+{
+    delete PagesDlg1;
+    PagesDlg1 = nullptr;
+    delete Form1;
+    Form1 = nullptr;
+}
+
+void ShellTest::startsWithFocusInEditU0()
+{
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditU0"));
+    QVERIFY(!PagesDlg1->isVisible());
+}
+
+void ShellTest::menuStructure()
+{
+    auto* bar = Form1->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    QVERIFY(bar);
+    QCOMPARE(Form1->menuBar(), bar);
+
+    const QList<QPair<QString, QStringList>> expected = {
+        {"File1 &File", {"Open1 &Open", "Save1 &Save", "Print1 &Print", "Exit1 &Exit"}},
+        {"Work1 &Work", {"Raschet1 &Nil", "Filters1 &Filters"}},
+        {"Help1 &Help", {"AboutPro1 &Program", "Author1 &Author"}},
+    };
+    const QList<QAction*> menus = bar->actions();
+    QCOMPARE(menus.size(), expected.size());
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        QMenu* menu = menus[m]->menu();
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName() + " " + menus[m]->text(), expected[m].first);
+        QStringList items;
+        for (QAction* a : menu->actions()) {
+            items << a->objectName() + " " + a->text();
+            QVERIFY(!a->isSeparator());
+            QVERIFY(!a->isCheckable());
+            QVERIFY(a->shortcut().isEmpty());
+            QVERIFY(a->statusTip().isEmpty());
+            QVERIFY(a->isEnabled() && a->isVisible());
+        }
+        QCOMPARE(items, expected[m].second);
+    }
+}
+
+void ShellTest::accessLettersWhenMenuOpens()
+{
+    QMenu* file = Form1->findChild<QMenu*>(QStringLiteral("File1"));
+    QAction* added = file->addAction(QStringLiteral("Options"));  // O and P are taken
+    file->popup(Form1->mapToGlobal(QPoint(10, 10)));
+    QCOMPARE(added->text(), QStringLiteral("Op&tions"));
+    file->hide();
+}
+
+void ShellTest::itemsWithoutCommand()
+{
+    BoxAnswerer answer(Click("OK"));
+    const QStringList before = FieldTexts();
+    for (const char* name : {"Open1", "Save1", "Print1", "Raschet1"})
+        Item(name)->trigger();
+    QVERIFY(!answer.seen().seen);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!PagesDlg1->isVisible());
+    QCOMPARE(FieldTexts(), before);
+}
+
+void ShellTest::informationBoxes_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("answer");  // a button, or a key, or the close box
+    QTest::newRow("Program, OK") << "AboutPro1"
+                                 << QStringList{" Програма призначена для",
+                                                "   розрахунку випрямлячів"}
+                                 << "OK";
+    QTest::newRow("Program, Esc") << "AboutPro1"
+                                  << QStringList{" Програма призначена для",
+                                                 "   розрахунку випрямлячів"}
+                                  << "Esc";
+    QTest::newRow("Author, Enter") << "Author1" << QStringList{" Автор програми", "Ворпелінд"}
+                                   << "Enter";
+    QTest::newRow("Author, close box") << "Author1"
+                                       << QStringList{" Автор програми", "Ворпелінд"} << "close";
+}
+
+static void Answer(QMessageBox* box, const QString& answer)
+{
+    if (answer == "Esc")
+        QTest::keyClick(box, Qt::Key_Escape);
+    else if (answer == "Enter")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else if (answer == "close")
+        box->close();
+    else
+        ButtonNamed(box, answer)->click();
+}
+
+void ShellTest::informationBoxes()
+{
+    QFETCH(QString, item);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, answer);
+    const QStringList before = FieldTexts();
+    BoxAnswerer answerer([answer](QMessageBox* box) { Answer(box, answer); });
+    Item(item.toLatin1().constData())->trigger();
+
+    const BoxSeen& box = answerer.seen();
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Information"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QCOMPARE(box.lines, lines);
+    QCOMPARE(box.linesDrawn, 2);
+    QCOMPARE(box.buttons, QStringList{"OK"});
+    QCOMPARE(box.defaultButton, QStringLiteral("OK"));
+    QCOMPARE(box.focusedButton, QStringLiteral("OK"));
+    QVERIFY2(box.centreOffset.manhattanLength() <= 2,
+             qPrintable(QString("off centre by %1,%2").arg(box.centreOffset.x()).arg(box.centreOffset.y())));
+    QVERIFY(!box.windowIcon);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(FieldTexts(), before);
+}
+
+void ShellTest::exitBox_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("status");  // 0: the program ended; 1: still running
+    QTest::newRow("Yes") << "&Yes" << 0;
+    QTest::newRow("Enter") << "Enter" << 0;
+    QTest::newRow("letter Y") << "Y" << 0;
+    QTest::newRow("No") << "&No" << 1;
+    QTest::newRow("letter N") << "N" << 1;
+    QTest::newRow("Cancel") << "Cancel" << 1;
+    QTest::newRow("Esc") << "Esc" << 1;
+    QTest::newRow("close box") << "close" << 1;
+}
+
+void ShellTest::exitBox()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, status);
+    Form1->findChild<QLineEdit*>(QStringLiteral("EditU0"))->setText(QStringLiteral("13,5"));
+    const QStringList before = FieldTexts();
+    BoxAnswerer answerer([answer](QMessageBox* box) {
+        if (answer.size() == 1)
+            QTest::keyClick(box, answer[0].toLatin1());
+        else
+            Answer(box, answer);
+    });
+    QCOMPARE(RunInLoop([] { Item("Exit1")->trigger(); }), status);
+
+    const BoxSeen& box = answerer.seen();
+    QVERIFY(box.seen);
+    QCOMPARE(box.title, QStringLiteral("Confirm"));
+    QCOMPARE(box.icon, QMessageBox::Question);
+    QCOMPARE(box.lines, QStringList{"Exit now?"});
+    QCOMPARE(box.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
+    QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
+    QCOMPARE(box.focusedButton, QStringLiteral("&Yes"));
+    QVERIFY(box.centreOffset.manhattanLength() <= 2);
+    QCOMPARE(Form1->isVisible(), status == 1);
+    QCOMPARE(FieldTexts(), before);
+}
+
+void ShellTest::closingMainWindow_data()
+{
+    QTest::addColumn<bool>("filtersShown");
+    QTest::newRow("alone") << false;
+    QTest::newRow("with the filters dialog") << true;
+}
+
+void ShellTest::closingMainWindow()
+{
+    QFETCH(bool, filtersShown);
+    if (filtersShown) {
+        Item("Filters1")->trigger();
+        QVERIFY(PagesDlg1->isVisible());
+    }
+    BoxAnswerer answerer(Click("Cancel"));
+    QCOMPARE(RunInLoop([] { Form1->close(); }), 0);
+    QVERIFY(!answerer.seen().seen);  // no question
+}
+
+void ShellTest::keyboardAccess()
+{
+    {
+        BoxAnswerer answerer(Click("Cancel"));
+        QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
+        QMenu* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(file);
+        QCOMPARE(file->objectName(), QStringLiteral("File1"));
+        QTest::keyClick(file, Qt::Key_E);
+        QCOMPARE(answerer.seen().title, QStringLiteral("Confirm"));
+        QVERIFY(Form1->isVisible());
+    }    QApplication::setActiveWindow(Form1);  // the offscreen platform does not give it back
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+    BoxAnswerer author(Click("OK"));
+    QTest::keyClick(Form1, Qt::Key_H, Qt::AltModifier);
+    QMenu* help = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(help);
+    QTest::keyClick(help, Qt::Key_A);
+    QCOMPARE(author.seen().lines, (QStringList{" Автор програми", "Ворпелінд"}));
+}
+
+void ShellTest::filtersShowsDialog()
+{
+    Item("Filters1")->trigger();
+    QVERIFY(PagesDlg1->isVisible());
+    QVERIFY(!PagesDlg1->isModal());
+    QVERIFY(Form1->isVisible());
+}
+
+// The helper on its own, with button sets the program does not use.
+void ShellTest::buttonSets_data()
+{
+    using namespace zelmarith;
+    QTest::addColumn<unsigned>("buttons");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("defaultButton");
+    QTest::addColumn<int>("onEsc");
+    QTest::addColumn<int>("onClose");
+    QTest::newRow("all four") << unsigned(mbCancel | mbOK | mbNo | mbYes)
+                              << QStringList{"&Yes", "&No", "OK", "Cancel"} << "OK"
+                              << int(mrCancel) << int(mrCancel);
+    QTest::newRow("Yes No") << unsigned(mbYes | mbNo) << QStringList{"&Yes", "&No"} << "&Yes"
+                            << int(mrNo) << int(mrCancel);
+    QTest::newRow("OK Cancel") << unsigned(mbOK | mbCancel) << QStringList{"OK", "Cancel"} << "OK"
+                               << int(mrCancel) << int(mrCancel);
+    QTest::newRow("OK") << unsigned(mbOK) << QStringList{"OK"} << "OK" << int(mrOk)
+                        << int(mrCancel);
+}
+
+void ShellTest::buttonSets()
+{
+    QFETCH(unsigned, buttons);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, defaultButton);
+    QFETCH(int, onEsc);
+    QFETCH(int, onClose);
+    using namespace zelmarith;
+    {
+        BoxAnswerer answerer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QCOMPARE(int(MessageDlg("a\r\nb\rc", MsgDlgType::Confirmation, buttons)), onEsc);
+        QCOMPARE(answerer.seen().buttons, shown);
+        QCOMPARE(answerer.seen().defaultButton, defaultButton);
+        QCOMPARE(answerer.seen().focusedButton, defaultButton);
+        QCOMPARE(answerer.seen().lines, (QStringList{"a", "b", "c"}));
+    }
+    {
+        BoxAnswerer answerer([](QMessageBox* box) { box->close(); });
+        QCOMPARE(int(MessageDlg("x", MsgDlgType::Information, buttons)), onClose);
+    }
+    {
+        BoxAnswerer answerer([](QMessageBox*) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        const int chosen = MessageDlg("x", MsgDlgType::Information, buttons);
+        QCOMPARE(chosen, defaultButton == "OK" ? int(mrOk) : int(mrYes));
+    }
+}
+
+void ShellTest::fullStop_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
+    QTest::newRow("digit") << "Error 7" << "Error 7.";
+    QTest::newRow("Cyrillic") << "Не можу" << "Не можу.";
+    QTest::newRow("bang") << "Kпр>0.15 !" << "Kпр>0.15 !";
+    QTest::newRow("stop") << "Done." << "Done.";
+    QTest::newRow("blank") << "trailing " << "trailing ";
+    QTest::newRow("quote") << "'12a'" << "'12a'";
+    QTest::newRow("slash") << "a/" << "a/.";  // '/' sorts after '.'
+    QTest::newRow("empty") << "" << "";
+}
+
+void ShellTest::fullStop()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(zelmarith::WithFullStop(message), shown);
+}
+
+void ShellTest::escapedError_data()
+{
+    QTest::addColumn<int>("kind");  // 0: a calculation error, 1: another std::exception
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("EZeroDivide") << 0 << zelmarith::kZeroDivideMessage
+                                 << "Floating point division by zero.";
+    QTest::newRow("own check") << 0 << "Не можу порахувати точно !"
+                               << "Не можу порахувати точно !";
+    QTest::newRow("std::runtime_error") << 1 << "something broke" << "something broke.";
+}
+
+void ShellTest::escapedError()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QPushButton button(QStringLiteral("throw"));
+    int clicks = 0;
+    const std::string text = message.toStdString();
+    QObject::connect(&button, &QPushButton::clicked, [&] {
+        ++clicks;
+        if (kind == 0)
+            throw zelmarith::EZeroDivide(text);
+        throw std::runtime_error(text);
+    });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+
+    BoxAnswerer answerer([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(answerer.count(), 1);
+    const BoxSeen& box = answerer.seen();
+    QCOMPARE(box.title, QStringLiteral("Zelmarith"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.lines, QStringList{shown});
+    QCOMPARE(box.buttons, QStringList{"OK"});
+
+    // The loop goes on: the next click is delivered and reported again.
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QCOMPARE(answerer.count(), 2);
+    QVERIFY(!button.isDown());
+}
+
+int main(int argc, char* argv[])
+{
+    zelmarith::ZelmarithApplication app(argc, argv);
+    ShellTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "shell_test.moc"
