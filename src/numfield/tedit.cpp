@@ -1,5 +1,6 @@
 #include "numfield/tedit.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <limits>
 
@@ -16,12 +17,30 @@ std::string TEdit::readText() const
 
 void TEdit::writeText(std::string_view utf8)
 {
+    // QLineEdit::setText raises textChanged only when the text differs.
     setText(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        // QLineEdit keeps a partial selection here; a number field is retyped as a whole.
+        selectAll();
+        break;
+    default:
+        break;
+    }
 }
 
 void TEdit::mousePressEvent(QMouseEvent* event)
 {
-    leftPressed_ = event->button() == Qt::LeftButton;
+    if (event->button() == Qt::LeftButton)
+        leftPressed_ = true;
     QLineEdit::mousePressEvent(event);
 }
 

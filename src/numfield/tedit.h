@@ -19,6 +19,10 @@ signals:
     void clicked();
 
 protected:
+    // Focus from the keyboard (or from the program) selects the whole text; a mouse click
+    // leaves the caret where it was clicked, and regaining an active window keeps the
+    // selection as it was.
+    void focusInEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

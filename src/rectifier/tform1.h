@@ -1,17 +1,27 @@
 #pragma once
 // TForm1: the main window, the rectifier calculator.
 #include <QMainWindow>
+#include <array>
 
 #include "rectifier/rectifier.h"
 
 namespace Ui {
 class TForm1;
 }
+class HintTracker;
+class QCheckBox;
+class QPushButton;
 class TEdit;
+class TRadioGroup;
+class TStaticText;
 
 class TForm1 : public QMainWindow, public zelmarith::RectifierView {
     Q_OBJECT
 public:
+    // The client area below the menu bar.
+    static constexpr int kClientWidth = 492;
+    static constexpr int kClientHeight = 362;
+
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -36,14 +46,45 @@ public:
     void AboutAuthor1Click();
     void Filters1Click();
 
+    // The controls, for driving the window without pointer or keyboard. Setting a check box
+    // with setChecked raises no event, writing a field or setting a group's index raises the
+    // change event as typing or clicking would (a run follows only while RealTime is
+    // ticked), and ButtonRaschet->click() is a press of the button.
+    TEdit* edit(zelmarith::RectifierField which) const;
+    TRadioGroup* shema() const;
+    TRadioGroup* typeConst() const;
+    QCheckBox* realTime() const;
+    QCheckBox* checkBoxRtr() const;
+    QPushButton* buttonRaschet() const;
+    TStaticText* errorLabel() const;
+    HintTracker* hints() const { return hints_; }
+
+    // Runs of CalculateRectifier started by the handlers: how many are active now, the most
+    // that were active at once, how many started with no other active, and how many in all,
+    // since the window was built or the counters were reset.
+    int activeRuns() const { return activeRuns_; }
+    int deepestRuns() const { return deepestRuns_; }
+    int outermostRuns() const { return outermostRuns_; }
+    int runs() const { return runs_; }
+    void resetRunCounters();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormClose();
     void setupMainMenu();  // builds MainMenu1 (src/app/form1_menu.cpp)
+    void run();
+    void fixSize();
 
     Ui::TForm1* ui;
+    std::array<TEdit*, zelmarith::kRectifierFieldCount> fields_{};
+    HintTracker* hints_ = nullptr;
+    int activeRuns_ = 0;
+    int deepestRuns_ = 0;
+    int outermostRuns_ = 0;
+    int runs_ = 0;
 };
 
 // The one main window, created at start-up.
