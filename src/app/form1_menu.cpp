@@ -31,6 +31,7 @@ void TForm1::setupMainMenu()
 {
     auto* bar = new QMenuBar(this);
     bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);  // the menu belongs in the window: its layout counts on it
     setMenuBar(bar);
 
     QMenu* file = AddMenu(bar, "File1", "File");

@@ -57,6 +57,9 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
                  unsigned buttons)
 {
     Box box;
+    // A title bar with the close box only: nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     box.setWindowTitle(caption);
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);

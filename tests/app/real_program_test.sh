@@ -53,7 +53,7 @@ export QT_QPA_PLATFORM=xcb
 unset QT_STYLE_OVERRIDE QT_SCALE_FACTOR
 
 start() {
-    "$program" >"$work/program.log" 2>&1 &
+    "$program" "$@" >"$work/program.log" 2>&1 &
     app_pid=$!
     wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zelmarith 1\.0b$' | head -n 1)
     [ -n "$wid" ] || fail "the main window did not appear"
@@ -124,9 +124,10 @@ xdotool key Return
 wait_end "Enter in the exit box"
 [ "$status" -eq 0 ] || fail "exit status $status after Yes"
 
-# 2. Alt+F4 with the filters dialog open: no question, status 0.
-step "run 2: Work > Filters, then Alt+F4 on the main window"
-start
+# 2. A command line changes nothing (Qt would take -platform and -title); Alt+F4 with the
+# filters dialog open ends the program with no question, status 0.
+step "run 2: with a command line; Work > Filters, then Alt+F4 on the main window"
+start -platform offscreen -title Other -reverse file.txt
 xdotool key alt+w
 sleep 0.2
 xdotool key f
