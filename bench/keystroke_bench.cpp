@@ -1,0 +1,131 @@
+// One keystroke in EditU0 with RealTime ticked, "12" <-> "13": the key events, the change
+// event and the three nested runs it starts, on the real window. Beside it, the floor: the
+// same twelve result texts written straight into twelve plain QLineEdits.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <vector>
+
+#include "numfield/numfield.h"
+#include "numfield/tedit.h"
+#include "rectifier/tform1.h"
+
+using F = zelmarith::RectifierField;
+
+namespace {
+
+const F kResults[] = {F::EditRtr, F::EditRn,  F::EditDUobr, F::EditDIsr, F::EditDIm, F::EditDRpr,
+                      F::Edit1,   F::EditC0,  F::EditI2,    F::EditIm,   F::EditU2hh, F::EditUobr};
+
+// A shown window after one run on the initial entries.
+struct Window {
+    TForm1 form;
+    TEdit* u0 = form.edit(F::EditU0);
+    bool exposed = false;
+
+    Window()
+    {
+        form.show();
+        exposed = QTest::qWaitForWindowExposed(&form);
+        form.buttonRaschet()->click();
+        u0->setFocus();
+    }
+    // Retypes the last digit of EditU0.
+    void keystroke(bool toThirteen)
+    {
+        u0->setSelection(1, 1);
+        QTest::keyClick(u0, toThirteen ? Qt::Key_3 : Qt::Key_2);
+    }
+    std::vector<QString> results() const
+    {
+        std::vector<QString> texts;
+        for (F field : kResults)
+            texts.push_back(form.edit(field)->text());
+        return texts;
+    }
+};
+
+void checkDepth(benchmark::State& state, const TForm1& form)
+{
+    if (form.deepestRuns() != 3)
+        state.SkipWithError("the keystroke did not make three nested runs");
+}
+
+void BM_KeystrokeRealTime(benchmark::State& state)
+{
+    Window window;
+    if (!window.exposed)
+        state.SkipWithError("the window was not shown");
+    bool toThirteen = true;
+    for (auto _ : state) {
+        window.keystroke(toThirteen);
+        toThirteen = !toThirteen;
+    }
+    window.form.resetRunCounters();
+    window.keystroke(toThirteen);
+    checkDepth(state, window.form);
+    state.SetLabel("3 nested runs");
+}
+BENCHMARK(BM_KeystrokeRealTime);
+
+// The same, with the repaint that follows it on the event loop.
+void BM_KeystrokeRealTimeRepainted(benchmark::State& state)
+{
+    Window window;
+    bool toThirteen = true;
+    for (auto _ : state) {
+        window.keystroke(toThirteen);
+        toThirteen = !toThirteen;
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_KeystrokeRealTimeRepainted);
+
+void BM_PlainWrites(benchmark::State& state)
+{
+    std::vector<QString> texts[2];
+    {
+        Window window;
+        texts[0] = window.results();  // "12"
+        window.keystroke(true);
+        texts[1] = window.results();  // "13"
+    }
+    QWidget panel;
+    std::vector<QLineEdit*> fields;
+    for (std::size_t i = 0; i < std::size(kResults); ++i) {
+        fields.push_back(new QLineEdit(&panel));
+        fields.back()->setGeometry(0, int(i) * 21, 80, 21);
+        fields.back()->setText(texts[0][i]);
+    }
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        state.SkipWithError("the panel was not shown");
+    int which = 1;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            fields[i]->setText(texts[which][i]);
+        which ^= 1;
+    }
+    state.SetLabel("12 setText");
+}
+BENCHMARK(BM_PlainWrites);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    zelmarith::SetDecimalSeparator(',');
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

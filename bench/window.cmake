@@ -1,0 +1,6 @@
+# The main window: one keystroke with RealTime ticked, beside plain field writes. The benchmark
+# brings its own main, which starts a QApplication on the offscreen platform.
+if(TARGET zelmarith_ui)
+  add_executable(keystroke_bench keystroke_bench.cpp)
+  target_link_libraries(keystroke_bench PRIVATE zelmarith_ui Qt6::Test benchmark::benchmark)
+endif()
