@@ -1,5 +1,4 @@
 // Zelmarith: start-up, the event loop and the end of the run.
-#include <QLocale>
 #include <cstdlib>
 
 #include "app/appicon.h"
@@ -28,8 +27,7 @@ int main(int argc, char* argv[])
         unsetenv(name);
 
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);  // sets the title "Zelmarith"
-    zelmarith::SetDecimalSeparator(
-        zelmarith::SeparatorForDecimalMark(QLocale::system().decimalPoint().toStdString()));
+    zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
 
     Form1 = new TForm1;
     app.setMainWindow(Form1);
