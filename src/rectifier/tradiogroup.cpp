@@ -1,6 +1,8 @@
 #include "rectifier/tradiogroup.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QRadioButton>
 
 namespace {
@@ -9,10 +11,26 @@ namespace {
 // font actually in use, so that they stay where the layout puts them.
 constexpr int kCaptionHeight = 13;
 
+// The application's style with the text closer to its circle, as the items' narrow places
+// were laid out for.
+class ItemStyle : public QProxyStyle {
+public:
+    ItemStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 class TRadioItem : public QRadioButton {
 public:
-    TRadioItem(const QString& text, TRadioGroup* group) : QRadioButton(text, group), group_(group)
+    TRadioItem(const QString& text, TRadioGroup* group, QStyle* style)
+        : QRadioButton(text, group), group_(group)
     {
+        setStyle(style);
         // The group keeps the items exclusive itself; Qt's auto-exclusivity would also take
         // over their tab stops.
         setAutoExclusive(false);
@@ -50,7 +68,7 @@ private:
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent) {}
 
 void TRadioGroup::setItems(const QStringList& texts)
 {
@@ -58,7 +76,11 @@ void TRadioGroup::setItems(const QStringList& texts)
     buttons_.clear();
     items_ = texts;
     for (const QString& text : texts) {
-        auto* item = new TRadioItem(text, this);
+        if (!itemStyle_) {
+            itemStyle_ = new ItemStyle;
+            itemStyle_->setParent(this);
+        }
+        auto* item = new TRadioItem(text, this, itemStyle_);
         const int at = static_cast<int>(buttons_.size());
         connect(item, &QAbstractButton::toggled, this, [this, at](bool on) {
             if (on)
@@ -122,7 +144,7 @@ void TRadioGroup::select(int index)
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)
 {
-    QGroupBox::resizeEvent(event);
+    TGroupBox::resizeEvent(event);
     arrangeButtons();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // TRadioGroup: a captioned frame holding one column of mutually exclusive option buttons.
-#include <QGroupBox>
 #include <QList>
 #include <QStringList>
 
-class QRadioButton;
+#include "rectifier/tgroupbox.h"
 
-class TRadioGroup : public QGroupBox {
+class QRadioButton;
+class QStyle;
+
+class TRadioGroup : public TGroupBox {
     Q_OBJECT
     Q_PROPERTY(QStringList items READ items WRITE setItems)
     Q_PROPERTY(int itemIndex READ itemIndex WRITE setItemIndex)
@@ -45,5 +47,6 @@ private:
 
     QStringList items_;
     QList<QRadioButton*> buttons_;
+    QStyle* itemStyle_ = nullptr;
     int index_ = -1;
 };
