@@ -5,7 +5,7 @@
 // for the process to end. The program handles the exposure of its window (its first paint)
 // before the close request, which the X server delivers after it. Prints one line:
 //   shown_ms=<start to window mapped> exit_ms=<start to process ended> maxrss_kb=<peak RSS>
-// The program's own output goes to /dev/null. Needs DISPLAY; run it on an X server with no
+// The program's own output goes to /dev/null (kept with STARTUP_PROBE_KEEP_OUTPUT=1). Needs DISPLAY; run it on an X server with no
 // window manager (a fresh Xvfb), so that the program's windows are children of the root.
 #include <fcntl.h>
 #include <poll.h>
@@ -73,10 +73,12 @@ int main(int argc, char* argv[])
     if (child < 0)
         Die("fork failed", 0);
     if (child == 0) {
-        const int null = open("/dev/null", O_RDWR);
-        dup2(null, STDIN_FILENO);
-        dup2(null, STDOUT_FILENO);
-        dup2(null, STDERR_FILENO);
+        if (!std::getenv("STARTUP_PROBE_KEEP_OUTPUT")) {
+            const int null = open("/dev/null", O_RDWR);
+            dup2(null, STDIN_FILENO);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
         execv(argv[1], argv + 1);
         _exit(127);
     }
