@@ -336,7 +336,7 @@ void BehaviourTest::nestingDepths()
     for (int i = 0; i < zelmarith::kRectifierFieldCount; ++i)
         alone.edit(F(i))->setText(text(F(i)));
     for (F result : kResults)
-        if (!(mode0 ? result == F::EditC0 : false))
+        if (!(mode0 && result == F::EditC0))  // the capacitance is an input in mode 0
             alone.edit(result)->clear();
     alone.typeConst()->setItemIndex(form->typeConst()->itemIndex());
     alone.buttonRaschet()->click();

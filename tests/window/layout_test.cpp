@@ -409,7 +409,7 @@ void LayoutTest::hintUnderThePointer()
     QCOMPARE(bar->currentMessage(), u"Koef pulsacii"_qs);
     QTRY_COMPARE(QToolTip::text(), u"Koef pulsacii"_qs);
     QVERIFY(QToolTip::isVisible());
-    // Qt's own tooltip event is not what shows it, so its longer pause cannot add a second.
+    // Another control: the old tooltip goes, the new one comes after its own rest.
     pointAt(find("Label15"));
     QCOMPARE(bar->currentMessage(), u"Tok vtorinnoi obmotki"_qs);
     QTRY_COMPARE(QToolTip::text(), u"Tok vtorinnoi obmotki"_qs);
