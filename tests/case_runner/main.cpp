@@ -1,15 +1,20 @@
 // The case runner: JSON Lines on standard input, one JSON line per input line on standard
 // output, in order (see case_protocol.h).
+#include <QApplication>
 #include <iostream>
 #include <string>
 
 #include "case_runner/case_protocol.h"
 #include "case_runner/rectifier_case.h"
 
-int main()
+int main(int argc, char* argv[])
 {
+    // The windows are driven without a screen unless one is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     std::ios::sync_with_stdio(false);
-    const zelmarith::cases::RectifierDriver driver = zelmarith::cases::RunRectifierCaseOnFake;
+    const zelmarith::cases::RectifierDriver driver = zelmarith::cases::RunRectifierCaseOnWindow;
     std::string line;
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')

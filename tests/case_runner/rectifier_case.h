@@ -1,7 +1,6 @@
 #pragma once
-// The rectifier kind of the case runner: one run on a window set up from a case. The driver
-// behind it is replaceable (the fake window now, the real one later); the protocol code only
-// sees this.
+// The rectifier kind of the case runner: one run on a window set up from a case. The protocol
+// code sees only the driver.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,7 +26,8 @@ struct RectifierOutcome {
 
 using RectifierDriver = std::function<RectifierOutcome(const RectifierCase&)>;
 
-// One run, as the button makes it, on the recording fake window (no nested runs).
-RectifierOutcome RunRectifierCaseOnFake(const RectifierCase& c);
+// One press of ButtonRaschet on a fresh TForm1 whose texts and states were loaded with RealTime
+// unticked. Needs a QApplication.
+RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c);
 
 }  // namespace zelmarith::cases

@@ -1,0 +1,40 @@
+#include <QCheckBox>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "case_runner/rectifier_case.h"
+#include "numfield/numfield.h"
+#include "numfield/tedit.h"
+#include "rectifier/fake_view.h"
+#include "rectifier/tform1.h"
+#include "rectifier/tradiogroup.h"
+#include "rectifier/tstatictext.h"
+
+namespace zelmarith::cases {
+
+RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
+{
+    SetDecimalSeparator(c.separator);
+    // A fresh window for every case, so that each starts from the window's initial texts.
+    TForm1 window;
+    window.realTime()->setChecked(false);  // the texts and states load without a run
+    for (const auto& [name, text] : c.texts) {
+        const auto f = fake::FieldByName(name);
+        if (!f)
+            throw std::invalid_argument("no field named " + name);
+        window.edit(*f)->writeText(text);
+    }
+    window.shema()->setItemIndex(c.scheme);
+    window.typeConst()->setItemIndex(c.mode);
+    window.checkBoxRtr()->setChecked(c.rtrEntered);
+    window.buttonRaschet()->click();
+
+    RectifierOutcome out;
+    for (RectifierField f : fake::kAllFields)
+        out.texts.emplace_back(RectifierFieldName(f), window.edit(f)->readText());
+    if (window.errorLabel()->isVisibleTo(&window) && !window.errorLabel()->caption().isEmpty())
+        out.error = window.errorLabel()->caption().toStdString();
+    return out;
+}
+
+}  // namespace zelmarith::cases
