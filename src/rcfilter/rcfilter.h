@@ -16,11 +16,16 @@ protected:
     ~RCFilterView() = default;
 };
 
+// KR, KC: ohms and farads per unit of the fields; RFilter, CFilter: ohms, farads;
+// FFilter: hertz. Zero at start, never reset.
 struct RCFilterQuantities {
     double KR, KC, RFilter, CFilter, FFilter;
 };
 const RCFilterQuantities& CurrentRCFilterQuantities();
 
+// One run: Edit1 gets the R list's item index, then EditF the cut-off frequency
+// 1 / (2π R C) with 3 digits. A calculation error (bad or empty field, missing unit, zero
+// product, overflow) is dropped and leaves EditF empty; any other error passes to the caller.
 void CalculateRCFilter(RCFilterView& view);
 
 }  // namespace zelmarith

@@ -1,0 +1,11 @@
+#pragma once
+// The case runner's kind "rcfilter": drives a fresh filters dialog as a user would.
+//   in:  {"kind":"rcfilter","sep":",","texts":{"EditR":"1","EditC":"1",
+//         "ComboBoxKR":"kilo","ComboBoxKC":"nano"}}
+//   out: {"texts":{"Edit1":"1","EditF":"1,59E5"}}, or {"error":"..."} for a malformed case.
+// Each given text replaces the control's text by typing (select all, then the keys; an empty
+// text is a Backspace), in the order EditR, ComboBoxKR, EditC, ComboBoxKC; then "Raschet" is
+// clicked once. Needs a QApplication.
+#include <QJsonObject>
+
+QJsonObject RunRCFilterCase(const QJsonObject& input);
