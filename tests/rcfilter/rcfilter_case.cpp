@@ -13,7 +13,7 @@
 
 namespace {
 
-QJsonObject Error(const QString& message) { return QJsonObject{{"error", message}}; }
+QJsonObject CaseError(const QString& message) { return QJsonObject{{"caseError", message}}; }
 
 // Replaces the text the way a user does: select everything, then type over it.
 void TypeInto(QLineEdit* edit, const QString& text)
@@ -32,9 +32,15 @@ void TypeInto(QLineEdit* edit, const QString& text)
 
 QJsonObject RunRCFilterCase(const QJsonObject& input)
 {
+    for (auto it = input.begin(); it != input.end(); ++it) {
+        if (it.key() != "kind" && it.key() != "sep" && it.key() != "texts")
+            return CaseError("unexpected key: " + it.key());
+    }
+    if (input.value("kind") != QJsonValue("rcfilter"))
+        return CaseError("kind must be \"rcfilter\"");
     const QString sep = input.value("sep").toString(",");
     if (sep != "," && sep != ".")
-        return Error("sep must be \",\" or \".\"");
+        return CaseError("sep must be \",\" or \".\"");
     zelmarith::SetDecimalSeparator(sep.at(0).toLatin1());
 
     TPagesDlg1 dialog;
@@ -49,9 +55,9 @@ QJsonObject RunRCFilterCase(const QJsonObject& input)
         const bool known = std::any_of(std::begin(controls), std::end(controls),
                                        [&](const auto& c) { return it.key() == c.first; });
         if (!known)
-            return Error("unknown control: " + it.key());
+            return CaseError("unknown control: " + it.key());
         if (!it.value().isString())
-            return Error("text of " + it.key() + " is not a string");
+            return CaseError("text of " + it.key() + " is not a string");
     }
 
     dialog.showFromMenu();

@@ -167,12 +167,27 @@ private slots:
         QCOMPARE(out, expected);
     }
 
-    void caseRunnerRefusesUnknownControls()
+    void caseRunnerRefusesMalformedCases()
     {
-        const QJsonObject out = RunRCFilterCase(
-            QJsonObject{{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditX", "1"}}}});
-        QVERIFY(out.contains("error"));
-        QVERIFY(!out.contains("texts"));
+        const QJsonObject bad[] = {
+            {{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditX", "1"}}}},
+            {{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditR", 1}}}},
+            {{"kind", "rcfilter"}, {"sep", ";"}},
+            {{"kind", "rcfilter"}, {"scheme", 2}},
+        };
+        for (const QJsonObject& in : bad) {
+            const QJsonObject out = RunRCFilterCase(in);
+            QVERIFY(out.contains("caseError"));
+            QVERIFY(!out.contains("texts"));
+        }
+        // "." reads a typed comma as the separator too, and writes with ".".
+        const QJsonObject out = RunRCFilterCase(QJsonObject{
+            {"kind", "rcfilter"},
+            {"sep", "."},
+            {"texts", QJsonObject{{"EditR", "4,7"}, {"EditC", "2.2"}, {"ComboBoxKR", "kilo"},
+                                  {"ComboBoxKC", "nano"}}}});
+        QCOMPARE(out.value("texts").toObject().value("EditF").toString(), QString("1.54E4"));
+        zelmarith::SetDecimalSeparator(',');
     }
 
     // A failed calculation clears the result it showed; Edit1 follows the R list at each run.
