@@ -401,6 +401,22 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
+    // The dialog never keeps the program running: closing the main window ends the event
+    // loop even while the dialog is shown, and closing the dialog alone does not.
+    void mainWindowAloneEndsTheProgram()
+    {
+        showMainWindow();
+        showDialog();
+        QTimer::singleShot(0, dlg.get(), [this] { dlg->close(); });
+        QTimer::singleShot(50, dlg.get(), [this] {
+            dlg->showFromMenu();
+            mainWindow->close();
+        });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });  // did not end
+        QCOMPARE(QApplication::exec(), 0);  // the ending closes the dialog too
+        QVERIFY(!dlg->isVisible());
+    }
+
     void tabOrder()
     {
         showDialog();
