@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QWindow>
 #include <algorithm>
+#include <iterator>
 
 #include "numfield/tedit.h"
 #include "ui_tpagesdlg1.h"
