@@ -197,7 +197,8 @@ std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
 
 }  // namespace
 
-std::string HandleCaseLine(const std::string& line, const RectifierDriver& rectifier)
+std::string HandleCaseLine(const std::string& line, const RectifierDriver& rectifier,
+                           const RCFilterDriver& rcfilter)
 {
     try {
         if (line.find_first_not_of(" \t") == std::string::npos)
@@ -217,6 +218,8 @@ std::string HandleCaseLine(const std::string& line, const RectifierDriver& recti
             return Write(o);
         if (kind == "rectifier")
             return Rectifier(o, rectifier);
+        if (kind == "rcfilter")
+            return QJsonDocument(rcfilter(o)).toJson(QJsonDocument::Compact).toStdString();
         throw CaseError("unknown kind '" + kind + "'");
     } catch (const std::exception& e) {
         return Answer().add("caseError", QString::fromStdString(e.what())).str();
