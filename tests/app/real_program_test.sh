@@ -128,10 +128,28 @@ wait_end "Enter in the exit box"
 # filters dialog open ends the program with no question, status 0.
 step "run 2: with a command line; Work > Filters, then Alt+F4 on the main window"
 start -platform offscreen -title Other -reverse file.txt
+xdotool type --delay 20 '13'   # replaces the selected "12": one calculation in RealTime
+sleep 0.3
+# Taken now: an X server without compositing has nothing to show where a window is covered.
+$shots && { import -frame -window "$wid" "$work/main.png" || fail "no screenshot of the main window"; }
 xdotool key alt+w
 sleep 0.2
 xdotool key f
-[ -n "$(window_named 'Tabbed Notebook Dialog Filters')" ] || fail "Alt+W, F did not show the filters dialog"
+dialog=$(window_named 'Tabbed Notebook Dialog Filters')
+[ -n "$dialog" ] || fail "Alt+W, F did not show the filters dialog"
+# The page tabs have the focus: Tab walks EditC, EditR, ComboBoxKC ... ComboBoxKR.
+xdotool key Tab; xdotool type --delay 20 '2,2'
+xdotool key Tab; xdotool type --delay 20 '4,7'
+xdotool key Tab; xdotool type --delay 20 'nano'
+xdotool key Tab Tab Tab Tab Tab; xdotool type --delay 20 'kilo'
+sleep 0.3
+if $shots; then
+    # Both windows with their frames, side by side.
+    import -frame -window "$dialog" "$work/dialog.png" &&
+        convert "$work/main.png" "$work/dialog.png" -background white -gravity north -splice 0x0 \
+            +append "$out/both-windows.png" || fail "no screenshot of both windows"
+    echo "   screenshot: $out/both-windows.png"
+fi
 xdotool windowactivate --sync "$wid"
 xdotool key alt+F4
 wait_end "Alt+F4"
