@@ -4,3 +4,9 @@ if(TARGET zelmarith_ui)
   add_executable(keystroke_bench keystroke_bench.cpp)
   target_link_libraries(keystroke_bench PRIVATE zelmarith_ui Qt6::Test benchmark::benchmark)
 endif()
+
+# A keystroke on a megabyte in EditU0, beside the same keystroke in a plain QLineEdit.
+if(TARGET zelmarith_ui)
+  add_executable(longinput_bench longinput_bench.cpp)
+  target_link_libraries(longinput_bench PRIVATE zelmarith_ui Qt6::Test benchmark::benchmark)
+endif()

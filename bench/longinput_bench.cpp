@@ -1,0 +1,118 @@
+// One keystroke at the end of a 1,000,000-character EditU0 with RealTime ticked: the key, the
+// run that fails on the text and its message of a megabyte in StTextError. Beside it, the same
+// keystroke in a plain QLineEdit holding the same text, which is what the toolkit's own field
+// costs; and both with the repaint that follows.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+#include "numfield/numfield.h"
+#include "numfield/tedit.h"
+#include "rectifier/tform1.h"
+#include "rectifier/tstatictext.h"
+
+using F = zelmarith::RectifierField;
+
+namespace {
+
+constexpr int kLength = 1'000'000;
+
+// Appends a digit, or takes it away again, so that the text stays about a megabyte.
+void keystroke(QLineEdit* field, bool append)
+{
+    if (append)
+        QTest::keyClick(field, Qt::Key_5);
+    else
+        QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+void BM_LongInputKeystroke(benchmark::State& state)
+{
+    const bool repaint = state.range(0) != 0;
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        state.SkipWithError("the window was not shown");
+    form.buttonRaschet()->click();
+    TEdit* u0 = form.edit(F::EditU0);
+    u0->setFocus();
+    u0->setText(QString(kLength, u'7'));
+    u0->end(false);
+    QCoreApplication::processEvents();
+    bool append = true;
+    for (auto _ : state) {
+        keystroke(u0, append);
+        append = !append;
+        if (repaint)
+            QCoreApplication::processEvents();
+    }
+    if (form.errorLabel()->isHidden() || form.errorLabel()->caption().size() < kLength)
+        state.SkipWithError("the run did not show the conversion message");
+    state.SetLabel(repaint ? "TEdit, run, repaint" : "TEdit, run");
+}
+BENCHMARK(BM_LongInputKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_LongInputPlainField(benchmark::State& state)
+{
+    const bool repaint = state.range(0) != 0;
+    QWidget panel;
+    panel.resize(120, 30);
+    auto* field = new QLineEdit(&panel);
+    field->setMaxLength(2 * kLength);
+    field->setGeometry(10, 5, 89, 21);
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        state.SkipWithError("the panel was not shown");
+    field->setFocus();
+    field->setText(QString(kLength, u'7'));
+    field->end(false);
+    QCoreApplication::processEvents();
+    bool append = true;
+    for (auto _ : state) {
+        keystroke(field, append);
+        append = !append;
+        if (repaint)
+            QCoreApplication::processEvents();
+    }
+    state.SetLabel(repaint ? "QLineEdit, repaint" : "QLineEdit");
+}
+BENCHMARK(BM_LongInputPlainField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The error label alone: a megabyte of message set and laid out.
+void BM_LongMessageLabel(benchmark::State& state)
+{
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        state.SkipWithError("the window was not shown");
+    const QString messages[2] = {u'\'' + QString(kLength, u'7') + u"' is not a valid"_qs,
+                                 u'\'' + QString(kLength, u'8') + u"' is not a valid"_qs};
+    int which = 0;
+    for (auto _ : state) {
+        form.errorLabel()->setCaption(messages[which]);
+        which ^= 1;
+        QCoreApplication::processEvents();
+    }
+    state.SetLabel("setCaption, repaint");
+}
+BENCHMARK(BM_LongMessageLabel)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    zelmarith::SetDecimalSeparator(',');
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

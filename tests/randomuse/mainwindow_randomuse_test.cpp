@@ -1,0 +1,495 @@
+// The main window under random use: thousands of steps of typing, deleting, pasting, undoing,
+// picking circuits and modes, clicking into EditC0 and EditKp0, ticking both boxes and pressing
+// the button, all through real key and mouse events on the real widgets. After every step:
+// - no field and no message shows "NAN" or "INF", no run is still active and at most three
+//   were active at once;
+// - after a step that ran the calculation, every field and the error label show what one run
+//   alone, on the fake window, makes of the texts and states that the last outermost run
+//   started from (fields that a run does not reach keep those texts);
+// - after a step that ran nothing, the result fields are untouched and, while RealTime is
+//   ticked, no entry, circuit or mode has changed.
+// A failure names its seed and step; ZELMARITH_RANDOMUSE_SEED and ZELMARITH_RANDOMUSE_STEPS
+// replay it, ZELMARITH_RANDOMUSE_TRACE=1 prints the steps.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <array>
+#include <optional>
+
+#include "numfield/errors.h"
+#include "numfield/numfield.h"
+#include "numfield/tedit.h"
+#include "randomuse.h"
+#include "rectifier/fake_view.h"
+#include "rectifier/tform1.h"
+#include "rectifier/tradiogroup.h"
+#include "rectifier/tstatictext.h"
+
+using zelmarith::RectifierField;
+using F = RectifierField;
+using randomuse::Rng;
+
+namespace {
+
+constexpr int kFieldCount = zelmarith::kRectifierFieldCount;
+
+// Entry fields with the window's change handler.
+const QList<F> kEntries = {F::EditU0, F::EditI0, F::EditKp0, F::EditF,
+                           F::EditDUpr, F::EditRtr, F::EditC0};
+
+bool hasChangeHandler(F f) { return kEntries.contains(f); }
+bool isResult(F f) { return !hasChangeHandler(f) && f != F::Edit1; }
+QString nameOf(F f) { return QString::fromLatin1(zelmarith::RectifierFieldName(f)); }
+
+// Everything a run reads and everything the window shows.
+struct State {
+    std::array<QString, kFieldCount> texts;
+    int scheme = 0;
+    int mode = 0;
+    bool rtrEntered = false;
+    bool realTime = false;
+    bool labelVisible = false;
+    QString caption;
+};
+
+State stateOf(const TForm1& form)
+{
+    State s;
+    for (int i = 0; i < kFieldCount; ++i)
+        s.texts[i] = form.edit(F(i))->text();
+    s.scheme = form.shema()->itemIndex();
+    s.mode = form.typeConst()->itemIndex();
+    s.rtrEntered = form.checkBoxRtr()->isChecked();
+    s.realTime = form.realTime()->isChecked();
+    s.labelVisible = !form.errorLabel()->isHidden();
+    s.caption = form.errorLabel()->caption();
+    return s;
+}
+
+// How many runs a start makes and how deep they nest.
+struct Nesting {
+    int runs = 0;
+    int depth = 0;
+};
+
+// One run, on the recording fake, from the texts and states in `before`: alone, or with the
+// nested runs that RealTime makes (`nesting` then receives their count and depth).
+State oneRun(const State& before, Nesting* nesting = nullptr)
+{
+    zelmarith::fake::FakeRectifierView view;
+    view.logging = false;
+    view.controls.realTime = nesting != nullptr;
+    for (int i = 0; i < kFieldCount; ++i)
+        view.setText(F(i), before.texts[i].toStdString());
+    view.controls.scheme = before.scheme;
+    view.controls.mode = before.mode;
+    view.controls.rtrEntered = before.rtrEntered;
+    view.run();
+    State after = before;
+    for (int i = 0; i < kFieldCount; ++i)
+        after.texts[i] = QString::fromStdString(view.text(F(i)));
+    after.labelVisible = view.labelVisible();
+    after.caption = QString::fromStdString(view.labelText());
+    if (nesting)
+        *nesting = {view.runs(), view.maxDepth()};
+    return after;
+}
+
+QString differences(const State& expected, const State& actual)
+{
+    QStringList out;
+    for (int i = 0; i < kFieldCount; ++i)
+        if (expected.texts[i] != actual.texts[i])
+            out << nameOf(F(i)) + u": expected "_qs + randomuse::shortened(expected.texts[i]) +
+                       u", shown "_qs + randomuse::shortened(actual.texts[i]);
+    if (expected.labelVisible != actual.labelVisible)
+        out << u"StTextError: expected "_qs + (expected.labelVisible ? u"shown"_qs : u"hidden"_qs)
+            + u" with "_qs + randomuse::shortened(expected.caption);
+    else if (expected.labelVisible && expected.caption != actual.caption)
+        out << u"StTextError: expected "_qs + randomuse::shortened(expected.caption) +
+                   u", shown "_qs + randomuse::shortened(actual.caption);
+    return out.join(u"; "_qs);
+}
+
+QString describe(const State& s)
+{
+    QStringList parts;
+    for (int i = 0; i < kFieldCount; ++i)
+        parts << nameOf(F(i)) + u'=' + randomuse::shortened(s.texts[i]);
+    parts << u"Shema="_qs + QString::number(s.scheme) << u"TypeConst="_qs + QString::number(s.mode)
+          << u"CheckBoxRtr="_qs + (s.rtrEntered ? u"1"_qs : u"0"_qs)
+          << u"RealTime="_qs + (s.realTime ? u"1"_qs : u"0"_qs);
+    return parts.join(u' ');
+}
+
+// The first entry in the order of the run's reads whose text is not a number, if any.
+std::optional<F> unreadable(const State& s)
+{
+    QList<F> reads = {F::EditU0, F::EditI0};
+    if (s.rtrEntered)
+        reads << F::EditRtr;
+    reads << F::EditDUpr << F::EditF << (s.mode == 0 ? F::EditC0 : F::EditKp0);
+    for (F f : reads) {
+        try {
+            zelmarith::TextToReal(s.texts[int(f)].toStdString(), zelmarith::DecimalSeparator());
+        } catch (const zelmarith::Exception&) {
+            return f;
+        }
+    }
+    return std::nullopt;
+}
+
+// Drives one window with the steps of one seed.
+class Driver {
+public:
+    Driver(TForm1& form, std::uint64_t seed) : form_(form), rng_(seed), seed_(seed)
+    {
+        // A user edit has changed the text and its change event, which starts the run, has
+        // not been handled yet: QLineEdit raises textEdited before textChanged. From here on
+        // the counters hold the run that follows (a step may type several keys).
+        for (int i = 0; i < kFieldCount; ++i)
+            QObject::connect(form.edit(F(i)), &QLineEdit::textEdited, &form, [this] {
+                if (form_.deepestRuns() > 3 && earlierFault_.isEmpty())
+                    earlierFault_ = QString::number(form_.deepestRuns()) +
+                                    u" runs active at once, before the last key"_qs;
+                form_.resetRunCounters();
+                runStart_ = stateOf(form_);
+            });
+    }
+
+    // Takes one random step and checks what it left; returns the fault, or an empty text.
+    QString step(int index);
+    QString recent() const { return log_.recent(); }
+    // What the steps met: how many ran, how many of those ended without a message, and the
+    // messages by their start.
+    QString summary() const
+    {
+        QStringList parts{QString::number(stepsWithRuns_) + u" steps ran, "_qs +
+                          QString::number(successes_) + u" ended hidden, "_qs +
+                          QString::number(depth_[2]) + u" nested 2 deep, "_qs +
+                          QString::number(depth_[3]) + u" 3 deep"_qs};
+        for (auto it = messages_.cbegin(); it != messages_.cend(); ++it)
+            parts << it.key() + u": "_qs + QString::number(it.value());
+        return parts.join(u", "_qs);
+    }
+    int longPercent = 3;
+
+private:
+    QWidget* focused() const
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : static_cast<QWidget*>(&form_);
+    }
+    QString focusedName() const
+    {
+        QWidget* w = focused();
+        if (auto* item = qobject_cast<QRadioButton*>(w))
+            return item->parentWidget()->objectName() + u" item \""_qs + item->text() + u'"';
+        return w->objectName();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), k, mods);
+    }
+    QPoint inside(QWidget* w) { return {1 + rng_.below(w->width() - 2), 1 + rng_.below(w->height() - 2)}; }
+    TEdit* focusField();
+    void moveCaret(QString& what);
+    QString act();
+    QString check(const State& before, const State& after) const;
+
+    TForm1& form_;
+    Rng rng_;
+    std::uint64_t seed_;
+    randomuse::StepLog log_;
+    State runStart_;
+    QString earlierFault_;
+    QString actFault_;  // what a step did not do that it should have
+    int failuresInARow_ = 0;
+    int depth_[4] = {};
+    int stepsWithRuns_ = 0;
+    int successes_ = 0;
+    QMap<QString, int> messages_;
+};
+
+TEdit* Driver::focusField()
+{
+    // Mostly the entries; now and then a result field or Edit1.
+    const F which = rng_.chance(80) ? rng_.pick(kEntries) : F(rng_.below(kFieldCount));
+    TEdit* field = form_.edit(which);
+    if (!field->hasFocus() || rng_.chance(30))
+        field->setFocus(Qt::TabFocusReason);  // reached with the keyboard: all selected
+    return field;
+}
+
+void Driver::moveCaret(QString& what)
+{
+    switch (rng_.below(7)) {
+    case 0: key(Qt::Key_End); what += u" End"_qs; break;
+    case 1: key(Qt::Key_Home); what += u" Home"_qs; break;
+    case 2: key(Qt::Key_Left); what += u" Left"_qs; break;
+    case 3: key(Qt::Key_Right); what += u" Right"_qs; break;
+    case 4: key(Qt::Key_Left, Qt::ShiftModifier); what += u" Shift+Left"_qs; break;
+    default: break;  // keep the selection: typing replaces it
+    }
+}
+
+QString Driver::act()
+{
+    enum { Type, Delete, Paste, Undo, Circuit, Mode, ClickC0, ClickKp0, TickRtr, TickRealTime,
+           Button, Tab, KeysToFocus, EnterValue };
+    // While RealTime is unticked, ticking it again is likelier, so that most steps run with it;
+    // after a row of failed runs a sensible value is likelier, so that runs get far.
+    const bool realTime = form_.realTime()->isChecked();
+    const int repair = failuresInARow_ > 2 ? 50 : 8;
+    const int kind = rng_.weighted({25, 10, 10, 3, 7, 5, 6, 6, 4, realTime ? 2 : 15, 5, 5, 5, repair});
+    QString what;
+    switch (kind) {
+    case EnterValue: {
+        // Mostly the entry that stops the runs.
+        const std::optional<F> stuck = unreadable(stateOf(form_));
+        const F which = stuck && rng_.chance(80) ? *stuck : rng_.pick(kEntries);
+        TEdit* field = form_.edit(which);
+        field->setFocus(Qt::TabFocusReason);
+        const QString value = randomuse::sensibleValue(rng_, nameOf(which));
+        QTest::keyClicks(field, value);  // over the selected text
+        what = u"enter "_qs + randomuse::shortened(value) + u" in "_qs + nameOf(which);
+        break;
+    }
+    case Type: {
+        TEdit* field = focusField();
+        what = u"type into "_qs + field->objectName();
+        moveCaret(what);
+        const QString keys = randomuse::typedKeys(rng_);
+        QTest::keyClicks(field, keys);
+        what += u' ' + randomuse::shortened(keys);
+        break;
+    }
+    case Delete: {
+        TEdit* field = focusField();
+        what = u"delete in "_qs + field->objectName();
+        moveCaret(what);
+        switch (rng_.below(5)) {
+        case 0: key(Qt::Key_Backspace); what += u" Backspace"_qs; break;
+        case 1: key(Qt::Key_Delete); what += u" Delete"_qs; break;
+        case 2: key(Qt::Key_A, Qt::ControlModifier); key(Qt::Key_Delete); what += u" Ctrl+A Delete"_qs; break;
+        case 3: key(Qt::Key_X, Qt::ControlModifier); what += u" Ctrl+X"_qs; break;
+        default: key(Qt::Key_Backspace, Qt::ControlModifier); what += u" Ctrl+Backspace"_qs; break;
+        }
+        break;
+    }
+    case Paste: {
+        TEdit* field = focusField();
+        what = u"paste into "_qs + field->objectName();
+        moveCaret(what);
+        const QString text = randomuse::pastedText(rng_, longPercent);
+        QGuiApplication::clipboard()->setText(text);
+        key(Qt::Key_V, Qt::ControlModifier);
+        what += u' ' + randomuse::shortened(text);
+        break;
+    }
+    case Undo: {
+        TEdit* field = focusField();
+        const bool redo = rng_.chance(30);
+        what = (redo ? u"redo in "_qs : u"undo in "_qs) + field->objectName();
+        key(redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
+        break;
+    }
+    case Circuit:
+    case Mode: {
+        TRadioGroup* group = kind == Circuit ? form_.shema() : form_.typeConst();
+        const int item = rng_.below(group->count());
+        if (rng_.chance(70)) {
+            QTest::mouseClick(group->button(item), Qt::LeftButton, {}, inside(group->button(item)));
+            what = u"click "_qs + group->objectName() + u" item "_qs + QString::number(item);
+            if (group->itemIndex() != item)
+                actFault_ = u"the clicked item is not selected"_qs;
+        } else {
+            QRadioButton* selected = group->button(group->itemIndex());
+            selected->setFocus(Qt::TabFocusReason);
+            const Qt::Key arrow = rng_.pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
+            key(arrow);
+            what = u"arrow key in "_qs + group->objectName();
+        }
+        break;
+    }
+    case ClickC0:
+    case ClickKp0: {
+        TEdit* field = form_.edit(kind == ClickC0 ? F::EditC0 : F::EditKp0);
+        QTest::mouseClick(field, Qt::LeftButton, {}, inside(field));
+        what = u"click into "_qs + field->objectName();
+        // The field clicked into becomes the entry of the pair.
+        if (form_.typeConst()->itemIndex() != (kind == ClickC0 ? 0 : 1))
+            actFault_ = u"the click did not switch the mode"_qs;
+        break;
+    }
+    case TickRtr:
+    case TickRealTime: {
+        QCheckBox* box = kind == TickRtr ? form_.checkBoxRtr() : form_.realTime();
+        if (rng_.chance(70)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, inside(box));
+            what = u"click "_qs + box->objectName();
+        } else {
+            box->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            what = u"Space on "_qs + box->objectName();
+        }
+        break;
+    }
+    case Button:
+        if (rng_.chance(70)) {
+            QTest::mouseClick(form_.buttonRaschet(), Qt::LeftButton, {}, inside(form_.buttonRaschet()));
+            what = u"click ButtonRaschet"_qs;
+        } else {
+            form_.buttonRaschet()->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            what = u"Space on ButtonRaschet"_qs;
+        }
+        break;
+    case Tab: {
+        const bool back = rng_.chance(40);
+        const int n = 1 + rng_.below(3);
+        for (int i = 0; i < n; ++i)
+            key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        what = (back ? u"Shift+Tab x"_qs : u"Tab x"_qs) + QString::number(n) + u" to "_qs + focusedName();
+        break;
+    }
+    case KeysToFocus: {
+        const QString keys = randomuse::typedKeys(rng_);
+        what = u"keys "_qs + randomuse::shortened(keys) + u" to "_qs + focusedName();
+        QTest::keyClicks(focused(), keys);
+        break;
+    }
+    }
+    return what;
+}
+
+QString Driver::check(const State& before, const State& after) const
+{
+    for (int i = 0; i < kFieldCount; ++i)
+        for (const char* bad : {"NAN", "INF"})
+            if (after.texts[i].contains(QLatin1String(bad)))
+                return nameOf(F(i)) + u" shows "_qs + randomuse::shortened(after.texts[i]);
+    if (after.caption.contains(u"NAN"_qs) || after.caption.contains(u"INF"_qs))
+        return u"StTextError shows "_qs + randomuse::shortened(after.caption);
+    const QString laidOut = form_.errorLabel()->text();
+    if (laidOut.size() > TStaticText::kShownLength || !after.caption.startsWith(laidOut))
+        return u"StTextError lays out "_qs + randomuse::shortened(laidOut) + u" of "_qs +
+               randomuse::shortened(after.caption);
+    if (form_.activeRuns() != 0)
+        return QString::number(form_.activeRuns()) + u" runs still active"_qs;
+    if (form_.deepestRuns() > 3)
+        return QString::number(form_.deepestRuns()) + u" runs active at once"_qs;
+    if (!earlierFault_.isEmpty())
+        return earlierFault_;
+    if (!actFault_.isEmpty())
+        return actFault_;
+
+    if (form_.outermostRuns() > 0) {
+        // A run changes no circuit, mode or box: those it found are the ones left.
+        State start = runStart_;
+        start.scheme = after.scheme;
+        start.mode = after.mode;
+        start.rtrEntered = after.rtrEntered;
+        const State expected = oneRun(start);
+        const QString diff = differences(expected, after);
+        if (!diff.isEmpty())
+            return u"not what one run leaves: "_qs + diff + u"\n  the run started from: "_qs +
+                   describe(start);
+        // The nested runs that the window's writes start, as the fake's change handler
+        // starts them.
+        Nesting nesting;
+        oneRun(start, after.realTime ? &nesting : nullptr);
+        if (!after.realTime)
+            nesting = {1, 1};
+        if (form_.runs() != nesting.runs || form_.deepestRuns() != nesting.depth)
+            return QString::number(form_.runs()) + u" runs, "_qs +
+                   QString::number(form_.deepestRuns()) + u" deep; expected "_qs +
+                   QString::number(nesting.runs) + u", "_qs + QString::number(nesting.depth) +
+                   u"\n  the run started from: "_qs + describe(start);
+        return {};
+    }
+    for (int i = 0; i < kFieldCount; ++i) {
+        if (before.texts[i] == after.texts[i])
+            continue;
+        if (isResult(F(i)))
+            return nameOf(F(i)) + u" changed without a run"_qs;
+        if (after.realTime && hasChangeHandler(F(i)))
+            return nameOf(F(i)) + u" changed with RealTime ticked and no run followed"_qs;
+    }
+    if (after.realTime && (before.scheme != after.scheme || before.mode != after.mode))
+        return u"circuit or mode changed with RealTime ticked and no run followed"_qs;
+    if (after.realTime && !before.realTime)
+        return u"RealTime ticked and no run followed"_qs;
+    if (before.labelVisible != after.labelVisible || before.caption != after.caption)
+        return u"StTextError changed without a run"_qs;
+    return {};
+}
+
+QString Driver::step(int index)
+{
+    form_.resetRunCounters();
+    earlierFault_.clear();
+    actFault_.clear();
+    const State before = stateOf(form_);
+    runStart_ = before;
+    const QString what = act();
+    log_.add(index, what);
+    QCoreApplication::processEvents();  // layout and paint, as after a real event
+    const State after = stateOf(form_);
+    const QString fault = check(before, after);
+    if (form_.outermostRuns() > 0) {
+        ++stepsWithRuns_;
+        ++depth_[std::min(form_.deepestRuns(), 3)];
+        failuresInARow_ = after.labelVisible ? failuresInARow_ + 1 : 0;
+        if (!after.labelVisible)
+            ++successes_;
+        else
+            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_qs : after.caption.left(12)];
+    }
+    if (fault.isEmpty())
+        return {};
+    return u"seed "_qs + QString::number(seed_) + u", step "_qs + QString::number(index) +
+           u" (replay: ZELMARITH_RANDOMUSE_SEED="_qs + QString::number(seed_) +
+           u" ZELMARITH_RANDOMUSE_STEPS="_qs + QString::number(index + 1) + u"): "_qs + fault +
+           u"\n last steps:\n"_qs + log_.recent();
+}
+
+}  // namespace
+
+class MainWindowRandomUse : public QObject {
+    Q_OBJECT
+private slots:
+    void randomSteps_data();
+    void randomSteps();
+};
+
+void MainWindowRandomUse::randomSteps_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (std::uint64_t seed : randomuse::seeds({1, 2, 3, 4, 5, 6}))
+        QTest::newRow(qPrintable(u"seed "_qs + QString::number(seed))) << quint64(seed);
+}
+
+void MainWindowRandomUse::randomSteps()
+{
+    QFETCH(quint64, seed);
+    // The program takes its mark from the locale: both are used, by seed.
+    zelmarith::SetDecimalSeparator(seed % 2 ? ',' : '.');
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Driver driver(form, seed);
+    const int n = randomuse::steps(700);
+    for (int i = 0; i < n; ++i) {
+        const QString fault = driver.step(i);
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(fault));
+    }
+    qInfo("%s", qPrintable(driver.summary()));
+}
+
+QTEST_MAIN(MainWindowRandomUse)
+#include "mainwindow_randomuse_test.moc"
