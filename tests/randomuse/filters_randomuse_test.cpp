@@ -1,0 +1,519 @@
+// The filters dialog under random use: typing, deleting, pasting and undoing in the two number
+// fields and in the texts of both unit lists, picking units with the keyboard and from the
+// opened list, ticking "True time", pressing "Raschet", typing into the result fields, moving
+// with Tab, hiding the dialog and showing it again. After every step:
+// - EditF and Edit1 never show "NAN" or "INF";
+// - each list has selected the item that its text names (case and surrounding blanks aside),
+//   or none;
+// - whenever a calculation must have happened ("True time" ticked and an entry, a list text or
+//   a pick changed; "True time" ticked at once; "Raschet" pressed), EditF and Edit1 show what
+//   one calculation on the fake makes of the same entries and units: the frequency, or EditF
+//   empty after a failure;
+// - otherwise EditF and Edit1 change only where the user typed into them.
+// A failure names its seed and step; ZELMARITH_RANDOMUSE_SEED and ZELMARITH_RANDOMUSE_STEPS
+// replay it, ZELMARITH_RANDOMUSE_TRACE=1 prints the steps.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+#include <cmath>
+
+#include "numfield/errors.h"
+#include "numfield/numfield.h"
+#include "numfield/tedit.h"
+#include "randomuse.h"
+#include "rcfilter/rcfilter.h"
+#include "rcfilter/tpagesdlg1.h"
+
+using randomuse::Rng;
+using zelmarith::RCFilterField;
+
+namespace {
+
+// What one calculation reads, and the two texts it writes.
+struct State {
+    QString r, c, f, edit1;
+    QString krText, kcText;
+    int kr = -1, kc = -1;
+    bool trueTime = false;
+    bool visible = false;
+};
+
+State stateOf(const TPagesDlg1& dlg)
+{
+    State s;
+    s.r = dlg.EditR->text();
+    s.c = dlg.EditC->text();
+    s.f = dlg.EditF->text();
+    s.edit1 = dlg.Edit1->text();
+    s.krText = dlg.ComboBoxKR->currentText();
+    s.kcText = dlg.ComboBoxKC->currentText();
+    s.kr = dlg.ComboBoxKR->currentIndex();
+    s.kc = dlg.ComboBoxKC->currentIndex();
+    s.trueTime = dlg.RCCheckBox1->isChecked();
+    s.visible = dlg.isVisible();
+    return s;
+}
+
+bool sameInputs(const State& a, const State& b)
+{
+    return a.r == b.r && a.c == b.c && a.kr == b.kr && a.kc == b.kc && a.krText == b.krText &&
+           a.kcText == b.kcText;
+}
+
+class Field : public zelmarith::NumberField {
+public:
+    std::string readText() const override { return text; }
+    void writeText(std::string_view utf8) override { text = std::string(utf8); }
+    std::string text;
+};
+
+class FakeDialog : public zelmarith::RCFilterView {
+public:
+    Field r, c, f, edit1;
+    int kr = -1, kc = -1;
+    zelmarith::NumberField& field(RCFilterField which) override
+    {
+        switch (which) {
+        case RCFilterField::EditR: return r;
+        case RCFilterField::EditC: return c;
+        case RCFilterField::EditF: return f;
+        case RCFilterField::Edit1: return edit1;
+        }
+        return edit1;
+    }
+    int resistanceUnitIndex() const override { return kr; }
+    int capacitanceUnitIndex() const override { return kc; }
+};
+
+// EditF and Edit1 after one calculation on the fake from `s`.
+std::pair<QString, QString> oneCalculation(const State& s)
+{
+    FakeDialog fake;
+    fake.r.text = s.r.toStdString();
+    fake.c.text = s.c.toStdString();
+    fake.f.text = s.f.toStdString();
+    fake.edit1.text = s.edit1.toStdString();
+    fake.kr = s.kr;
+    fake.kc = s.kc;
+    zelmarith::CalculateRCFilter(fake);
+    return {QString::fromStdString(fake.f.text), QString::fromStdString(fake.edit1.text)};
+}
+
+// The same worked out here without the dialog's code: the cut-off frequency 1 / (2π·R·C) in
+// SI units, written with 3 digits, or an empty EditF when the entries, the units or the
+// arithmetic fail. Says the same thing as oneCalculation, from an independent source.
+QString expectedFrequency(const State& s)
+{
+    constexpr double kR[] = {1, 1e3, 1e6};
+    constexpr double kC[] = {1e-12, 1e-9, 1e-6};
+    if (s.kr < 0 || s.kr > 2 || s.kc < 0 || s.kc > 2)
+        return {};
+    const char sep = zelmarith::DecimalSeparator();
+    double r = 0, c = 0;
+    try {
+        r = zelmarith::TextToReal(s.r.toStdString(), sep);
+        c = zelmarith::TextToReal(s.c.toStdString(), sep);
+    } catch (const zelmarith::Exception&) {
+        return {};
+    }
+    const double rFilter = static_cast<double>(static_cast<long double>(r) * kR[s.kr]);
+    const double cFilter = static_cast<double>(static_cast<long double>(c) * kC[s.kc]);
+    if (std::isinf(rFilter) || std::isinf(cFilter))
+        return {};
+    const long double product = 6.283185307179586477L * rFilter * cFilter;
+    if (product == 0)
+        return {};
+    const double f = static_cast<double>(1.0L / product);
+    if (std::isinf(f))
+        return {};
+    return QString::fromStdString(zelmarith::FormatGeneral(f, 3, sep));
+}
+
+// The item whose text the list's text names, or -1.
+int namedItem(const QComboBox* list)
+{
+    const QString typed = list->currentText().trimmed();
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).trimmed().compare(typed, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString describe(const State& s)
+{
+    using randomuse::shortened;
+    return u"EditR="_qs + shortened(s.r) + u" EditC="_qs + shortened(s.c) + u" ComboBoxKR="_qs +
+           shortened(s.krText) + u'/' + QString::number(s.kr) + u" ComboBoxKC="_qs +
+           shortened(s.kcText) + u'/' + QString::number(s.kc) + u" EditF="_qs + shortened(s.f) +
+           u" Edit1="_qs + shortened(s.edit1) + u" True time="_qs + (s.trueTime ? u"1"_qs : u"0"_qs);
+}
+
+// A text field by name; a list's text by the list's name.
+QString nameOf(const QLineEdit* text)
+{
+    if (auto* list = qobject_cast<const QComboBox*>(text->parentWidget()))
+        return list->objectName() + u" text"_qs;
+    return text->objectName();
+}
+
+class Driver {
+public:
+    Driver(TPagesDlg1& dlg, std::uint64_t seed) : dlg_(dlg), rng_(seed), seed_(seed)
+    {
+        for (QLineEdit* output : {dlg.EditF, dlg.Edit1})
+            QObject::connect(output, &QLineEdit::textEdited, &dlg, [this] { outputsEdited_ = true; });
+        // Every edit of these calculates, even one that ends where the step began.
+        for (QLineEdit* input : {static_cast<QLineEdit*>(dlg.EditR), static_cast<QLineEdit*>(dlg.EditC),
+                                 dlg.ComboBoxKR->lineEdit(), dlg.ComboBoxKC->lineEdit()})
+            QObject::connect(input, &QLineEdit::textEdited, &dlg, [this] { inputsEdited_ = true; });
+    }
+    QString step(int index);
+    QString summary() const
+    {
+        return QString::number(calculations_) + u" calculations checked, "_qs +
+               QString::number(results_) + u" with a frequency"_qs;
+    }
+    int longPercent = 3;
+
+private:
+    QWidget* focused() const
+    {
+        QWidget* w = QApplication::focusWidget();
+        return w ? w : static_cast<QWidget*>(&dlg_);
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), k, mods);
+    }
+    QPoint inside(QWidget* w) { return {1 + rng_.below(w->width() - 2), 1 + rng_.below(w->height() - 2)}; }
+    QLineEdit* focusText();
+    QString unitText(const QComboBox* list);
+    QString act();
+    QString check(const State& before, const State& after) const;
+
+    TPagesDlg1& dlg_;
+    Rng rng_;
+    std::uint64_t seed_;
+    randomuse::StepLog log_;
+    bool outputsEdited_ = false;
+    bool inputsEdited_ = false;
+    bool pressed_ = false;  // "Raschet" was pressed in this step
+    bool picked_ = false;   // an item was picked from an opened list, changed or not
+    bool calculationDue(const State& before, const State& after) const
+    {
+        return pressed_ || (after.trueTime && (picked_ || inputsEdited_ || !before.trueTime ||
+                                               !sameInputs(before, after)));
+    }
+    int calculations_ = 0;
+    int results_ = 0;
+};
+
+// A text field, as the keyboard reaches it: mostly the entries and the lists' texts.
+QLineEdit* Driver::focusText()
+{
+    QLineEdit* const all[] = {dlg_.EditR, dlg_.EditC, dlg_.ComboBoxKR->lineEdit(),
+                              dlg_.ComboBoxKC->lineEdit(), dlg_.EditF, dlg_.Edit1};
+    QLineEdit* text = all[rng_.weighted({30, 30, 15, 15, 5, 5})];
+    QWidget* owner = text->parentWidget() == dlg_.ComboBoxKR || text->parentWidget() == dlg_.ComboBoxKC
+                         ? text->parentWidget()
+                         : text;
+    if (!text->hasFocus() || rng_.chance(30))
+        owner->setFocus(Qt::TabFocusReason);
+    switch (rng_.below(6)) {
+    case 0: key(Qt::Key_End); break;
+    case 1: key(Qt::Key_Home); break;
+    case 2: key(Qt::Key_Left); break;
+    default: break;
+    }
+    return text;
+}
+
+// A unit as a user might type it: mostly one of the list's own, in any case and with blanks,
+// now and then a near miss or another list's unit.
+QString Driver::unitText(const QComboBox* list)
+{
+    static const QStringList others = {u"mic"_qs, u"k"_qs, u""_qs, u"milli"_qs, u"ohms"_qs,
+                                       u"Mega"_qs, u"pico "_qs, u"kilo"_qs, u"nano"_qs};
+    if (rng_.chance(25))
+        return rng_.pick(others);
+    QString unit = list->itemText(rng_.below(list->count()));
+    switch (rng_.below(4)) {
+    case 0: unit = unit.toUpper(); break;
+    case 1: unit = unit.trimmed(); break;
+    case 2: unit = u' ' + unit.trimmed() + u"  "_qs; break;
+    default: break;
+    }
+    return unit;
+}
+
+QString Driver::act()
+{
+    enum { Type, TypeUnit, Delete, Paste, Undo, PickKey, PickList, TickTrueTime, Press, Tab,
+           HideShow, EnterValue };
+    const bool trueTime = dlg_.RCCheckBox1->isChecked();
+    // A list without a unit makes every calculation fail: naming a unit again is likelier then.
+    const bool noUnit = dlg_.ComboBoxKR->currentIndex() < 0 || dlg_.ComboBoxKC->currentIndex() < 0;
+    const int kind = rng_.weighted({20, noUnit ? 25 : 8, 10, 8, 3, 8, 5, trueTime ? 2 : 15, 5, 4, 2, 15});
+    QString what;
+    switch (kind) {
+    case Type: {
+        QLineEdit* text = focusText();
+        const QString keys = randomuse::typedKeys(rng_);
+        QTest::keyClicks(focused(), keys);
+        what = u"type "_qs + randomuse::shortened(keys) + u" into "_qs + nameOf(text);
+        break;
+    }
+    case TypeUnit: {
+        QComboBox* list = dlg_.ComboBoxKR->currentIndex() < 0 && rng_.chance(70) ? dlg_.ComboBoxKR
+                          : dlg_.ComboBoxKC->currentIndex() < 0 && rng_.chance(70) ? dlg_.ComboBoxKC
+                          : rng_.chance(50) ? dlg_.ComboBoxKR : dlg_.ComboBoxKC;
+        list->setFocus(Qt::TabFocusReason);
+        list->lineEdit()->selectAll();
+        const QString unit = unitText(list);
+        if (unit.isEmpty())
+            key(Qt::Key_Delete);
+        else
+            QTest::keyClicks(list, unit);
+        what = u"type unit "_qs + randomuse::shortened(unit) + u" into "_qs + list->objectName();
+        break;
+    }
+    case Delete: {
+        QLineEdit* text = focusText();
+        switch (rng_.below(4)) {
+        case 0: key(Qt::Key_Backspace); break;
+        case 1: key(Qt::Key_Delete); break;
+        case 2: key(Qt::Key_A, Qt::ControlModifier); key(Qt::Key_Delete); break;
+        default: key(Qt::Key_X, Qt::ControlModifier); break;
+        }
+        what = u"delete in "_qs + nameOf(text);
+        break;
+    }
+    case Paste: {
+        QLineEdit* text = focusText();
+        auto* list = qobject_cast<QComboBox*>(text->parentWidget());
+        const QString pasted = list && rng_.chance(50) ? unitText(list) : randomuse::pastedText(rng_, longPercent);
+        QGuiApplication::clipboard()->setText(pasted);
+        key(Qt::Key_V, Qt::ControlModifier);
+        what = u"paste "_qs + randomuse::shortened(pasted) + u" into "_qs + nameOf(text);
+        break;
+    }
+    case Undo: {
+        QLineEdit* text = focusText();
+        key(Qt::Key_Z, Qt::ControlModifier);
+        what = u"undo in "_qs + nameOf(text);
+        break;
+    }
+    case PickKey: {
+        QComboBox* list = rng_.chance(50) ? dlg_.ComboBoxKR : dlg_.ComboBoxKC;
+        list->setFocus(Qt::TabFocusReason);
+        const bool down = rng_.chance(60);
+        key(down ? Qt::Key_Down : Qt::Key_Up);
+        what = (down ? u"Down in "_qs : u"Up in "_qs) + list->objectName();
+        break;
+    }
+    case PickList: {
+        QComboBox* list = rng_.chance(50) ? dlg_.ComboBoxKR : dlg_.ComboBoxKC;
+        const int item = rng_.below(list->count());
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        const QRect r = view->visualRect(list->model()->index(item, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        // The opened list may take a release that comes soon after it opened for the end of
+        // the click that opened it; Enter then picks the item under the pointer.
+        if (view->isVisible())
+            QTest::keyClick(view, Qt::Key_Return);
+        picked_ = !view->isVisible();
+        what = u"pick item "_qs + QString::number(item) + u" from the opened "_qs + list->objectName();
+        break;
+    }
+    case TickTrueTime:
+        if (rng_.chance(70)) {
+            QTest::mouseClick(dlg_.RCCheckBox1, Qt::LeftButton, {}, inside(dlg_.RCCheckBox1));
+            what = u"click True time"_qs;
+        } else {
+            dlg_.RCCheckBox1->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            what = u"Space on True time"_qs;
+        }
+        break;
+    case Press:
+        pressed_ = true;
+        switch (rng_.below(3)) {
+        case 0:
+            QTest::mouseClick(dlg_.Button1, Qt::LeftButton, {}, inside(dlg_.Button1));
+            what = u"click Raschet"_qs;
+            break;
+        case 1:
+            dlg_.Button1->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Space);
+            what = u"Space on Raschet"_qs;
+            break;
+        default:
+            dlg_.Button1->setFocus(Qt::TabFocusReason);
+            key(Qt::Key_Return);
+            what = u"Enter on Raschet"_qs;
+            break;
+        }
+        break;
+    case Tab: {
+        const bool back = rng_.chance(40);
+        const int n = 1 + rng_.below(3);
+        for (int i = 0; i < n; ++i)
+            key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        what = (back ? u"Shift+Tab x"_qs : u"Tab x"_qs) + QString::number(n);
+        break;
+    }
+    case HideShow: {
+        QPushButton* hide = rng_.chance(50) ? dlg_.OKBtn : dlg_.CancelBtn;
+        QTest::mouseClick(hide, Qt::LeftButton, {}, inside(hide));
+        const bool hidden = !dlg_.isVisible();
+        dlg_.showFromMenu();
+        if (!QTest::qWaitForWindowActive(&dlg_))
+            return u"the dialog did not come back active"_qs;
+        what = hide->text() + (hidden ? u", then Filters"_qs : u" (did not hide), then Filters"_qs);
+        break;
+    }
+    case EnterValue: {
+        // Mostly a field that does not read as a number.
+        auto unreadable = [](const TEdit* f) {
+            try {
+                zelmarith::TextToReal(f->text().toStdString(), zelmarith::DecimalSeparator());
+                return false;
+            } catch (const zelmarith::Exception&) {
+                return true;
+            }
+        };
+        TEdit* field = unreadable(dlg_.EditR) && rng_.chance(70) ? dlg_.EditR
+                       : unreadable(dlg_.EditC) && rng_.chance(70) ? dlg_.EditC
+                       : rng_.chance(50) ? dlg_.EditR : dlg_.EditC;
+        field->setFocus(Qt::TabFocusReason);
+        const QString value = randomuse::sensibleValue(rng_, field->objectName());
+        QTest::keyClicks(field, value);
+        what = u"enter "_qs + randomuse::shortened(value) + u" in "_qs + field->objectName();
+        break;
+    }
+    }
+    return what;
+}
+
+QString Driver::check(const State& before, const State& after) const
+{
+    for (const QString* shown : {&after.f, &after.edit1})
+        if (shown->contains(u"NAN"_qs) || shown->contains(u"INF"_qs))
+            return u"a result shows "_qs + randomuse::shortened(*shown);
+    if (!after.visible)
+        return u"the dialog is hidden"_qs;
+    for (const QComboBox* list : {dlg_.ComboBoxKR, dlg_.ComboBoxKC})
+        if (list->currentIndex() != namedItem(list))
+            return list->objectName() + u" shows "_qs + randomuse::shortened(list->currentText()) +
+                   u" with item "_qs + QString::number(list->currentIndex()) + u" selected"_qs;
+
+    if (calculationDue(before, after)) {
+        const auto [f, edit1] = oneCalculation(after);
+        const QString ownF = expectedFrequency(after);
+        if (after.f != ownF)
+            return u"EditF shows "_qs + randomuse::shortened(after.f) + u", 1 / (2 pi R C) is "_qs +
+                   (ownF.isEmpty() ? u"no result"_qs : randomuse::shortened(ownF)) +
+                   u"\n  from: "_qs + describe(after);
+        if (after.f != f || after.edit1 != edit1)
+            return u"not what one calculation gives: EditF "_qs + randomuse::shortened(after.f) +
+                   u" (expected "_qs + randomuse::shortened(f) + u"), Edit1 "_qs +
+                   randomuse::shortened(after.edit1) + u" (expected "_qs +
+                   randomuse::shortened(edit1) + u")\n  from: "_qs + describe(after);
+        return {};
+    }
+    if (!outputsEdited_ && (before.f != after.f || before.edit1 != after.edit1))
+        return u"EditF or Edit1 changed with no calculation due: "_qs + describe(before) +
+               u" -> "_qs + describe(after);
+    return {};
+}
+
+QString Driver::step(int index)
+{
+    outputsEdited_ = false;
+    inputsEdited_ = false;
+    pressed_ = false;
+    picked_ = false;
+    // The offscreen platform may leave a closed list the active window, where a desktop gives
+    // the activation back to the dialog.
+    if (QApplication::activeWindow() != &dlg_) {
+        dlg_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dlg_))
+            return u"the dialog did not become active again"_qs;
+    }
+    const State before = stateOf(dlg_);
+    const QString what = act();
+    log_.add(index, what);
+    QCoreApplication::processEvents();
+    const State after = stateOf(dlg_);
+    QString fault = check(before, after);
+    if (fault.isEmpty() && calculationDue(before, after)) {
+        ++calculations_;
+        if (!after.f.isEmpty())
+            ++results_;
+    }
+    if (fault.isEmpty())
+        return {};
+    return u"seed "_qs + QString::number(seed_) + u", step "_qs + QString::number(index) +
+           u" (replay: ZELMARITH_RANDOMUSE_SEED="_qs + QString::number(seed_) +
+           u" ZELMARITH_RANDOMUSE_STEPS="_qs + QString::number(index + 1) + u"): "_qs + fault +
+           u"\n last steps:\n"_qs + log_.recent();
+}
+
+}  // namespace
+
+QtMessageHandler previousHandler = nullptr;
+
+class FiltersRandomUse : public QObject {
+    Q_OBJECT
+private slots:
+    void randomSteps_data();
+    void randomSteps();
+};
+
+void FiltersRandomUse::randomSteps_data()
+{
+    QTest::addColumn<quint64>("seed");
+    for (std::uint64_t seed : randomuse::seeds({11, 12, 13, 14}))
+        QTest::newRow(qPrintable(u"seed "_qs + QString::number(seed))) << quint64(seed);
+}
+
+// The offscreen platform cannot raise windows or grab the keyboard for an opened list; it
+// says so at every opening.
+void quietPopupWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtWarningMsg && (text == u"This plugin does not support raise()"_qs ||
+                                 text == u"This plugin does not support grabbing the keyboard"_qs))
+        return;
+    previousHandler(type, context, text);
+}
+
+void FiltersRandomUse::randomSteps()
+{
+    previousHandler = qInstallMessageHandler(quietPopupWarnings);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    QFETCH(quint64, seed);
+    zelmarith::SetDecimalSeparator(seed % 2 ? ',' : '.');
+    TPagesDlg1 dlg;
+    dlg.showFromMenu();
+    QVERIFY(QTest::qWaitForWindowActive(&dlg));
+    QVERIFY(dlg.RCCheckBox1->isChecked());
+    Driver driver(dlg, seed);
+    const int n = randomuse::steps(600);
+    for (int i = 0; i < n; ++i) {
+        const QString fault = driver.step(i);
+        if (!fault.isEmpty())
+            QFAIL(qPrintable(fault));
+    }
+    qInfo("%s", qPrintable(driver.summary()));
+}
+
+QTEST_MAIN(FiltersRandomUse)
+#include "filters_randomuse_test.moc"
