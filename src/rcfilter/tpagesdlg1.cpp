@@ -33,6 +33,13 @@ constexpr int kClientHeight = 300;
 
 }  // namespace
 
+QPoint zelmarith::PlaceOnMonitor(const QRect& monitor, QPoint relative, QSize outer)
+{
+    const int left = std::min(relative.x(), monitor.width() - outer.width());
+    const int top = std::min(relative.y(), monitor.height() - outer.height());
+    return monitor.topLeft() + QPoint(std::max(left, 0), std::max(top, 0));
+}
+
 TPagesDlg1::TPagesDlg1(QWidget* parent) : QDialog(parent), ui(new Ui::TPagesDlg1)
 {
     QFont font = QApplication::font();
@@ -160,6 +167,8 @@ void TPagesDlg1::showFromMenu()
         // First activation: the page tabs; afterwards Qt gives the focus back to the control
         // that had it last.
         PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+    } else {
+        followActiveMonitor();
     }
     show();
     activateWindow();
@@ -194,6 +203,26 @@ void TPagesDlg1::centreOuter(QSize outer)
     centredAt_ = QPoint(area.x() + std::max(0, (area.width() - outer.width()) / 2),
                         area.y() + std::max(0, (area.height() - outer.height()) / 2));
     move(centredAt_);  // the outer top-left corner
+}
+
+// A later showing keeps the place it was left at, unless the active window is now on another
+// monitor: then the same place relative to that monitor.
+void TPagesDlg1::followActiveMonitor()
+{
+    QWidget* active = QApplication::activeWindow();
+    QScreen* target = active ? active->screen() : nullptr;
+    if (!target || target == hiddenOn_)
+        return;
+    move(zelmarith::PlaceOnMonitor(target->geometry(), hiddenAt_, frameGeometry().size()));
+}
+
+void TPagesDlg1::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (QScreen* monitor = screen()) {
+        hiddenOn_ = monitor;
+        hiddenAt_ = frameGeometry().topLeft() - monitor->geometry().topLeft();
+    }
 }
 
 void TPagesDlg1::showEvent(QShowEvent* event)

@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
 
 #include "rcfilter/rcfilter.h"
 
@@ -20,6 +23,13 @@ class QPushButton;
 class QScreen;
 class QTabWidget;
 class TEdit;
+
+namespace zelmarith {
+// Where a window whose outer frame has the size `outer` goes on the monitor `monitor` to keep
+// `relative`, its outer top-left relative to the monitor's top-left: moved left and up as far
+// as needed to stay within the right and bottom edges, but not past the left and top ones.
+QPoint PlaceOnMonitor(const QRect& monitor, QPoint relative, QSize outer);
+}  // namespace zelmarith
 
 class TPagesDlg1 : public QDialog, public zelmarith::RCFilterView {
     Q_OBJECT
@@ -71,6 +81,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void scaleToFont();
@@ -80,6 +91,7 @@ private:
     void placeAtFirstShowing();
     void centreOuter(QSize outer);
     void correctCentring(bool moved);
+    void followActiveMonitor();
 
     Ui::TPagesDlg1* ui;
     bool shownBefore_ = false;
@@ -89,6 +101,9 @@ private:
     QPoint centredAt_;
     bool awaitingFrame_ = false;
     bool placedShown_ = false;  // the first showing has reached showEvent
+    // Where the dialog was when last hidden: its monitor, and its outer top-left relative to it.
+    QPointer<QScreen> hiddenOn_;
+    QPoint hiddenAt_;
 };
 
 // The one filters dialog, created hidden at start-up right after Form1.

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -401,6 +402,94 @@ private slots:
         QVERIFY(dlg->isVisible());
     }
 
+    // A later showing on another monitor: the same place relative to its top-left corner,
+    // pulled in at the right and bottom edges but never past the left and top ones.
+    void placeOnMonitor_data()
+    {
+        QTest::addColumn<QRect>("monitor");
+        QTest::addColumn<QPoint>("relative");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("expected");
+        const QSize dialog(431, 330);
+        QTest::newRow("fits") << QRect(1920, 0, 1280, 1024) << QPoint(100, 50) << dialog
+                              << QPoint(2020, 50);
+        QTest::newRow("touches both edges") << QRect(0, 0, 800, 600) << QPoint(369, 270)
+                                            << dialog << QPoint(369, 270);
+        QTest::newRow("past the right edge") << QRect(0, 0, 800, 600) << QPoint(370, 100)
+                                             << dialog << QPoint(369, 100);
+        QTest::newRow("past the bottom edge") << QRect(0, 0, 800, 600) << QPoint(100, 500)
+                                              << dialog << QPoint(100, 270);
+        QTest::newRow("past both, monitor left of and above the primary")
+            << QRect(-1280, -200, 1280, 1024) << QPoint(1000, 900) << dialog
+            << QPoint(-431, 494);
+        QTest::newRow("monitor smaller than the dialog") << QRect(800, 100, 400, 300)
+                                                         << QPoint(50, 50) << dialog
+                                                         << QPoint(800, 100);
+        QTest::newRow("left partly off its monitor") << QRect(800, 0, 1024, 768)
+                                                     << QPoint(-100, -20) << dialog
+                                                     << QPoint(800, 0);
+    }
+    void placeOnMonitor()
+    {
+        QFETCH(QRect, monitor);
+        QFETCH(QPoint, relative);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, expected);
+        QCOMPARE(zelmarith::PlaceOnMonitor(monitor, relative, outer), expected);
+    }
+
+    // The dialog follows the active window to its monitor; on the same monitor it stays
+    // exactly where it was left, even partly past an edge.
+    void followsActiveMonitor()
+    {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2)
+            QSKIP("needs two monitors");
+        QScreen* const a = screens[0];
+        QScreen* const b = screens[1];
+        showMainWindow();
+        const auto activateOn = [this](QScreen* monitor) {
+            mainWindow->move(monitor->geometry().topLeft() + QPoint(20, 20));
+            QTRY_COMPARE(mainWindow->screen(), monitor);
+            mainWindow->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+        };
+        const auto reshow = [this] {
+            QVERIFY(dlg->close());
+            showDialog();
+            QTest::qWait(20);
+        };
+        activateOn(b);
+        showDialog();
+        QTest::qWait(50);
+        QCOMPARE(dlg->screen(), b);
+        const QRect onB = b->geometry();
+        QSize outer = dlg->frameGeometry().size();
+        QCOMPARE(dlg->frameGeometry().topLeft(),
+                 onB.topLeft() + QPoint(std::max(0, (onB.width() - outer.width()) / 2),
+                                        std::max(0, (onB.height() - outer.height()) / 2)));
+
+        // Dragged partly past the right edge of B; shown again from B.
+        const QPoint relative(onB.width() - outer.width() / 2 + 10, 40);
+        dlg->move(onB.topLeft() + relative);
+        QTRY_COMPARE(dlg->screen(), b);
+        reshow();
+        QCOMPARE(dlg->frameGeometry().topLeft(), onB.topLeft() + relative);
+
+        // From A: pulled in at A's right edge.
+        activateOn(a);
+        reshow();
+        QCOMPARE(dlg->screen(), a);
+        const QPoint onA = zelmarith::PlaceOnMonitor(a->geometry(), relative, outer);
+        QCOMPARE(dlg->frameGeometry().topLeft(), onA);
+
+        // "Filters" while shown on A with the main window gone back to B moves nothing.
+        activateOn(b);
+        dlg->showFromMenu();
+        QTest::qWait(20);
+        QCOMPARE(dlg->frameGeometry().topLeft(), onA);
+    }
+
     // The dialog never keeps the program running: closing the main window ends the event
     // loop even while the dialog is shown, and closing the dialog alone does not.
     void mainWindowAloneEndsTheProgram()
@@ -485,5 +574,24 @@ private slots:
     }
 };
 
-QTEST_MAIN(TPagesDlg1Test)
+// On Qt's offscreen platform the tests run with two monitors: the usual 800 x 600 one,
+// primary, and a larger one to its right.
+int main(int argc, char* argv[])
+{
+    QTemporaryFile screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.open()) {
+        screens.write(R"({"screens": [
+            {"name": "A", "x": 0, "y": 0, "width": 800, "height": 600,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+            {"name": "B", "x": 800, "y": 0, "width": 1024, "height": 768,
+             "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TPagesDlg1Test test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tpagesdlg1_test.moc"
