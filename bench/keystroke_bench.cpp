@@ -1,12 +1,14 @@
 // One keystroke in EditU0 with RealTime ticked, "12" <-> "13": the key events, the change
 // event and the three nested runs it starts, on the real window. Beside it, the floor: the
-// same twelve result texts written straight into twelve plain QLineEdits.
+// same twelve result texts written straight into twelve plain QLineEdits; and the fair floor,
+// the same key into a plain QLineEdit and the result texts that change.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "numfield/numfield.h"
@@ -112,6 +114,47 @@ void BM_PlainWrites(benchmark::State& state)
     state.SetLabel("12 setText");
 }
 BENCHMARK(BM_PlainWrites);
+
+// The fair floor of the keystroke: the same key, delivered the same way, into a plain QLineEdit,
+// followed by plain setText of exactly the result texts that the window's runs change (a run
+// leaves a field alone whose text is already right).
+void BM_PlainKeystroke(benchmark::State& state)
+{
+    std::vector<QString> texts[2];
+    {
+        Window window;
+        texts[0] = window.results();  // "12"
+        window.keystroke(true);
+        texts[1] = window.results();  // "13"
+    }
+    QWidget panel;
+    auto* typed = new QLineEdit(QStringLiteral("12"), &panel);
+    typed->setGeometry(0, 0, 89, 21);
+    std::vector<QLineEdit*> fields;
+    for (std::size_t i = 0; i < std::size(kResults); ++i) {
+        fields.push_back(new QLineEdit(texts[0][i], &panel));
+        fields.back()->setGeometry(100, int(i) * 21, 80, 21);
+    }
+    panel.show();
+    if (!QTest::qWaitForWindowExposed(&panel))
+        state.SkipWithError("the panel was not shown");
+    typed->setFocus();
+    int changed = 0;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        changed += texts[0][i] != texts[1][i];
+    bool toThirteen = true;
+    for (auto _ : state) {
+        typed->setSelection(1, 1);
+        QTest::keyClick(typed, toThirteen ? Qt::Key_3 : Qt::Key_2);
+        const std::vector<QString>& now = texts[toThirteen ? 1 : 0];
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (texts[0][i] != texts[1][i])
+                fields[i]->setText(now[i]);
+        toThirteen = !toThirteen;
+    }
+    state.SetLabel("1 key + " + std::to_string(changed) + " setText");
+}
+BENCHMARK(BM_PlainKeystroke);
 
 }  // namespace
 

@@ -10,3 +10,9 @@ if(TARGET zelmarith_ui)
   add_executable(longinput_bench longinput_bench.cpp)
   target_link_libraries(longinput_bench PRIVATE zelmarith_ui Qt6::Test benchmark::benchmark)
 endif()
+
+# A fixed count of the same keystrokes, for callgrind (see docs/performance.md).
+if(TARGET zelmarith_ui)
+  add_executable(keystroke_profile keystroke_profile.cpp)
+  target_link_libraries(keystroke_profile PRIVATE zelmarith_ui Qt6::Test)
+endif()

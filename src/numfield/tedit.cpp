@@ -12,7 +12,18 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 
 std::string TEdit::readText() const
 {
-    return text().toStdString();
+    // Every run reads each field it writes, to compare: some fifty reads per keystroke. Number
+    // texts are ASCII, and copied byte by byte they need no UTF-8 encoder and no intermediate
+    // QByteArray; short ones stay inside the string.
+    const QString current = text();
+    std::string utf8(static_cast<std::size_t>(current.size()), '\0');
+    char* out = utf8.data();
+    for (const QChar c : current) {
+        if (c.unicode() >= 0x80)
+            return current.toStdString();
+        *out++ = static_cast<char>(c.unicode());
+    }
+    return utf8;
 }
 
 void TEdit::writeText(std::string_view utf8)

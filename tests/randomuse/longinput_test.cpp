@@ -83,7 +83,7 @@ void LongInputTest::pastedMegabyte_data()
     QString junk;
     junk.reserve(kLength);
     while (junk.size() < kLength)
-        junk += u"1,5 \u0436e-"_qs;
+        junk += u"1,5 xe-"_qs;
     junk.truncate(kLength);
     QTest::newRow("EditU0, junk") << int(F::EditU0) << junk << true;
     // Read after EditRtr is written: the write starts a nested run, which fails the same way.

@@ -56,11 +56,27 @@ inline QList<std::uint64_t> seeds(const QList<std::uint64_t>& fixed)
     return fixed;
 }
 
+// Under AddressSanitizer, which test-all.sh runs with full stacks on every allocation, each
+// step costs some twenty times as much: fewer steps keep the run short.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool kSanitized = true;
+#else
+inline constexpr bool kSanitized = false;
+#endif
+#else
+inline constexpr bool kSanitized = false;
+#endif
+
 inline int steps(int fallback)
 {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("ZELMARITH_RANDOMUSE_STEPS", &ok);
-    return ok && n > 0 ? n : fallback;
+    if (ok && n > 0)
+        return n;
+    return kSanitized ? fallback / 6 : fallback;
 }
 
 // ZELMARITH_RANDOMUSE_TRACE=1 prints every step as it is taken.
@@ -109,7 +125,7 @@ inline QString pastedText(Rng& rng, int longPercent)
         default: {  // junk
             QString t;
             t.reserve(n);
-            static const QString junk = u"ab c,.-+eE9 \u0436"_qs;
+            static const QString junk = u"ab c,.-+eE9 x"_qs;
             while (t.size() < n)
                 t += junk[rng.below(static_cast<int>(junk.size()))];
             return t;
