@@ -26,8 +26,9 @@ cmake -S . -B "$build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELMARITH_SANITIZE=ON -DZELMARITH_BENCH=OFF
 cmake --build "$build-asan" -j "$jobs"
 # Every report ends the test with a failure; leaks too (LeakSanitizer runs at exit). The slow
-# unwinder gives whole stacks through Qt, which the suppressions need.
-ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
+# unwinder gives stacks through Qt, which the suppressions need; 8 frames are enough for them
+# and cost a third of the time of the default 30.
+ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
   ctest --test-dir "$build-asan" --output-on-failure -j "$jobs" --timeout 600
