@@ -1,9 +1,10 @@
 #!/bin/sh
 # Start-up of the program against a bare Qt 6 program with one empty window of the same size:
-# the time from the process's start to its first window being shown, to its end after that
-# window is closed (through the event loop and out), and the peak RSS. Both run the same way
-# on a fresh Xvfb with no window manager, timed by bench/startup/startup_probe; one warm-up
-# run each, then <runs> runs each, interleaved. Prints the medians and the ratios.
+# the time from the process's start to its first window being shown, and to its end after
+# that window is closed (through the event loop and out); its CPU time (user and system,
+# steadier than those times on a busy machine); and its peak RSS. Both run the same way on a
+# fresh Xvfb with no window manager, timed by bench/startup/startup_probe: one warm-up run
+# each, then <runs> runs each, interleaved. Prints the medians and the ratios.
 #   bench/startup.sh [build-dir] [runs]      (default: build 15)
 # The build directory is configured with the benchmarks on (the default); the three targets
 # are built there if they are not up to date. Not part of ctest.
@@ -40,6 +41,9 @@ while [ "$i" -lt "$runs" ]; do
 done
 
 echo "Start-up under Xvfb, $runs runs each, medians ($(uname -m), $(nproc) cores)"
+for name in zelmarith bare; do
+  echo "  window of $name: $(grep "^$name " "$results" | sed 's/.*window=//' | sort -u | tr '\n' ' ')"
+done
 awk '
   function median(list, n,   sorted, i, j, t) {
     for (i = 1; i <= n; i++) sorted[i] = list[i]
@@ -48,18 +52,18 @@ awk '
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
   }
   {
-    split($2, a, "="); split($3, b, "="); split($4, c, "=")
-    n[$1]++; shown[$1, n[$1]] = a[2]; ended[$1, n[$1]] = b[2]; rss[$1, n[$1]] = c[2]
+    n[$1]++
+    for (f = 2; f <= NF; f++) { split($f, kv, "="); v[$1, kv[1], n[$1]] = kv[2] }
   }
   END {
-    for (p in n) {
-      for (i = 1; i <= n[p]; i++) { s[i] = shown[p, i]; e[i] = ended[p, i]; r[i] = rss[p, i] }
-      ms[p] = median(s, n[p]); me[p] = median(e, n[p]); mr[p] = median(r, n[p]) / 1024
-      lo[p] = e[1]; hi[p] = e[1]
-      for (i = 2; i <= n[p]; i++) { if (e[i] < lo[p]) lo[p] = e[i]; if (e[i] > hi[p]) hi[p] = e[i] }
-    }
-    printf "%-12s %14s %14s %18s %14s\n", "", "shown (ms)", "ended (ms)", "ended min-max", "peak RSS (MiB)"
-    printf "%-12s %14.1f %14.1f %11.1f-%-6.1f %14.1f\n", "zelmarith", ms["zelmarith"], me["zelmarith"], lo["zelmarith"], hi["zelmarith"], mr["zelmarith"]
-    printf "%-12s %14.1f %14.1f %11.1f-%-6.1f %14.1f\n", "bare Qt", ms["bare"], me["bare"], lo["bare"], hi["bare"], mr["bare"]
-    printf "%-12s %14.2f %14.2f %18s %14.2f\n", "ratio", ms["zelmarith"] / ms["bare"], me["zelmarith"] / me["bare"], "", mr["zelmarith"] / mr["bare"]
+    split("shown_ms exit_ms cpu_ms maxrss_kb", keys, " ")
+    for (p in n)
+      for (k = 1; k <= 4; k++) {
+        for (i = 1; i <= n[p]; i++) list[i] = v[p, keys[k], i]
+        m[p, k] = median(list, n[p])
+      }
+    printf "%-10s %12s %12s %12s %15s\n", "", "shown (ms)", "ended (ms)", "CPU (ms)", "peak RSS (MiB)"
+    printf "%-10s %12.1f %12.1f %12.1f %15.1f\n", "zelmarith", m["zelmarith", 1], m["zelmarith", 2], m["zelmarith", 3], m["zelmarith", 4] / 1024
+    printf "%-10s %12.1f %12.1f %12.1f %15.1f\n", "bare Qt", m["bare", 1], m["bare", 2], m["bare", 3], m["bare", 4] / 1024
+    printf "%-10s %12.2f %12.2f %12.2f %15.2f\n", "ratio", m["zelmarith", 1] / m["bare", 1], m["zelmarith", 2] / m["bare", 2], m["zelmarith", 3] / m["bare", 3], m["zelmarith", 4] / m["bare", 4]
   }' "$results"

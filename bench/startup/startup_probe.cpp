@@ -4,7 +4,8 @@
 // that window to close (WM_DELETE_WINDOW), as a window manager's close box does, and waits
 // for the process to end. The program handles the exposure of its window (its first paint)
 // before the close request, which the X server delivers after it. Prints one line:
-//   shown_ms=<start to window mapped> exit_ms=<start to process ended> maxrss_kb=<peak RSS>
+//   shown_ms=<start to window mapped> exit_ms=<start to process ended>
+//   cpu_ms=<the process's user and system CPU time> maxrss_kb=<peak RSS> window=<w>x<h>
 // The program's own output goes to /dev/null (kept with STARTUP_PROBE_KEEP_OUTPUT=1). Needs DISPLAY; run it on an X server with no
 // window manager (a fresh Xvfb), so that the program's windows are children of the root.
 #include <fcntl.h>
@@ -84,6 +85,7 @@ int main(int argc, char* argv[])
     }
 
     double shown = -1;
+    int width = 0, height = 0;
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (shown < 0) {
         if (NowMs() - start > 60000)
@@ -102,6 +104,13 @@ int main(int argc, char* argv[])
             const auto* map = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (map->event == root && !map->override_redirect) {
                 shown = NowMs();
+                // The window's size, to show that both programs are measured with the same one.
+                std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+                    xcb_get_geometry_reply(c, xcb_get_geometry(c, map->window), nullptr), &std::free);
+                if (geometry) {
+                    width = geometry->width;
+                    height = geometry->height;
+                }
                 xcb_client_message_event_t close{};
                 close.response_type = XCB_CLIENT_MESSAGE;
                 close.format = 32;
@@ -133,7 +142,9 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "startup_probe: the program ended abnormally (status %d)\n", status);
         return 1;
     }
-    std::printf("shown_ms=%.2f exit_ms=%.2f maxrss_kb=%ld\n", shown - start, ended - start,
-                usage.ru_maxrss);
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+                       + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    std::printf("shown_ms=%.2f exit_ms=%.2f cpu_ms=%.2f maxrss_kb=%ld window=%dx%d\n",
+                shown - start, ended - start, cpu, usage.ru_maxrss, width, height);
     return 0;
 }
