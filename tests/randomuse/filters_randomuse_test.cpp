@@ -444,8 +444,10 @@ QString Driver::step(int index)
     // The offscreen platform may leave a closed list the active window, where a desktop gives
     // the activation back to the dialog.
     if (QApplication::activeWindow() != &dlg_) {
+        // isActiveWindow() already holds while the closed list is active, so wait for the
+        // application's own record.
         dlg_.activateWindow();
-        if (!QTest::qWaitForWindowActive(&dlg_))
+        if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &dlg_; }))
             return u"the dialog did not become active again"_qs;
     }
     const State before = stateOf(dlg_);
