@@ -344,8 +344,9 @@ QString Driver::act()
             what = u"click ButtonRaschet"_qs;
         } else {
             form_.buttonRaschet()->setFocus(Qt::TabFocusReason);
-            key(Qt::Key_Space);
-            what = u"Space on ButtonRaschet"_qs;
+            const bool enter = rng_.chance(50);
+            key(enter ? Qt::Key_Return : Qt::Key_Space);
+            what = enter ? u"Enter on ButtonRaschet"_qs : u"Space on ButtonRaschet"_qs;
         }
         break;
     case Tab: {
