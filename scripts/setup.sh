@@ -12,9 +12,10 @@ esac
 
 # Building and running.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
-# Testing: GoogleTest, Google Benchmark, the fuzzers (clang), and the test of the real program
-# under a virtual X server with a small window manager.
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth xdotool x11-utils imagemagick openbox"
+# Testing: GoogleTest, Google Benchmark, the fuzzers (clang), the locale definitions that the
+# separator tests compile a locale from, and the test of the real program under a virtual X
+# server with a small window manager.
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales xvfb xauth xdotool x11-utils imagemagick openbox"
 [ "$what" = test ] && packages="$packages $test_packages"
 # Without a display the program starts on a virtual one.
 if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
