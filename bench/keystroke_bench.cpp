@@ -89,13 +89,16 @@ BENCHMARK(BM_KeystrokeRealTimeRepainted);
 void BM_PlainWrites(benchmark::State& state)
 {
     std::vector<QString> texts[2];
+    QFont font;
     {
         Window window;
         texts[0] = window.results();  // "12"
         window.keystroke(true);
         texts[1] = window.results();  // "13"
+        font = window.u0->font();
     }
     QWidget panel;
+    panel.setFont(font);  // the same glyphs to lay out as in the window's fields
     std::vector<QLineEdit*> fields;
     for (std::size_t i = 0; i < std::size(kResults); ++i) {
         fields.push_back(new QLineEdit(&panel));
@@ -121,13 +124,16 @@ BENCHMARK(BM_PlainWrites);
 void BM_PlainKeystroke(benchmark::State& state)
 {
     std::vector<QString> texts[2];
+    QFont font;
     {
         Window window;
         texts[0] = window.results();  // "12"
         window.keystroke(true);
         texts[1] = window.results();  // "13"
+        font = window.u0->font();
     }
     QWidget panel;
+    panel.setFont(font);
     auto* typed = new QLineEdit(QStringLiteral("12"), &panel);
     typed->setGeometry(0, 0, 89, 21);
     std::vector<QLineEdit*> fields;

@@ -1,7 +1,7 @@
 // A fixed number of keystrokes for callgrind, which counts instructions repeatably where the
 // timings of a shared machine wander. Each side runs in a function of its own, so that
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='profiled*' \
-//       bench/keystroke_profile
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*profiled*'
+//            bench/keystroke_profile
 // counts only the keystrokes, and callgrind_annotate --inclusive=yes splits them up:
 // profiledWindowKeystrokes is the keystroke "12" <-> "13" in EditU0 of the real window with
 // RealTime ticked (three nested runs); profiledPlainKeystrokes is the same keystroke in a plain
@@ -62,6 +62,7 @@ int main(int argc, char** argv)
     zelmarith::SetDecimalSeparator(',');
 
     std::vector<QString> texts[2];
+    QFont font;
     {
         TForm1 form;
         form.show();
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
         for (F f : kResults)
             texts[1].push_back(form.edit(f)->text());
         retype(u0, false);
+        font = u0->font();
         form.resetRunCounters();
         profiledWindowKeystrokes(u0);
         std::printf("window: %d keystrokes, %d runs, %d deep\n", kKeystrokes, form.runs(),
@@ -83,6 +85,7 @@ int main(int argc, char** argv)
     }
 
     QWidget panel;
+    panel.setFont(font);  // the same glyphs to lay out as in the window's fields
     auto* typed = new QLineEdit(QStringLiteral("12"), &panel);
     typed->setGeometry(0, 0, 89, 21);
     std::vector<QLineEdit*> fields;

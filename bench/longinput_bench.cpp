@@ -1,7 +1,7 @@
-// One keystroke at the end of a 1,000,000-character EditU0 with RealTime ticked: the key, the
-// run that fails on the text and its message of a megabyte in StTextError. Beside it, the same
-// keystroke in a plain QLineEdit holding the same text, which is what the toolkit's own field
-// costs; and both with the repaint that follows.
+// Keystrokes at the end of a 1,000,000-character EditU0 with RealTime ticked: the key, the
+// run that fails on the text and its message of a megabyte in StTextError. Beside them, the
+// same keystrokes in a plain QLineEdit holding the same text, which is what the toolkit's own
+// field costs; and both with the repaint that follows each key.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,13 +20,16 @@ namespace {
 
 constexpr int kLength = 1'000'000;
 
-// Appends a digit, or takes it away again, so that the text stays about a megabyte.
-void keystroke(QLineEdit* field, bool append)
+// One iteration is two keystrokes, a digit added at the end and taken away again, so that the
+// text stays a megabyte and every iteration does the same.
+void keystrokes(QLineEdit* field, bool repaint)
 {
-    if (append)
-        QTest::keyClick(field, Qt::Key_5);
-    else
-        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_5);
+    if (repaint)
+        QCoreApplication::processEvents();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    if (repaint)
+        QCoreApplication::processEvents();
 }
 
 void BM_LongInputKeystroke(benchmark::State& state)
@@ -42,16 +45,11 @@ void BM_LongInputKeystroke(benchmark::State& state)
     u0->setText(QString(kLength, u'7'));
     u0->end(false);
     QCoreApplication::processEvents();
-    bool append = true;
-    for (auto _ : state) {
-        keystroke(u0, append);
-        append = !append;
-        if (repaint)
-            QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        keystrokes(u0, repaint);
     if (form.errorLabel()->isHidden() || form.errorLabel()->caption().size() < kLength)
         state.SkipWithError("the run did not show the conversion message");
-    state.SetLabel(repaint ? "TEdit, run, repaint" : "TEdit, run");
+    state.SetLabel(repaint ? "2 keys: TEdit, run, repaint" : "2 keys: TEdit, run");
 }
 BENCHMARK(BM_LongInputKeystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -59,6 +57,7 @@ void BM_LongInputPlainField(benchmark::State& state)
 {
     const bool repaint = state.range(0) != 0;
     QWidget panel;
+    panel.setFont(TForm1().edit(F::EditU0)->font());  // the window's glyphs
     panel.resize(120, 30);
     auto* field = new QLineEdit(&panel);
     field->setMaxLength(2 * kLength);
@@ -70,14 +69,9 @@ void BM_LongInputPlainField(benchmark::State& state)
     field->setText(QString(kLength, u'7'));
     field->end(false);
     QCoreApplication::processEvents();
-    bool append = true;
-    for (auto _ : state) {
-        keystroke(field, append);
-        append = !append;
-        if (repaint)
-            QCoreApplication::processEvents();
-    }
-    state.SetLabel(repaint ? "QLineEdit, repaint" : "QLineEdit");
+    for (auto _ : state)
+        keystrokes(field, repaint);
+    state.SetLabel(repaint ? "2 keys: QLineEdit, repaint" : "2 keys: QLineEdit");
 }
 BENCHMARK(BM_LongInputPlainField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
