@@ -24,6 +24,7 @@
 #include "numfield/tedit.h"
 #include "randomuse.h"
 #include "rectifier/fake_view.h"
+#include "rectifier/hinttracker.h"
 #include "rectifier/tform1.h"
 #include "rectifier/tradiogroup.h"
 #include "rectifier/tstatictext.h"
@@ -239,14 +240,28 @@ void Driver::moveCaret(QString& what)
 QString Driver::act()
 {
     enum { Type, Delete, Paste, Undo, Circuit, Mode, ClickC0, ClickKp0, TickRtr, TickRealTime,
-           Button, Tab, KeysToFocus, EnterValue };
+           Button, Tab, KeysToFocus, EnterValue, Point };
     // While RealTime is unticked, ticking it again is likelier, so that most steps run with it;
     // after a row of failed runs a sensible value is likelier, so that runs get far.
     const bool realTime = form_.realTime()->isChecked();
     const int repair = failuresInARow_ > 2 ? 50 : 8;
-    const int kind = rng_.weighted({25, 10, 10, 3, 7, 5, 6, 6, 4, realTime ? 2 : 15, 5, 5, 5, repair});
+    const int kind = rng_.weighted({25, 10, 10, 3, 7, 5, 6, 6, 4, realTime ? 2 : 15, 5, 5, 5, repair, 4});
     QString what;
     switch (kind) {
+    case Point: {
+        // The pointer comes to rest somewhere in the window: its hint goes to the status bar.
+        QWidget* central = form_.centralWidget();
+        const QPoint at = inside(central);
+        QTest::mouseMove(central, at);
+        QWidget* under = central->childAt(at);
+        if (!under)
+            under = central;
+        what = u"point at "_qs + (under->objectName().isEmpty() ? QString::fromLatin1(under->metaObject()->className()) : under->objectName());
+        if (form_.hints()->currentHint() != HintTracker::hintOf(under))
+            actFault_ = u"the status bar has the hint "_qs + randomuse::shortened(form_.hints()->currentHint()) +
+                        u", the control under the pointer "_qs + randomuse::shortened(HintTracker::hintOf(under));
+        break;
+    }
     case EnterValue: {
         // Mostly the entry that stops the runs.
         const std::optional<F> stuck = unreadable(stateOf(form_));
