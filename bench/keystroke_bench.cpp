@@ -86,17 +86,21 @@ void BM_KeystrokeRealTimeRepainted(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeRealTimeRepainted);
 
+// The result texts for "12" and for "13", and the fields' font, taken from a real window.
+void resultTexts(std::vector<QString> (&texts)[2], QFont& font)
+{
+    Window window;
+    texts[0] = window.results();  // "12"
+    window.keystroke(true);
+    texts[1] = window.results();  // "13"
+    font = window.u0->font();
+}
+
 void BM_PlainWrites(benchmark::State& state)
 {
     std::vector<QString> texts[2];
     QFont font;
-    {
-        Window window;
-        texts[0] = window.results();  // "12"
-        window.keystroke(true);
-        texts[1] = window.results();  // "13"
-        font = window.u0->font();
-    }
+    resultTexts(texts, font);
     QWidget panel;
     panel.setFont(font);  // the same glyphs to lay out as in the window's fields
     std::vector<QLineEdit*> fields;
@@ -125,13 +129,7 @@ void BM_PlainKeystroke(benchmark::State& state)
 {
     std::vector<QString> texts[2];
     QFont font;
-    {
-        Window window;
-        texts[0] = window.results();  // "12"
-        window.keystroke(true);
-        texts[1] = window.results();  // "13"
-        font = window.u0->font();
-    }
+    resultTexts(texts, font);
     QWidget panel;
     panel.setFont(font);
     auto* typed = new QLineEdit(QStringLiteral("12"), &panel);
