@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "numfield/errors.h"
@@ -95,6 +96,98 @@ long double ScaleToExtended(const Significand& sig, long long exp10)
     const long double value = std::strtold(buffer.c_str(), nullptr);
     errno = savedErrno;  // ERANGE on underflow is no error here
     return value;
+}
+
+// GCC and Clang have 128-bit integers on x86-64, which the extended format needs anyway.
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::uint64_t kPow10U[] = {
+    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
+    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
+    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull, 10000000000000000000ull,
+};
+
+int BitLength(Uint128 x)
+{
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    if (high != 0)
+        return 128 - __builtin_clzll(high);
+    const auto low = static_cast<std::uint64_t>(x);
+    return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
+// The first p digits of `magnitude` as its 18 correctly rounded digits, rounded half up to p,
+// give them, and the exponent, worked out exactly in 128-bit integers without the 18 digits:
+// magnitude * 10^k = X / Y with X, Y whole; the quotient has p digits and the remainder decides
+// the rounding. False when the numbers do not fit (p above 13, magnitudes far from 1,
+// subnormals); the caller then makes the 18 digits.
+bool RoundedDigitsFast(double magnitude, int p, char (&digits)[18], int& e)
+{
+    if (p > 13)
+        return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    if (biased == 0)
+        return false;  // subnormal
+    const std::uint64_t mantissa = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int q = biased - 1075;  // magnitude = mantissa * 2^q
+    // 10^(decimal-1) <= magnitude < 10^decimal, or one too small; corrected below.
+    int decimal = (((q + 52) * 78913) >> 18) + 1;
+    const Uint128 scale = kPow10U[18 - p];  // one unit of the 18th digit, from digit p
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = p - decimal;
+        if (k > 19 || k < -19)
+            return false;
+        Uint128 x = mantissa;
+        Uint128 y = 1;
+        if (q >= 0) {
+            if (q > 60)
+                return false;
+            x <<= q;
+        } else {
+            if (-q > 100)
+                return false;
+            y <<= -q;
+        }
+        if (k >= 0) {
+            if (BitLength(x) + 64 > 127)
+                return false;
+            x *= kPow10U[k];
+        } else {
+            if (BitLength(y) + 64 > 127)
+                return false;
+            y *= kPow10U[-k];
+        }
+        if (BitLength(y) + BitLength(scale) + 1 > 127)
+            return false;
+        const Uint128 whole = x / y;
+        const Uint128 rest = x - whole * y;
+        if (whole < kPow10U[p - 1]) {
+            --decimal;
+            continue;
+        }
+        if (whole >= kPow10U[p]) {
+            ++decimal;
+            continue;
+        }
+        // The 18 digits have a digit p of 5 or more exactly when rest / y is at least
+        // 1/2 - 1/(2 scale), ties included (they round to the even 18th digit, a 0).
+        const bool up = 2 * scale * rest >= (scale - 1) * y;
+        std::uint64_t rounded = static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+        if (rounded == kPow10U[p]) {
+            rounded /= 10;
+            ++decimal;
+        }
+        for (int i = p - 1; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + rounded % 10);
+            rounded /= 10;
+        }
+        e = decimal;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -222,28 +315,31 @@ std::string FormatGeneral(double value, int precision, char separator)
     if (value == 0)
         return "0";
 
-    // 18 significant digits, correctly rounded (ties to even): "d.ddddddddddddddddde-XXX".
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                   std::chars_format::scientific, 17);
     char digits[18];
-    digits[0] = buf[0];
-    for (int k = 1; k < 18; ++k)
-        digits[k] = buf[k + 1];
-    int sciExponent = 0;
-    std::from_chars(buf[20] == '+' ? buf + 21 : buf + 20, res.ptr, sciExponent);
-    int e = sciExponent + 1;  // the magnitude is 0.d1d2...d18 * 10^e
+    int e = 0;  // the magnitude is 0.d1d2...dp * 10^e once rounded to p digits
+    if (!RoundedDigitsFast(std::fabs(value), p, digits, e)) {
+        // 18 significant digits, correctly rounded (ties to even): "d.ddddddddddddddddde-XXX".
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
+                                       std::chars_format::scientific, 17);
+        digits[0] = buf[0];
+        for (int k = 1; k < 18; ++k)
+            digits[k] = buf[k + 1];
+        int sciExponent = 0;
+        std::from_chars(buf[20] == '+' ? buf + 21 : buf + 20, res.ptr, sciExponent);
+        e = sciExponent + 1;
 
-    // Half up to p digits, carrying through nines.
-    if (p < 18 && digits[p] >= '5') {
-        int k = p - 1;
-        while (k >= 0 && digits[k] == '9')
-            digits[k--] = '0';
-        if (k < 0) {
-            digits[0] = '1';
-            ++e;
-        } else {
-            ++digits[k];
+        // Half up to p digits, carrying through nines.
+        if (p < 18 && digits[p] >= '5') {
+            int k = p - 1;
+            while (k >= 0 && digits[k] == '9')
+                digits[k--] = '0';
+            if (k < 0) {
+                digits[0] = '1';
+                ++e;
+            } else {
+                ++digits[k];
+            }
         }
     }
     int count = p;
@@ -251,7 +347,6 @@ std::string FormatGeneral(double value, int precision, char separator)
         --count;
 
     std::string out;
-    out.reserve(32);
     if (value < 0)
         out += '-';
     if (e > p || e < -3) {
