@@ -1,6 +1,9 @@
 // The general number format over any double and any precision from -5 to 30. Input: 8 bytes
 // of the double (little-endian, missing bytes are zero), one byte for the precision
-// (byte % 36 - 5), one byte whose lowest bit picks the separator (1: ',').
+// (byte % 36 - 5), one byte whose lowest bit picks the separator (1: ','). When its second
+// bit is set, the 8 bytes instead pick a double at most 4 steps from a point halfway between
+// two P-digit decimals (a P-digit whole number, a 5 after it, a power of ten): where rounding
+// to P digits is decided, and where random doubles almost never fall.
 //
 // Checks: NaN and infinities are written "NAN", "INF", "-INF" and zero "0"; any other text has
 // the written shape (sign for negatives only, no trailing zeros in a fraction, one leading
@@ -8,9 +11,12 @@
 // precision clamped to 2..18), fixed notation exactly for rounded magnitudes from 0.0001 up
 // to below 10^P; it reads back through TextToReal (or fails with "Floating point overflow"
 // where rounding carried the value above the largest double) to within half a unit of its
-// last digit, and to the same bits with 18 digits; precisions beyond 2..18 write as the
-// clamped ones, and the two separators give the same text but for the mark.
+// last digit, and to the same bits with 18 digits; its digits and exponent are exactly the 18
+// correctly rounded digits of the double rounded half up to P, worked out here from
+// std::to_chars; precisions beyond 2..18 write as the clamped ones, and the two separators
+// give the same text but for the mark.
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -97,6 +103,53 @@ std::string ParseWritten(const std::string& text, char separator, Written& out)
     return {};
 }
 
+// The significant digits of |value| (no trailing zeros) and the exponent of the first one, by
+// the plain route: 18 digits correctly rounded by std::to_chars, then half up to p digits.
+void ReferenceDigits(double value, int p, std::string& digits, long& exponent)
+{
+    char buf[40] = {};  // "d.ddddddddddddddddde-XXX"
+    std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 17);
+    const std::string all = std::string(1, buf[0]) + std::string(buf + 2, buf + 19);
+    exponent = std::strtol(buf + 20, nullptr, 10);
+    std::string kept = all.substr(0, static_cast<std::size_t>(p));
+    if (p < 18 && all[static_cast<std::size_t>(p)] >= '5') {
+        int k = p - 1;
+        while (k >= 0 && kept[static_cast<std::size_t>(k)] == '9')
+            kept[static_cast<std::size_t>(k--)] = '0';
+        if (k < 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        } else {
+            ++kept[static_cast<std::size_t>(k)];
+        }
+    }
+    while (kept.size() > 1 && kept.back() == '0')
+        kept.pop_back();
+    digits = kept;
+}
+
+double NearHalfway(double raw, int p)
+{
+    std::uint64_t bits = Bits(raw);
+    unsigned long long first = 1;
+    for (int i = 1; i < p; ++i)
+        first *= 10;
+    const unsigned long long whole = first + bits % (9 * first);  // p digits
+    bits /= 9 * first;
+    const int exponent = static_cast<int>(bits % 660) - 340;
+    bits /= 660;
+    const int steps = static_cast<int>(bits % 9) - 4;
+    char text[64];
+    std::snprintf(text, sizeof text, "%llu5e%d", whole, exponent);
+    double value = std::strtod(text, nullptr);
+    for (int i = 0; i < steps; ++i)
+        value = std::nextafter(value, INFINITY);
+    for (int i = 0; i > steps; --i)
+        value = std::nextafter(value, 0.0);
+    return (bits / 9) % 2 ? -value : value;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -108,6 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int precision = bytes[8] % 36 - 5;
     const char separator = (bytes[9] & 1) ? ',' : '.';
     const int p = precision < 2 ? 2 : precision > 18 ? 18 : precision;
+    if (bytes[9] & 2)
+        value = NearHalfway(value, p);
     const std::string describe = Describe(value, precision, separator);
 
     const std::string text = zelmarith::FormatGeneral(value, precision, separator);
@@ -138,6 +193,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t significant = digits.size() - digits.find_first_not_of('0');
     if (significant > static_cast<std::size_t>(p))
         Fail("more significant digits than the precision", text, describe);
+    {
+        std::string expected;
+        long expectedExponent = 0;
+        ReferenceDigits(value, p, expected, expectedExponent);
+        std::string got = digits.substr(digits.find_first_not_of('0'));
+        while (got.size() > 1 && got.back() == '0')
+            got.pop_back();
+        if (got != expected || written.exponent != expectedExponent)
+            Fail("not the 18 correctly rounded digits rounded half up to P", text,
+                 describe + ", expected digits " + expected + " E" + std::to_string(expectedExponent));
+    }
     const bool fixedRange = written.exponent >= -4 && written.exponent <= p - 1;
     if (written.scientific == fixedRange)
         Fail("wrong notation for the rounded magnitude", text, describe);

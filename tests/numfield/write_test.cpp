@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(Edges, ExampleTable, ::testing::Values(
     WriteCase{0x0.0000000000001p-1022, "4,94E-324", "4,940656E-324"},
     WriteCase{DBL_MAX, "1,8E308", "1,797693E308"},
     WriteCase{1e22, "1E22", "1E22"},
-    WriteCase{123456.0, "1,23E5", "123456"}));
+    WriteCase{123456.0, "1,23E5", "123456"},
+    // Each lies just below a halfway point, close enough that its 18 digits end in 5000...:
+    // the rounding to 3 or 7 digits goes up, where rounding the exact value would not.
+    WriteCase{0x1.7f7ced916872bp-2, "0,375", "0,3745"},             // 0.37449999999999999955...
+    WriteCase{0x1.d8622c4502689p-12, "0,000451", "0,0004505"},      // 0.00045049999999999999983...
+    WriteCase{0x1.f4e5f5ad96a6ap+5, "62,6", "62,61229"},            // 62.612284999999999968...
+    WriteCase{0x1.2155e9e1b089ap+4, "18,1", "18,08348"}));          // 18.083474999999999965...
 
 TEST(FormatGeneral, PrecisionIsClamped)
 {
