@@ -117,8 +117,8 @@ int BitLength(Uint128 x)
     return low == 0 ? 0 : 64 - __builtin_clzll(low);
 }
 
-// The first p digits of `magnitude` as its 18 correctly rounded digits, rounded half up to p,
-// give them, and the exponent, worked out exactly in 128-bit integers without the 18 digits:
+// The p digits that the 18 correctly rounded digits of `magnitude`, rounded half up to p, give,
+// and their exponent, worked out exactly in 128-bit integers without making the 18 digits:
 // magnitude * 10^k = X / Y with X, Y whole; the quotient has p digits and the remainder decides
 // the rounding. False when the numbers do not fit (p above 13, magnitudes far from 1,
 // subnormals); the caller then makes the 18 digits.
