@@ -4,51 +4,15 @@
 // the same key into a plain QLineEdit and the result texts that change.
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QtTest>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "numfield/numfield.h"
-#include "numfield/tedit.h"
-#include "rectifier/tform1.h"
+#include "keystroke_fixture.h"
 
-using F = zelmarith::RectifierField;
+using namespace keystroke;
 
 namespace {
-
-const F kResults[] = {F::EditRtr, F::EditRn,  F::EditDUobr, F::EditDIsr, F::EditDIm, F::EditDRpr,
-                      F::Edit1,   F::EditC0,  F::EditI2,    F::EditIm,   F::EditU2hh, F::EditUobr};
-
-// A shown window after one run on the initial entries.
-struct Window {
-    TForm1 form;
-    TEdit* u0 = form.edit(F::EditU0);
-    bool exposed = false;
-
-    Window()
-    {
-        form.show();
-        exposed = QTest::qWaitForWindowExposed(&form);
-        form.buttonRaschet()->click();
-        u0->setFocus();
-    }
-    // Retypes the last digit of EditU0.
-    void keystroke(bool toThirteen)
-    {
-        u0->setSelection(1, 1);
-        QTest::keyClick(u0, toThirteen ? Qt::Key_3 : Qt::Key_2);
-    }
-    std::vector<QString> results() const
-    {
-        std::vector<QString> texts;
-        for (F field : kResults)
-            texts.push_back(form.edit(field)->text());
-        return texts;
-    }
-};
 
 void checkDepth(benchmark::State& state, const TForm1& form)
 {
@@ -86,23 +50,12 @@ void BM_KeystrokeRealTimeRepainted(benchmark::State& state)
 }
 BENCHMARK(BM_KeystrokeRealTimeRepainted);
 
-// The result texts for "12" and for "13", and the fields' font, taken from a real window.
-void resultTexts(std::vector<QString> (&texts)[2], QFont& font)
-{
-    Window window;
-    texts[0] = window.results();  // "12"
-    window.keystroke(true);
-    texts[1] = window.results();  // "13"
-    font = window.u0->font();
-}
-
 void BM_PlainWrites(benchmark::State& state)
 {
-    std::vector<QString> texts[2];
-    QFont font;
-    resultTexts(texts, font);
+    const ResultTexts results;
+    const auto& texts = results.texts;
     QWidget panel;
-    panel.setFont(font);  // the same glyphs to lay out as in the window's fields
+    panel.setFont(results.font);  // the same glyphs to lay out as in the window's fields
     std::vector<QLineEdit*> fields;
     for (std::size_t i = 0; i < std::size(kResults); ++i) {
         fields.push_back(new QLineEdit(&panel));
@@ -122,41 +75,19 @@ void BM_PlainWrites(benchmark::State& state)
 }
 BENCHMARK(BM_PlainWrites);
 
-// The fair floor of the keystroke: the same key, delivered the same way, into a plain QLineEdit,
-// followed by plain setText of exactly the result texts that the window's runs change (a run
-// leaves a field alone whose text is already right).
+// The fair floor of the keystroke (see PlainPanel).
 void BM_PlainKeystroke(benchmark::State& state)
 {
-    std::vector<QString> texts[2];
-    QFont font;
-    resultTexts(texts, font);
-    QWidget panel;
-    panel.setFont(font);
-    auto* typed = new QLineEdit(QStringLiteral("12"), &panel);
-    typed->setGeometry(0, 0, 89, 21);
-    std::vector<QLineEdit*> fields;
-    for (std::size_t i = 0; i < std::size(kResults); ++i) {
-        fields.push_back(new QLineEdit(texts[0][i], &panel));
-        fields.back()->setGeometry(100, int(i) * 21, 80, 21);
-    }
-    panel.show();
-    if (!QTest::qWaitForWindowExposed(&panel))
+    const ResultTexts results;
+    PlainPanel plain(results);
+    if (!plain.exposed)
         state.SkipWithError("the panel was not shown");
-    typed->setFocus();
-    int changed = 0;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        changed += texts[0][i] != texts[1][i];
     bool toThirteen = true;
     for (auto _ : state) {
-        typed->setSelection(1, 1);
-        QTest::keyClick(typed, toThirteen ? Qt::Key_3 : Qt::Key_2);
-        const std::vector<QString>& now = texts[toThirteen ? 1 : 0];
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            if (texts[0][i] != texts[1][i])
-                fields[i]->setText(now[i]);
+        plain.keystroke(toThirteen);
         toThirteen = !toThirteen;
     }
-    state.SetLabel("1 key + " + std::to_string(changed) + " setText");
+    state.SetLabel("1 key + " + std::to_string(results.changed()) + " setText");
 }
 BENCHMARK(BM_PlainKeystroke);
 
