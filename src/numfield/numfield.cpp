@@ -162,8 +162,16 @@ bool RoundedDigitsFast(double magnitude, int p, char (&digits)[18], int& e)
         }
         if (BitLength(y) + BitLength(scale) + 1 > 127)
             return false;
-        const Uint128 whole = x / y;
-        const Uint128 rest = x - whole * y;
+        // Below 10^p the divisor is a power of two, and a shift spares the slow 128-bit division.
+        Uint128 whole = 0;
+        Uint128 rest = 0;
+        if (k >= 0 && q < 0) {
+            whole = x >> -q;
+            rest = x & (y - 1);
+        } else {
+            whole = x / y;
+            rest = x - whole * y;
+        }
         if (whole < kPow10U[p - 1]) {
             --decimal;
             continue;
