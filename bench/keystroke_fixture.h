@@ -13,7 +13,7 @@
 #include <iterator>
 #include <vector>
 
-#include "numfield/tedit.h"
+#include "widgets/tedit.h"
 #include "rectifier/tform1.h"
 
 namespace keystroke {

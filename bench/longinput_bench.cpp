@@ -10,9 +10,9 @@
 #include <cstdlib>
 
 #include "numfield/numfield.h"
-#include "numfield/tedit.h"
+#include "widgets/tedit.h"
 #include "rectifier/tform1.h"
-#include "rectifier/tstatictext.h"
+#include "widgets/tstatictext.h"
 
 using F = zelmarith::RectifierField;
 

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "numfield/numfield.h"
-#include "rectifier/fake_view.h"
+#include "fakes/rectifier_fake.h"
 #include "rectifier/rectifier.h"
 
 namespace {

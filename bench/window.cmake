@@ -1,18 +1,12 @@
 # The main window: one keystroke with RealTime ticked, beside plain field writes. The window
 # benchmarks share a main that starts a QApplication on the offscreen platform.
-if(TARGET zelmarith_ui)
-  add_executable(keystroke_bench keystroke_bench.cpp qt_bench_main.cpp)
-  target_link_libraries(keystroke_bench PRIVATE zelmarith_ui Qt6::Test benchmark::benchmark)
-endif()
+add_executable(keystroke_bench keystroke_bench.cpp qt_bench_main.cpp)
+target_link_libraries(keystroke_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)
 
 # A keystroke on a megabyte in EditU0, beside the same keystroke in a plain QLineEdit.
-if(TARGET zelmarith_ui)
-  add_executable(longinput_bench longinput_bench.cpp qt_bench_main.cpp)
-  target_link_libraries(longinput_bench PRIVATE zelmarith_ui Qt6::Test benchmark::benchmark)
-endif()
+add_executable(longinput_bench longinput_bench.cpp qt_bench_main.cpp)
+target_link_libraries(longinput_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)
 
 # A fixed count of the same keystrokes, for callgrind (see docs/performance.md).
-if(TARGET zelmarith_ui)
-  add_executable(keystroke_profile keystroke_profile.cpp)
-  target_link_libraries(keystroke_profile PRIVATE zelmarith_ui Qt6::Test)
-endif()
+add_executable(keystroke_profile keystroke_profile.cpp)
+target_link_libraries(keystroke_profile PRIVATE zelmarith_app Qt6::Test)

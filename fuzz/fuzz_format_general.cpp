@@ -23,7 +23,7 @@
 #include <cstring>
 #include <string>
 
-#include "numfield/errors.h"
+#include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "oracle.h"
 

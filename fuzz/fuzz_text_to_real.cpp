@@ -14,7 +14,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "numfield/errors.h"
+#include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "oracle.h"
 

@@ -16,7 +16,7 @@
 
 #include "app/messagedlg.h"
 #include "app/zelmarithapp.h"
-#include "numfield/errors.h"
+#include "arith/errors.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 

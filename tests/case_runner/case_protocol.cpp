@@ -15,7 +15,7 @@
 #include <QJsonValue>
 #include <QString>
 
-#include "numfield/errors.h"
+#include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "rectifier/rectifier.h"
 

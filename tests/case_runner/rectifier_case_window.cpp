@@ -4,11 +4,11 @@
 
 #include "case_runner/rectifier_case.h"
 #include "numfield/numfield.h"
-#include "numfield/tedit.h"
-#include "rectifier/fake_view.h"
+#include "widgets/tedit.h"
+#include "fakes/rectifier_fake.h"
 #include "rectifier/tform1.h"
-#include "rectifier/tradiogroup.h"
-#include "rectifier/tstatictext.h"
+#include "widgets/tradiogroup.h"
+#include "widgets/tstatictext.h"
 
 namespace zelmarith::cases {
 

@@ -24,9 +24,9 @@
 #include <QtTest>
 #include <cmath>
 
-#include "numfield/errors.h"
+#include "arith/errors.h"
 #include "numfield/numfield.h"
-#include "numfield/tedit.h"
+#include "widgets/tedit.h"
 #include "randomuse.h"
 #include "rcfilter/rcfilter.h"
 #include "rcfilter/tpagesdlg1.h"

@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "numfield/numfield.h"
-#include "numfield/tedit.h"
-#include "rectifier/fake_view.h"
+#include "widgets/tedit.h"
+#include "fakes/rectifier_fake.h"
 #include "rectifier/tform1.h"
-#include "rectifier/tstatictext.h"
+#include "widgets/tstatictext.h"
 
 using zelmarith::RectifierField;
 using F = RectifierField;

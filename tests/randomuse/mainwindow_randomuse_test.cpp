@@ -19,15 +19,15 @@
 #include <array>
 #include <optional>
 
-#include "numfield/errors.h"
+#include "arith/errors.h"
 #include "numfield/numfield.h"
-#include "numfield/tedit.h"
+#include "widgets/tedit.h"
 #include "randomuse.h"
-#include "rectifier/fake_view.h"
-#include "rectifier/hinttracker.h"
+#include "fakes/rectifier_fake.h"
+#include "widgets/hinttracker.h"
 #include "rectifier/tform1.h"
-#include "rectifier/tradiogroup.h"
-#include "rectifier/tstatictext.h"
+#include "widgets/tradiogroup.h"
+#include "widgets/tstatictext.h"
 
 using zelmarith::RectifierField;
 using F = RectifierField;

@@ -1,0 +1,203 @@
+#include "rectifier/tform1.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QRadioButton>
+
+#include "widgets/tedit.h"
+#include "widgets/hinttracker.h"
+#include "widgets/tradiogroup.h"
+#include "widgets/tstatictext.h"
+#include "ui_tform1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The window was laid out in "MS Sans Serif"; where it is missing, a plain sans-serif of the
+// same pixel size keeps every caption inside its control.
+QFont designFont(int pixelSize)
+{
+    QFont font;
+    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
+        font.setFamilies({QStringLiteral("MS Sans Serif")});
+    else
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                          QStringLiteral("Helvetica")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Counts a run while it is active.
+class ActiveRun {
+public:
+    explicit ActiveRun(int& active) : active_(active) { ++active_; }
+    ~ActiveRun() { --active_; }
+    ActiveRun(const ActiveRun&) = delete;
+    ActiveRun& operator=(const ActiveRun&) = delete;
+
+private:
+    int& active_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
+{
+    ui->setupUi(this);
+    setupMainMenu();
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    // The menu and the status bar keep the system's fonts.
+    ui->centralwidget->setFont(designFont(11));
+    ui->StTextError->setFont(designFont(16));
+    for (QLabel* caption : ui->centralwidget->findChildren<QLabel*>())
+        if (caption != ui->StTextError)
+            caption->adjustSize();
+
+    ui->StatusBar1->setSizeGripEnabled(false);
+    ui->StatusBar1->setFixedHeight(19);
+    fixSize();
+
+    using F = zelmarith::RectifierField;
+    const std::pair<F, TEdit*> fields[] = {
+        {F::EditU0, ui->EditU0},     {F::EditI0, ui->EditI0},       {F::EditKp0, ui->EditKp0},
+        {F::EditF, ui->EditF},       {F::EditDUpr, ui->EditDUpr},   {F::EditRtr, ui->EditRtr},
+        {F::EditC0, ui->EditC0},     {F::EditRn, ui->EditRn},       {F::EditDUobr, ui->EditDUobr},
+        {F::EditDIsr, ui->EditDIsr}, {F::EditDIm, ui->EditDIm},     {F::EditDRpr, ui->EditDRpr},
+        {F::Edit1, ui->Edit1},       {F::EditI2, ui->EditI2},       {F::EditIm, ui->EditIm},
+        {F::EditU2hh, ui->EditU2hh}, {F::EditUobr, ui->EditUobr},
+    };
+    for (const auto& [which, edit] : fields)
+        fields_[static_cast<std::size_t>(which)] = edit;
+
+    const QList<QWidget*> tabOrder = {
+        ui->EditU0, ui->EditI0, ui->EditKp0, ui->EditDUobr, ui->EditDIm, ui->EditF,
+        ui->Shema->button(0), ui->Shema->button(1), ui->Shema->button(2), ui->Shema->button(3),
+        ui->EditDIsr, ui->ButtonRaschet, ui->EditDUpr, ui->EditUobr, ui->CheckBoxRtr,
+        ui->EditRtr, ui->EditRn, ui->EditIm, ui->EditDRpr, ui->RealTime, ui->EditC0, ui->EditI2,
+        ui->EditU2hh, ui->Edit1, ui->TypeConst->button(0), ui->TypeConst->button(1),
+    };
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // Wired only now: the texts and selections the window is built with raise no event.
+    for (TEdit* input : {ui->EditU0, ui->EditI0, ui->EditKp0, ui->EditF, ui->EditDUpr,
+                         ui->EditRtr, ui->EditC0})
+        connect(input, &QLineEdit::textChanged, this, &TForm1::EditChange);
+    connect(ui->Shema, &TRadioGroup::itemIndexChanged, this, &TForm1::EditChange);
+    connect(ui->TypeConst, &TRadioGroup::itemIndexChanged, this, &TForm1::EditChange);
+    connect(ui->RealTime, &QCheckBox::clicked, this, &TForm1::RealTimeClick);
+    connect(ui->ButtonRaschet, &QPushButton::clicked, this, &TForm1::ButtonRaschetClick);
+    connect(ui->EditKp0, &TEdit::clicked, this, &TForm1::EditKp0Change);
+    connect(ui->EditC0, &TEdit::clicked, this, &TForm1::EditC0Change);
+
+    hints_ = new HintTracker(this, ui->StatusBar1);
+
+    ui->EditU0->setFocus();
+    ui->EditU0->selectAll();
+}
+
+TForm1::~TForm1() { delete ui; }
+
+void TForm1::fixSize()
+{
+    // The client area keeps its designed size below the menu bar, whatever the bar's height.
+    int menuHeight = 0;
+    if (QWidget* menu = menuWidget())
+        menuHeight = menu->hasHeightForWidth() ? menu->heightForWidth(kClientWidth)
+                                               : menu->sizeHint().height();
+    setFixedSize(kClientWidth, menuHeight + kClientHeight);
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // A maximised window may grow; its controls keep their places and only the status bar
+    // follows the bottom edge.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    else
+        fixSize();
+}
+
+zelmarith::NumberField& TForm1::field(zelmarith::RectifierField which)
+{
+    return *edit(which);
+}
+
+TEdit* TForm1::edit(zelmarith::RectifierField which) const
+{
+    return fields_.at(static_cast<std::size_t>(which));
+}
+
+int TForm1::schemeIndex() const { return ui->Shema->itemIndex(); }
+int TForm1::modeIndex() const { return ui->TypeConst->itemIndex(); }
+bool TForm1::rtrEntered() const { return ui->CheckBoxRtr->isChecked(); }
+
+void TForm1::showError(const std::string& message)
+{
+    ui->StTextError->setCaption(QString::fromStdString(message));
+    ui->StTextError->show();
+}
+
+void TForm1::hideError() { ui->StTextError->hide(); }
+
+TRadioGroup* TForm1::shema() const { return ui->Shema; }
+TRadioGroup* TForm1::typeConst() const { return ui->TypeConst; }
+QCheckBox* TForm1::realTime() const { return ui->RealTime; }
+QCheckBox* TForm1::checkBoxRtr() const { return ui->CheckBoxRtr; }
+QPushButton* TForm1::buttonRaschet() const { return ui->ButtonRaschet; }
+TStaticText* TForm1::errorLabel() const { return ui->StTextError; }
+
+void TForm1::resetRunCounters()
+{
+    deepestRuns_ = activeRuns_;
+    outermostRuns_ = 0;
+    runs_ = 0;
+}
+
+void TForm1::run()
+{
+    if (activeRuns_ == 0)
+        ++outermostRuns_;
+    ++runs_;
+    ActiveRun active(activeRuns_);
+    deepestRuns_ = std::max(deepestRuns_, activeRuns_);
+    // A run writes fields whose change events start nested runs of their own, inside the
+    // write; they compute the same texts, so the nesting ends by itself.
+    zelmarith::CalculateRectifier(*this);
+}
+
+void TForm1::EditChange()
+{
+    if (ui->RealTime->isChecked())
+        run();
+}
+
+void TForm1::RealTimeClick()
+{
+    if (ui->RealTime->isChecked())
+        run();
+}
+
+void TForm1::ButtonRaschetClick() { run(); }
+
+// A click into one field of the pair makes it the input; the group's own rule decides whether
+// that is a change and so a run.
+void TForm1::EditKp0Change() { ui->TypeConst->setItemIndex(1); }
+void TForm1::EditC0Change() { ui->TypeConst->setItemIndex(0); }
+
+void TForm1::FormClose() {}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    QMainWindow::closeEvent(event);
+}

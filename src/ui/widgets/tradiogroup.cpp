@@ -1,0 +1,171 @@
+#include "widgets/tradiogroup.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QProxyStyle>
+#include <QRadioButton>
+
+namespace {
+
+// Height of a text line in the design font; the items' places follow from it, not from the
+// font actually in use, so that they stay where the layout puts them.
+constexpr int kCaptionHeight = 13;
+
+// The application's style with the text closer to its circle, as the items' narrow places
+// were laid out for.
+class ItemStyle : public QProxyStyle {
+public:
+    ItemStyle() : QProxyStyle(QApplication::style()->name()) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override
+    {
+        if (metric == PM_RadioButtonLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+class TRadioItem : public QRadioButton {
+public:
+    TRadioItem(const QString& text, TRadioGroup* group, QStyle* style)
+        : QRadioButton(text, group), group_(group)
+    {
+        setStyle(style);
+        // The group keeps the items exclusive itself; Qt's auto-exclusivity would also take
+        // over their tab stops.
+        setAutoExclusive(false);
+    }
+
+protected:
+    // A click selects; it never clears the selected item.
+    void nextCheckState() override { setChecked(true); }
+    // The whole item takes the click, not only its circle and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+            QRadioButton::keyPressEvent(event);
+            return;
+        }
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            group_->moveSelection(-1);
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            group_->moveSelection(+1);
+            break;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    TRadioGroup* group_;
+};
+
+}  // namespace
+
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent) {}
+
+void TRadioGroup::setItems(const QStringList& texts)
+{
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    items_ = texts;
+    for (const QString& text : texts) {
+        if (!itemStyle_) {
+            itemStyle_ = new ItemStyle;
+            itemStyle_->setParent(this);
+        }
+        auto* item = new TRadioItem(text, this, itemStyle_);
+        const int at = static_cast<int>(buttons_.size());
+        connect(item, &QAbstractButton::toggled, this, [this, at](bool on) {
+            if (on)
+                select(at);
+        });
+        buttons_.append(item);
+        item->show();
+    }
+    if (index_ >= count())
+        index_ = -1;
+    if (index_ >= 0)
+        buttons_[index_]->setChecked(true);
+    arrangeButtons();
+    updateFocusPolicies();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    if (index == index_)
+        return;
+    if (buttons_.isEmpty()) {
+        if (index >= -1)
+            index_ = index;
+        return;
+    }
+    if (index < 0 || index >= count())
+        return;
+    select(index);
+}
+
+QRadioButton* TRadioGroup::button(int index) const
+{
+    return index >= 0 && index < count() ? buttons_[index] : nullptr;
+}
+
+void TRadioGroup::moveSelection(int step)
+{
+    if (buttons_.isEmpty())
+        return;
+    // From the focused item, which a press released outside may have left unselected.
+    int from = index_;
+    for (int i = 0; i < count(); ++i)
+        if (buttons_[i]->hasFocus())
+            from = i;
+    const int n = count();
+    const int to = (((from < 0 ? 0 : from) + step) % n + n) % n;
+    buttons_[to]->setFocus(step < 0 ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    setItemIndex(to);
+}
+
+void TRadioGroup::select(int index)
+{
+    if (index == index_)
+        return;
+    index_ = index;
+    for (int i = 0; i < count(); ++i)
+        buttons_[i]->setChecked(i == index);
+    updateFocusPolicies();
+    emit itemIndexChanged();
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    TGroupBox::resizeEvent(event);
+    arrangeButtons();
+}
+
+void TRadioGroup::arrangeButtons()
+{
+    const int n = count();
+    if (n == 0)
+        return;
+    // The items share the height below the caption; what is left over is split above and
+    // below them.
+    const int free = height() - kCaptionHeight - 5;
+    const int itemHeight = free / n;
+    const int top = kCaptionHeight + 1 + (free % n) / 2;
+    for (int i = 0; i < n; ++i)
+        buttons_[i]->setGeometry(8, top + i * itemHeight, width() - 10, itemHeight);
+}
+
+void TRadioGroup::updateFocusPolicies()
+{
+    // Only the selected item is a tab stop: it stands for the group in the tab order.
+    const int stop = index_ >= 0 ? index_ : 0;
+    for (int i = 0; i < count(); ++i)
+        buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
