@@ -1,0 +1,28 @@
+#pragma once
+// The four rectifier circuits, in the order of the window's "Shema" radio group.
+
+namespace zelmarith {
+
+enum class Circuit {
+    SinglePhase,  // half-wave, one diode
+    TwoPhase,     // centre-tapped winding, two diodes
+    Bridge,       // four diodes, two in series conduct
+    Doubling,     // symmetric voltage doubler, two diodes and two capacitors
+};
+
+// The one place where the radio group's item index becomes a circuit. The group always has
+// an item selected; an index outside 0..3 is clamped into it.
+constexpr Circuit CircuitFromIndex(int index)
+{
+    if (index <= 0)
+        return Circuit::SinglePhase;
+    if (index == 1)
+        return Circuit::TwoPhase;
+    if (index == 2)
+        return Circuit::Bridge;
+    return Circuit::Doubling;
+}
+
+constexpr int CircuitIndex(Circuit circuit) { return static_cast<int>(circuit); }
+
+}  // namespace zelmarith
