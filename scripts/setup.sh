@@ -12,10 +12,11 @@ esac
 
 # Building and running.
 packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
-# Testing: GoogleTest, Google Benchmark, the fuzzers (clang), the locale definitions that the
+# Testing: GoogleTest, Google Benchmark, the fuzzers (clang, and the sanitizer runtime of the
+# same version: the unversioned package follows Debian's default clang), the locale definitions that the
 # separator tests compile a locale from, and the test of the real program under a virtual X
 # server with a small window manager.
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-14-dev locales xvfb xauth xdotool x11-utils imagemagick openbox"
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox"
 [ "$what" = test ] && packages="$packages $test_packages"
 # Without a display the program starts on a virtual one.
 if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -39,13 +40,16 @@ fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$what" = run ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELMARITH_TESTS=OFF -DZELMARITH_BENCH=OFF
-  cmake --build build --target zelmarith -j "$jobs"
+  # A build directory of its own, with every option given: the test command's build/ is never
+  # configured here, so the two commands can follow each other in either order.
+  cmake -S . -B build-run -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELMARITH_QT=ON \
+    -DZELMARITH_TESTS=OFF -DZELMARITH_BENCH=OFF -DZELMARITH_FUZZ=OFF -DZELMARITH_SANITIZE=OFF
+  cmake --build build-run --target zelmarith -j "$jobs"
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "no display: starting the program on a virtual screen (Xvfb)"
-    exec xvfb-run -a -s "-screen 0 1024x768x24" build/src/app/zelmarith
+    exec xvfb-run -a -s "-screen 0 1024x768x24" build-run/src/app/zelmarith
   fi
-  exec build/src/app/zelmarith
+  exec build-run/src/app/zelmarith
 fi
 
 exec scripts/test-all.sh
