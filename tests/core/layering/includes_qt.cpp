@@ -1,0 +1,4 @@
+// Must not compile: the core's include root holds no Qt, and the core links none.
+#include <QString>
+
+int main() { return QString().size(); }

@@ -1,0 +1,4 @@
+// Must not compile: the widgets live outside the core's include root.
+#include "widgets/tedit.h"
+
+int main() { return 0; }
