@@ -54,14 +54,6 @@ private:
     std::string text_;
 };
 
-bool IsFieldName(const std::string& name)
-{
-    for (int i = 0; i < kRectifierFieldCount; ++i)
-        if (name == RectifierFieldName(static_cast<RectifierField>(i)))
-            return true;
-    return false;
-}
-
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 void OnlyKeys(const QJsonObject& o, std::initializer_list<const char*> keys)
@@ -177,7 +169,7 @@ std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
         const QJsonObject texts = o.value("texts").toObject();
         for (auto it = texts.begin(); it != texts.end(); ++it) {
             const std::string name = it.key().toStdString();
-            if (!IsFieldName(name))
+            if (!RectifierFieldByName(name))
                 throw CaseError("no field named '" + name + "'");
             if (!it.value().isString())
                 throw CaseError("the text of '" + name + "' must be a string");

@@ -5,7 +5,6 @@
 #include "case_runner/rectifier_case.h"
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
-#include "fakes/rectifier_fake.h"
 #include "rectifier/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
@@ -19,7 +18,7 @@ RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
     TForm1 window;
     window.realTime()->setChecked(false);  // the texts and states load without a run
     for (const auto& [name, text] : c.texts) {
-        const auto f = fake::FieldByName(name);
+        const auto f = RectifierFieldByName(name);
         if (!f)
             throw std::invalid_argument("no field named " + name);
         window.edit(*f)->writeText(text);
@@ -30,8 +29,8 @@ RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
     window.buttonRaschet()->click();
 
     RectifierOutcome out;
-    for (RectifierField f : fake::kAllFields)
-        out.texts.emplace_back(RectifierFieldName(f), window.edit(f)->readText());
+    for (const RectifierFieldInfo& info : kRectifierFields)
+        out.texts.emplace_back(info.name, window.edit(info.field)->readText());
     if (window.errorLabel()->isVisibleTo(&window) && !window.errorLabel()->caption().isEmpty())
         out.error = window.errorLabel()->caption().toStdString();
     return out;

@@ -1,9 +1,11 @@
 #pragma once
 // A recording stand-in for the rectifier window: the 17 named fields with the window's initial
 // texts, the circuit, the mode, the two check boxes and the error label. Every read and write
-// goes into a log, in order. While realTime is set, a change of one of the seven entry fields
-// (by the run's own writes or by type()) starts a nested run, as the window's change handler
-// does, and the deepest nesting is counted.
+// goes into a log, in order. While realTime is set, a change of a field with the window's
+// change handler (by the run's own writes or by type()) starts a nested run, as the window
+// does, and the deepest nesting is counted. RealTime starts unticked here, unlike the window,
+// so that a run nests only when a test asks for it. Names and handlers come from
+// kRectifierFields.
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -17,30 +19,7 @@
 
 namespace zelmarith::fake {
 
-inline constexpr std::array<RectifierField, kRectifierFieldCount> kAllFields = {
-    RectifierField::EditU0,   RectifierField::EditI0,   RectifierField::EditKp0,
-    RectifierField::EditF,    RectifierField::EditDUpr, RectifierField::EditRtr,
-    RectifierField::EditC0,   RectifierField::EditRn,   RectifierField::EditDUobr,
-    RectifierField::EditDIsr, RectifierField::EditDIm,  RectifierField::EditDRpr,
-    RectifierField::Edit1,    RectifierField::EditI2,   RectifierField::EditIm,
-    RectifierField::EditU2hh, RectifierField::EditUobr,
-};
-
-// The fields that carry the window's change handler.
-inline bool HasChangeHandler(RectifierField f)
-{
-    return static_cast<int>(f) <= static_cast<int>(RectifierField::EditC0);
-}
-
-inline std::optional<RectifierField> FieldByName(std::string_view name)
-{
-    for (RectifierField f : kAllFields)
-        if (name == RectifierFieldName(f))
-            return f;
-    return std::nullopt;
-}
-
-// The texts the window starts with.
+// The texts the window's form starts with (a test compares them with the real window).
 inline std::string InitialText(RectifierField f)
 {
     switch (f) {
@@ -79,8 +58,8 @@ public:
 
     FakeRectifierView()
     {
-        for (RectifierField f : kAllFields)
-            fields_[index(f)] = Field(this, f);
+        for (const RectifierFieldInfo& info : kRectifierFields)
+            fields_[index(info.field)] = Field(this, info.field);
         resetTexts();
     }
     FakeRectifierView(const FakeRectifierView&) = delete;
@@ -137,14 +116,14 @@ public:
     const std::string& text(RectifierField f) const { return fields_[index(f)].text; }
     void resetTexts()
     {
-        for (RectifierField f : kAllFields)
-            fields_[index(f)].text = InitialText(f);
+        for (const RectifierFieldInfo& info : kRectifierFields)
+            fields_[index(info.field)].text = InitialText(info.field);
     }
     std::map<std::string, std::string> texts() const
     {
         std::map<std::string, std::string> all;
-        for (RectifierField f : kAllFields)
-            all[RectifierFieldName(f)] = text(f);
+        for (const RectifierFieldInfo& info : kRectifierFields)
+            all[info.name] = text(info.field);
         return all;
     }
 
@@ -228,7 +207,7 @@ private:
     }
     void changed(RectifierField f)
     {
-        if (controls.realTime && HasChangeHandler(f))
+        if (controls.realTime && FieldInfo(f).changeHandler)
             run();
     }
 

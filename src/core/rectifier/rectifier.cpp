@@ -1,9 +1,8 @@
 #include "rectifier/rectifier.h"
 
-#include <algorithm>
-
 #include "arith/errors.h"
 #include "arith/extended.h"
+#include "rectifier/circuit.h"
 
 namespace zelmarith {
 
@@ -23,40 +22,66 @@ constexpr long double kRippleLimit = 0.15L;
 constexpr long double kAMin = 0.005L;
 constexpr long double kAMax = 2;
 
+// The constants of the formulas are the handbook's, exactly; they are not rounded forms of
+// better ones, so leave them as they are. Decimal ones are held at extended precision.
+// Added to the entered current so that Rn and DRpr stay finite for 0; no double equals it, so
+// the sum is never 0.
+constexpr long double kCurrentAddend = 0.000001L;
+// Winding resistance estimated from the load when it is not entered.
+constexpr long double kWindingEstimate = 0.07L;
+// The capacitance formulas are for 50 Hz; another mains frequency enters as 50 / F.
+constexpr int kReferenceFrequency = 50;
+// 1.4 (with 2.8 = 2 · 1.4) in U2hh and Uobr, and 1.414 in I2, both stand near √2. They are
+// the handbook's two different roundings: neither is √2, and making them one changes results.
+constexpr long double kRoot2Voltage = 1.4L;
+constexpr long double kTwoRoot2Voltage = 2.8L;
+constexpr long double kRoot2Current = 1.414L;
+
+// k of A = k · Rsum / Rn by circuit (near π, π/2 and 2π, but not those).
+constexpr long double ResistanceRatioFactor(Circuit circuit)
+{
+    switch (circuit) {
+    case Circuit::SinglePhase: return 3.2L;
+    case Circuit::TwoPhase: return 1.6L;
+    case Circuit::Bridge: return 1.6L;
+    case Circuit::Doubling: return 6.3L;
+    }
+    return 0;
+}
+
 void Run(RectifierView& view)
 {
     RectifierQuantities& q = g_quantities;
     const TChild child;
-    // The window always has one of its four circuits selected.
-    const int scheme = std::clamp(view.schemeIndex(), 0, 3);
+    const Circuit circuit = CircuitFromIndex(view.schemeIndex());
     const bool capacitanceGiven = view.modeIndex() == 0;
     auto read = [&](RectifierField f) { return child.ReadEdit(view.field(f)); };
-    auto write = [&](RectifierField f, int digits, double value) {
-        child.WriteEdit(view.field(f), digits, value);
+    // With the field's own count of digits (3 for all but EditC0's 7).
+    auto write = [&](RectifierField f, double value) {
+        child.WriteEdit(view.field(f), FieldInfo(f).digits, value);
     };
 
     q.U0 = read(RectifierField::EditU0);
     q.I0 = read(RectifierField::EditI0);
-    // Keeps Rn and DRpr finite for an entered current of 0.
-    q.I0 = Store(Ext(0.000001L) + q.I0);
+    q.I0 = Store(Ext(kCurrentAddend) + q.I0);
 
-    switch (scheme) {
-    case 0:
+    switch (circuit) {
+    case Circuit::SinglePhase:
         q.DUobr = Store(Ext(3) * q.U0);
         q.DIsr = q.I0;
         q.DIm = Store(Ext(7) * q.I0);
         break;
-    case 1:
+    case Circuit::TwoPhase:
         q.DUobr = Store(Ext(3) * q.U0);
         q.DIsr = Store(Ext(q.I0) / 2);
         q.DIm = Store(Ext(3.5L) * q.I0);
         break;
-    case 2:
+    case Circuit::Bridge:
         q.DUobr = Store(Ext(1.5L) * q.U0);
         q.DIsr = Store(Ext(q.I0) / 2);
         q.DIm = Store(Ext(3.5L) * q.I0);
         break;
-    case 3:
+    case Circuit::Doubling:
         q.DUobr = Store(Ext(1.5L) * q.U0);
         q.DIsr = q.I0;
         q.DIm = Store(Ext(7) * q.I0);
@@ -68,27 +93,26 @@ void Run(RectifierView& view)
     if (view.rtrEntered()) {
         q.Rtr = read(RectifierField::EditRtr);
     } else {
-        q.Rtr = Store(Ext(0.07L) * q.Rn);
-        write(RectifierField::EditRtr, 3, q.Rtr);
+        q.Rtr = Store(Ext(kWindingEstimate) * q.Rn);
+        write(RectifierField::EditRtr, q.Rtr);
     }
 
     q.DUpr = read(RectifierField::EditDUpr);
     q.DRpr = Store(Ext(q.DUpr) / q.DIsr);
 
-    write(RectifierField::EditRn, 3, q.Rn);
-    write(RectifierField::EditDUobr, 3, q.DUobr);
-    write(RectifierField::EditDIsr, 3, q.DIsr);
-    write(RectifierField::EditDIm, 3, q.DIm);
-    write(RectifierField::EditDRpr, 3, q.DRpr);
+    write(RectifierField::EditRn, q.Rn);
+    write(RectifierField::EditDUobr, q.DUobr);
+    write(RectifierField::EditDIsr, q.DIsr);
+    write(RectifierField::EditDIm, q.DIm);
+    write(RectifierField::EditDRpr, q.DRpr);
 
-    if (scheme == 2)
+    if (circuit == Circuit::Bridge)
         q.Rsum = Store(Ext(2) * q.DRpr + q.Rtr);
     else
         q.Rsum = Store(Ext(q.Rtr) + q.DRpr);
 
-    static constexpr long double kA[4] = {3.2L, 1.6L, 1.6L, 6.3L};
-    q.A = Store(Ext(kA[scheme]) * q.Rsum / q.Rn);
-    write(RectifierField::Edit1, 3, q.A);
+    q.A = Store(Ext(ResistanceRatioFactor(circuit)) * q.Rsum / q.Rn);
+    write(RectifierField::Edit1, q.A);
 
     // Sub-expressions in written order, so that the first operation to fault reports
     // (with A = 0 that is 1/A, not a later one).
@@ -105,53 +129,55 @@ void Run(RectifierView& view)
         q.D = Store(first - second + Ext(3));
     }
 
-    q.H = Store(Ext(scheme == 0 ? 2000 : 1500) * q.A);
-    switch (scheme) {
-    case 0:
+    // 2000 for the single-phase circuit against 1500 for the others, as in the handbook.
+    q.H = Store(Ext(circuit == Circuit::SinglePhase ? 2000 : 1500) * q.A);
+    switch (circuit) {
+    case Circuit::SinglePhase:
         q.Im = Store(Ext(q.D) * q.I0);
         q.I2 = Store(Ext(q.B) * q.I0);
         break;
-    case 1:
+    case Circuit::TwoPhase:
         q.Im = Store(Ext(0.5L) * q.D * q.I0);
         q.I2 = Store(Ext(q.B) * q.I0 / 2);
         break;
-    case 2:
+    case Circuit::Bridge:
         q.Im = Store(Ext(0.5L) * q.D * q.I0);
-        q.I2 = Store(Ext(q.B) * q.I0 / Ext(1.414L));
+        q.I2 = Store(Ext(q.B) * q.I0 / Ext(kRoot2Current));
         break;
-    case 3:
+    case Circuit::Doubling:
         q.Im = Store(Ext(q.D) * q.I0);
-        q.I2 = Store(Ext(1.414L) * q.B * q.I0);
+        q.I2 = Store(Ext(kRoot2Current) * q.B * q.I0);
         break;
     }
     {
         Ext sum = Ext(q.I2) * q.Rtr;
-        sum = sum + (scheme == 3 ? Ext(q.U0) / Ext(1.4L) / 2 : Ext(q.U0) / Ext(1.4L));
-        sum = sum + (scheme == 2 ? Ext(1.4L) * q.DUpr : Ext(q.DUpr));
+        sum = sum + (circuit == Circuit::Doubling ? Ext(q.U0) / Ext(kRoot2Voltage) / 2
+                                                  : Ext(q.U0) / Ext(kRoot2Voltage));
+        sum = sum + (circuit == Circuit::Bridge ? Ext(kRoot2Voltage) * q.DUpr : Ext(q.DUpr));
         q.U2hh = Store(sum);
     }
-    q.Uobr = Store(Ext(scheme == 2 ? 1.4L : 2.8L) * q.U2hh);
+    q.Uobr = Store(Ext(circuit == Circuit::Bridge ? kRoot2Voltage : kTwoRoot2Voltage) * q.U2hh);
 
     q.F = read(RectifierField::EditF);
     if (capacitanceGiven) {
         q.C0 = read(RectifierField::EditC0);
-        const Ext numerator = Ext(q.H) * 50;
+        const Ext numerator = Ext(q.H) * kReferenceFrequency;
         const Ext denominator = Ext(q.Rsum) * q.C0 * q.F;
         q.Kp0 = Store(numerator / denominator);
-        write(RectifierField::EditKp0, 3, q.Kp0);
+        write(RectifierField::EditKp0, q.Kp0);
     } else {
         q.Kp0 = read(RectifierField::EditKp0);
         if (!(Ext(q.Kp0) <= Ext(kRippleLimit)))
             throw Exception(kRippleLimitMessage);
         q.C0 = Store(Ext(q.H) / (Ext(q.Rsum) * q.Kp0));
-        q.C0 = Store(Ext(q.C0) * 50 / q.F);
-        write(RectifierField::EditC0, 7, q.C0);
+        q.C0 = Store(Ext(q.C0) * kReferenceFrequency / q.F);
+        write(RectifierField::EditC0, q.C0);
     }
 
-    write(RectifierField::EditI2, 3, q.I2);
-    write(RectifierField::EditIm, 3, q.Im);
-    write(RectifierField::EditU2hh, 3, q.U2hh);
-    write(RectifierField::EditUobr, 3, q.Uobr);
+    write(RectifierField::EditI2, q.I2);
+    write(RectifierField::EditIm, q.Im);
+    write(RectifierField::EditU2hh, q.U2hh);
+    write(RectifierField::EditUobr, q.Uobr);
 
     if (Ext(q.A) > Ext(kAMax) || Ext(q.A) < Ext(kAMin))
         throw Exception(kInexactMessage);
@@ -162,16 +188,6 @@ void Run(RectifierView& view)
 }  // namespace
 
 const RectifierQuantities& CurrentRectifierQuantities() { return g_quantities; }
-
-const char* RectifierFieldName(RectifierField field)
-{
-    static const char* const names[kRectifierFieldCount] = {
-        "EditU0", "EditI0", "EditKp0", "EditF", "EditDUpr", "EditRtr", "EditC0",
-        "EditRn", "EditDUobr", "EditDIsr", "EditDIm", "EditDRpr", "Edit1",
-        "EditI2", "EditIm", "EditU2hh", "EditUobr",
-    };
-    return names[static_cast<int>(field)];
-}
 
 void CalculateRectifier(RectifierView& view)
 {

@@ -63,17 +63,13 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     ui->StatusBar1->setFixedHeight(19);
     fixSize();
 
-    using F = zelmarith::RectifierField;
-    const std::pair<F, TEdit*> fields[] = {
-        {F::EditU0, ui->EditU0},     {F::EditI0, ui->EditI0},       {F::EditKp0, ui->EditKp0},
-        {F::EditF, ui->EditF},       {F::EditDUpr, ui->EditDUpr},   {F::EditRtr, ui->EditRtr},
-        {F::EditC0, ui->EditC0},     {F::EditRn, ui->EditRn},       {F::EditDUobr, ui->EditDUobr},
-        {F::EditDIsr, ui->EditDIsr}, {F::EditDIm, ui->EditDIm},     {F::EditDRpr, ui->EditDRpr},
-        {F::Edit1, ui->Edit1},       {F::EditI2, ui->EditI2},       {F::EditIm, ui->EditIm},
-        {F::EditU2hh, ui->EditU2hh}, {F::EditUobr, ui->EditUobr},
-    };
-    for (const auto& [which, edit] : fields)
-        fields_[static_cast<std::size_t>(which)] = edit;
+    // The form's field of each name; every one of them is in the form.
+    for (const zelmarith::RectifierFieldInfo& info : zelmarith::kRectifierFields) {
+        TEdit* edit = findChild<TEdit*>(QLatin1String(info.name));
+        if (!edit)
+            qFatal("TForm1: the form has no field %s", info.name);
+        fields_[static_cast<std::size_t>(info.field)] = edit;
+    }
 
     const QList<QWidget*> tabOrder = {
         ui->EditU0, ui->EditI0, ui->EditKp0, ui->EditDUobr, ui->EditDIm, ui->EditF,
@@ -86,9 +82,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // Wired only now: the texts and selections the window is built with raise no event.
-    for (TEdit* input : {ui->EditU0, ui->EditI0, ui->EditKp0, ui->EditF, ui->EditDUpr,
-                         ui->EditRtr, ui->EditC0})
-        connect(input, &QLineEdit::textChanged, this, &TForm1::EditChange);
+    for (const zelmarith::RectifierFieldInfo& info : zelmarith::kRectifierFields)
+        if (info.changeHandler)
+            connect(edit(info.field), &QLineEdit::textChanged, this, &TForm1::EditChange);
     connect(ui->Shema, &TRadioGroup::itemIndexChanged, this, &TForm1::EditChange);
     connect(ui->TypeConst, &TRadioGroup::itemIndexChanged, this, &TForm1::EditChange);
     connect(ui->RealTime, &QCheckBox::clicked, this, &TForm1::RealTimeClick);
