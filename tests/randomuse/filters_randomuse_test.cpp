@@ -10,6 +10,12 @@
 //   one calculation on the fake makes of the same entries and units: the frequency, or EditF
 //   empty after a failure;
 // - otherwise EditF and Edit1 change only where the user typed into them.
+// What this can catch: the wiring of the events (which edit, pick or press calculates and which
+// does not), "True time", the lists' selection, hiding and showing, a stale result. What it
+// cannot: the arithmetic. The expected texts come from the core's own calculation on the fake
+// and from a restatement of the formula that shares the core's reading and writing of
+// numbers, so a fault there shows on both sides alike; the calculation's table tests (with
+// values worked out apart from the code) and the fuzzers cover the numbers.
 // A failure names its seed and step; ZELMARITH_RANDOMUSE_SEED and ZELMARITH_RANDOMUSE_STEPS
 // replay it, ZELMARITH_RANDOMUSE_TRACE=1 prints the steps.
 #include <QAbstractItemView>
@@ -23,11 +29,15 @@
 #include <QTabWidget>
 #include <QtTest>
 #include <cmath>
+#include <cstdlib>
+#include <numbers>
+#include <string>
 
 #include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "randomuse.h"
+#include "fakes/rcfilter_fake.h"
 #include "rcfilter/rcfilter.h"
 #include "rcfilter/tpagesdlg1.h"
 
@@ -67,52 +77,32 @@ bool sameInputs(const State& a, const State& b)
            a.kcText == b.kcText;
 }
 
-class Field : public zelmarith::NumberField {
-public:
-    std::string readText() const override { return text; }
-    void writeText(std::string_view utf8) override { text = std::string(utf8); }
-    std::string text;
-};
-
-class FakeDialog : public zelmarith::RCFilterView {
-public:
-    Field r, c, f, edit1;
-    int kr = -1, kc = -1;
-    zelmarith::NumberField& field(RCFilterField which) override
-    {
-        switch (which) {
-        case RCFilterField::EditR: return r;
-        case RCFilterField::EditC: return c;
-        case RCFilterField::EditF: return f;
-        case RCFilterField::Edit1: return edit1;
-        }
-        return edit1;
-    }
-    int resistanceUnitIndex() const override { return kr; }
-    int capacitanceUnitIndex() const override { return kc; }
-};
-
 // EditF and Edit1 after one calculation on the fake from `s`.
 std::pair<QString, QString> oneCalculation(const State& s)
 {
-    FakeDialog fake;
-    fake.r.text = s.r.toStdString();
-    fake.c.text = s.c.toStdString();
-    fake.f.text = s.f.toStdString();
+    zelmarith::fake::FakeRCFilterView fake;
+    fake.editR.text = s.r.toStdString();
+    fake.editC.text = s.c.toStdString();
+    fake.editF.text = s.f.toStdString();
     fake.edit1.text = s.edit1.toStdString();
     fake.kr = s.kr;
     fake.kc = s.kc;
     zelmarith::CalculateRCFilter(fake);
-    return {QString::fromStdString(fake.f.text), QString::fromStdString(fake.edit1.text)};
+    return {QString::fromStdString(fake.editF.text), QString::fromStdString(fake.edit1.text)};
 }
 
-// The same worked out here without the dialog's code: the cut-off frequency 1 / (2π·R·C) in
-// SI units, written with 3 digits, or an empty EditF when the entries, the units or the
-// arithmetic fail. Says the same thing as oneCalculation, from an independent source.
+// The same worked out here from the formula, without the calculation's code: the cut-off
+// frequency 1 / (2π·R·C) in SI units, written with 3 digits, or an empty EditF when the
+// entries, the units or the arithmetic fail. 2π and the units are made here from their
+// definitions (π of the standard library, a unit from its SI prefix), not copied from the
+// calculation. The reading and writing of numbers are the core's own (TextToReal,
+// FormatGeneral): this catches a calculation that drifts from the formula or the fake, not a
+// fault in those, which their table tests and fuzzers cover.
 QString expectedFrequency(const State& s)
 {
-    constexpr double kR[] = {1, 1e3, 1e6};
-    constexpr double kC[] = {1e-12, 1e-9, 1e-6};
+    // "ohm", "kilo", "Mega "; "pico", "nano", "micro": 10 to the power of the prefix.
+    constexpr int kRExponent[] = {0, 3, 6};
+    constexpr int kCExponent[] = {-12, -9, -6};
     if (s.kr < 0 || s.kr > 2 || s.kc < 0 || s.kc > 2)
         return {};
     const char sep = zelmarith::DecimalSeparator();
@@ -123,11 +113,18 @@ QString expectedFrequency(const State& s)
     } catch (const zelmarith::Exception&) {
         return {};
     }
-    const double rFilter = static_cast<double>(static_cast<long double>(r) * kR[s.kr]);
-    const double cFilter = static_cast<double>(static_cast<long double>(c) * kC[s.kc]);
+    // The unit as the double nearest to it, as a decimal constant would be.
+    const auto unit = [](int exponent) {
+        return std::strtod(("1e" + std::to_string(exponent)).c_str(), nullptr);
+    };
+    const long double rUnit = unit(kRExponent[s.kr]);
+    const long double cUnit = unit(kCExponent[s.kc]);
+    const double rFilter = static_cast<double>(static_cast<long double>(r) * rUnit);
+    const double cFilter = static_cast<double>(static_cast<long double>(c) * cUnit);
     if (std::isinf(rFilter) || std::isinf(cFilter))
         return {};
-    const long double product = 6.283185307179586477L * rFilter * cFilter;
+    const long double twoPi = 2 * std::numbers::pi_v<long double>;
+    const long double product = twoPi * rFilter * cFilter;
     if (product == 0)
         return {};
     const double f = static_cast<double>(1.0L / product);

@@ -1,5 +1,7 @@
 // A megabyte pasted into an entry of the main window: the field takes all of it, the run
 // shows its message, and the error label lays out only the start of that message.
+// The expected texts are the core's own run on the fake: this catches a field, a run or a label
+// that mishandles a long text, not the arithmetic, which the calculation's tests cover.
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>

@@ -8,6 +8,12 @@
 //   started from (fields that a run does not reach keep those texts);
 // - after a step that ran nothing, the result fields are untouched and, while RealTime is
 //   ticked, no entry, circuit or mode has changed.
+// What this can catch: the wiring (which control starts a run, and when not), the events and
+// their order, the nesting through the fields with the change handler, the error label, state
+// left between runs. What it cannot: the arithmetic. The expected texts are the core's own
+// calculation on the fake, so a wrong formula or a wrong digit shows on both sides alike; the
+// calculation's table tests, with values worked out apart from the code, and the fuzzers of
+// the number fields cover that.
 // A failure names its seed and step; ZELMARITH_RANDOMUSE_SEED and ZELMARITH_RANDOMUSE_STEPS
 // replay it, ZELMARITH_RANDOMUSE_TRACE=1 prints the steps.
 #include <QApplication>
@@ -38,10 +44,15 @@ namespace {
 constexpr int kFieldCount = zelmarith::kRectifierFieldCount;
 
 // Entry fields with the window's change handler.
-const QList<F> kEntries = {F::EditU0, F::EditI0, F::EditKp0, F::EditF,
-                           F::EditDUpr, F::EditRtr, F::EditC0};
+const QList<F> kEntries = [] {
+    QList<F> entries;
+    for (const zelmarith::RectifierFieldInfo& info : zelmarith::kRectifierFields)
+        if (info.changeHandler)
+            entries << info.field;
+    return entries;
+}();
 
-bool hasChangeHandler(F f) { return kEntries.contains(f); }
+bool hasChangeHandler(F f) { return zelmarith::FieldInfo(f).changeHandler; }
 bool isResult(F f) { return !hasChangeHandler(f) && f != F::Edit1; }
 QString nameOf(F f) { return QString::fromLatin1(zelmarith::RectifierFieldName(f)); }
 

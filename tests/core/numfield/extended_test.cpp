@@ -3,6 +3,7 @@
 
 #include <cfenv>
 #include <cfloat>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::Values(
     FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp", "Invalid floating point operation"},
     FaultCase{"SqrtNegative", [] { Sqrt(Ext(-1e-30L)); }, "EInvalidOp",
               "Invalid floating point operation"},
-    FaultCase{"SqrtMinusZero", [] { EXPECT_EQ(Sqrt(Ext(-0.0L)).value(), 0); }, nullptr, nullptr},
+    FaultCase{"SqrtMinusZero", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
+              nullptr, nullptr},
     FaultCase{"ExtendedOverflow", [] { Ext(1e4000L) * Ext(1e4000L); }, "EOverflow",
               "Floating point overflow"},
     FaultCase{"ExtendedOverflowSum", [] { Ext(LDBL_MAX) + Ext(LDBL_MAX); }, "EOverflow",

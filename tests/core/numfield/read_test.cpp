@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -143,7 +144,9 @@ TEST(ReadLong, MillionCharacters)
     EXPECT_EQ(TextToReal(Repeat('0', m) + "12,5", ','), 12.5);
     EXPECT_EQ(TextToReal("1e" + Repeat('0', m) + "3", ','), 1000.0);
     EXPECT_EQ(TextToReal("0," + Repeat('0', m) + "5", ','), 0.0);
-    EXPECT_EQ(TextToReal("-0," + Repeat('0', m), '.'), -0.0);
+    const double negativeZero = TextToReal("-0," + Repeat('0', m), '.');
+    EXPECT_EQ(negativeZero, 0.0);
+    EXPECT_TRUE(std::signbit(negativeZero));
     EXPECT_THROW(TextToReal(Repeat('9', m), ','), EConvertError);
     const std::string text = Repeat('1', m) + "x";
     try {

@@ -1,9 +1,11 @@
 // CalculateRCFilter on a small fake of the dialog: results, failures and what each leaves.
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <stdexcept>
 #include <string>
 
+#include "fakes/rcfilter_fake.h"
 #include "numfield/numfield.h"
 #include "rcfilter/rcfilter.h"
 
@@ -11,46 +13,7 @@ using namespace zelmarith;
 
 namespace {
 
-class Field : public NumberField {
-public:
-    explicit Field(std::string text = "") : text(std::move(text)) {}
-    std::string readText() const override
-    {
-        if (throwOnRead)
-            throw std::runtime_error("not a calculation error");
-        ++reads;
-        return text;
-    }
-    void writeText(std::string_view utf8) override
-    {
-        text = std::string(utf8);
-        ++writes;
-    }
-    std::string text;
-    mutable int reads = 0;
-    int writes = 0;
-    bool throwOnRead = false;
-};
-
-// Index -1 stands for a list with no item selected.
-class FakeDialog : public RCFilterView {
-public:
-    Field editR, editC, editF, edit1{"Edit1"};
-    int kr = 0, kc = 0;
-
-    NumberField& field(RCFilterField which) override
-    {
-        switch (which) {
-        case RCFilterField::EditR: return editR;
-        case RCFilterField::EditC: return editC;
-        case RCFilterField::EditF: return editF;
-        case RCFilterField::Edit1: return edit1;
-        }
-        return edit1;
-    }
-    int resistanceUnitIndex() const override { return kr; }
-    int capacitanceUnitIndex() const override { return kc; }
-};
+using FakeDialog = fake::FakeRCFilterView;
 
 class RCFilterTest : public ::testing::Test {
 protected:
@@ -106,6 +69,53 @@ TEST_F(RCFilterTest, QuantitiesAreStoredDoubles)
     // Product and quotient in extended precision, rounded once.
     const long double expected = 1.0L / (6.283185307179586477L * q.RFilter * q.CFilter);
     EXPECT_EQ(q.FFilter, static_cast<double>(expected));
+}
+
+// Rows where a product and quotient in doubles would give another double than the extended
+// ones do. The expected values were worked out apart from the code, in exact rational
+// arithmetic (a throwaway Python script on fractions.Fraction): the text read as its decimal
+// value rounded to 64 significant bits and then to 53; R and C each the 64-bit product with
+// the unit, rounded to 53; 2π = 6.283185307179586477 rounded to 64 bits; (2π · R) · C and
+// 1 / product each rounded to 64 bits, ties to even; the quotient finally rounded to 53.
+// The last column is what the same steps give with every operation rounded to 53 bits and
+// 2π a double, so that each row tells the two apart.
+struct ExtendedProduct {
+    const char* name;
+    const char* r;
+    int kr;
+    const char* c;
+    int kc;
+    double frequency;
+    double withDoubles;
+    const char* shown;
+};
+
+TEST_F(RCFilterTest, ProductAndQuotientAreExtended)
+{
+    const ExtendedProduct table[] = {
+        {"ohm, pico", "1", 0, "1", 0, 0x1.2872fda39f29ap+37, 0x1.2872fda39f29bp+37, "1,59E11"},
+        {"kilo, nano", "4,7", 1, "2,2", 1, 0x1.e1014966cd166p+13, 0x1.e1014966cd167p+13,
+         "1,54E4"},
+        {"Mega, micro", "1", 2, "1", 2, 0x1.45f306dc9c883p-3, 0x1.45f306dc9c884p-3, "0,159"},
+        {"two ulps", "1", 1, "5", 1, 0x1.f15bf45860594p+14, 0x1.f15bf45860596p+14, "3,18E4"},
+        {"negative", "-3", 0, "7", 2, -0x1.d9ace8b5b1181p+12, -0x1.d9ace8b5b1182p+12,
+         "-7,58E3"},
+        // The product is subnormal as a double and keeps its bits only in extended.
+        {"near the largest double", "3e-154", 0, "3,2e-144", 0, 0x1.d82ce2ef9b2f7p+1023,
+         0x1.d82ce2ef9b2fbp+1023, "1,66E308"},
+    };
+    for (const ExtendedProduct& row : table) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.frequency, row.withDoubles);
+        dlg.editR.text = row.r;
+        dlg.editC.text = row.c;
+        dlg.kr = row.kr;
+        dlg.kc = row.kc;
+        CalculateRCFilter(dlg);
+        EXPECT_EQ(CurrentRCFilterQuantities().FFilter, row.frequency)
+            << std::hexfloat << CurrentRCFilterQuantities().FFilter;
+        EXPECT_EQ(dlg.editF.text, row.shown);
+    }
 }
 
 struct Failure {

@@ -117,6 +117,40 @@ TEST_F(RectifierTest, WorkedExampleOnTheInitialEntries)
         EXPECT_NEAR(got, want, std::abs(want) * 5e-8);
 }
 
+// Exactly the example in CalculateRectifier's comment (rectifier.h): its entries on otherwise
+// blank fields, its writes in order with their texts, the label hidden. Change both together.
+TEST_F(RectifierTest, TheContractsWorkedExample)
+{
+    // Only the example's entries; every other field starts blank.
+    FakeRectifierView fresh;
+    for (const RectifierFieldInfo& info : kRectifierFields)
+        fresh.setText(info.field, "");
+    Apply(fresh, {.texts = {{F::EditU0, "12"}, {F::EditI0, "1"}, {F::EditKp0, "0,1"},
+                            {F::EditF, "50"}, {F::EditDUpr, "1,0"}},
+                  .scheme = 2, .mode = 1, .rtrEntered = false});
+    fresh.run();
+
+    std::vector<Event> writes;
+    for (const Event& e : fresh.log())
+        if (e.kind != Event::Read)
+            writes.push_back(e);
+    const std::vector<Event> expected = {
+        {Event::Write, "EditRtr", "0,84"},   {Event::Write, "EditRn", "12"},
+        {Event::Write, "EditDUobr", "18"},   {Event::Write, "EditDIsr", "0,5"},
+        {Event::Write, "EditDIm", "3,5"},    {Event::Write, "EditDRpr", "2"},
+        {Event::Write, "Edit1", "0,645"},    {Event::Write, "EditC0", "2000,002"},
+        {Event::Write, "EditI2", "1,38"},    {Event::Write, "EditIm", "2,43"},
+        {Event::Write, "EditU2hh", "11,1"},  {Event::Write, "EditUobr", "15,6"},
+        {Event::HideError, "", ""},
+    };
+    EXPECT_EQ(writes, expected);
+    const RectifierQuantities& q = CurrentRectifierQuantities();
+    EXPECT_NEAR(q.Rn, 11.999988, 1e-6);
+    EXPECT_NEAR(q.Rsum, 4.8399952, 1e-7);
+    EXPECT_NEAR(q.A, 0.64533333, 1e-8);
+    EXPECT_EQ(q.H, 968);
+}
+
 TEST_F(RectifierTest, ReadsAndWritesInTheirOrder)
 {
     view.run();
@@ -249,12 +283,14 @@ TEST_F(RectifierTest, ModesRoundTripThroughTheFields)
     ExpectSuccess();
 }
 
-// Each failure: the message, and exactly the fields the run wrote before it.
+// Each failure: the message, exactly the fields the run wrote before it, and the texts that
+// some of those fields, and the fields left alone, then show.
 struct FailureCase {
     const char* name;
     Entries setup;
     std::string message;
     Names writes;
+    Texts texts = {};
 };
 
 TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
@@ -284,19 +320,28 @@ TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
          FirstWrites(7)},
         {"ripple one double above the limit", {.texts = {{F::EditKp0, "0,15000000000000002"}}},
          kRippleLimit, FirstWrites(7)},
-        {"A above 2", {.texts = {{F::EditDUpr, "3"}}, .scheme = 3}, kInexact, kAllWrites},
-        {"A below 0.005", {.texts = {{F::EditU0, "10000"}, {F::EditRtr, "0,01"}}, .rtrEntered = true},
-         kInexact, WithoutRtr(kAllWrites)},
+        {"A above 2", {.texts = {{F::EditDUpr, "3"}}, .scheme = 3}, kInexact, kAllWrites,
+         {{F::EditDRpr, "3"}, {F::Edit1, "2,02"}, {F::EditC0, "7875,008"}, {F::EditI2, "2,55"},
+          {F::EditIm, "4,06"}, {F::EditU2hh, "9,43"}, {F::EditUobr, "26,4"}}},
+        // The curve fits turn back below A = 0.005 and give negative currents.
+        {"A below 0.005",
+         {.texts = {{F::EditU0, "10000"}, {F::EditRtr, "0,01"}}, .rtrEntered = true}, kInexact,
+         WithoutRtr(kAllWrites),
+         {{F::Edit1, "0,000642"}, {F::EditI2, "-1,52"}, {F::EditIm, "-90,4"}}},
         // Arithmetic faults.
-        {"U0 zero", {.texts = {{F::EditU0, "0"}}}, kZeroDivide, FirstWrites(6)},
+        {"U0 zero", {.texts = {{F::EditU0, "0"}}}, kZeroDivide, FirstWrites(6),
+         {{F::EditRtr, "0"}, {F::EditRn, "0"}, {F::EditDUobr, "0"}, {F::EditDIsr, "0,5"},
+          {F::EditDIm, "3,5"}, {F::EditDRpr, "2"}, {F::Edit1, "Edit1"}}},
         {"U0 and DUpr zero", {.texts = {{F::EditU0, "0"}, {F::EditDUpr, "0"}}}, kInvalidOp,
-         FirstWrites(6)},
-        {"U0 negative", {.texts = {{F::EditU0, "-12"}}}, kInvalidOp, FirstWrites(7)},
+         FirstWrites(6), {{F::EditDRpr, "0"}, {F::Edit1, "Edit1"}}},
+        {"U0 negative", {.texts = {{F::EditU0, "-12"}}}, kInvalidOp, FirstWrites(7),
+         {{F::EditRtr, "-0,84"}, {F::EditRn, "-12"}, {F::EditDUobr, "-18"}, {F::EditDIsr, "0,5"},
+          {F::EditDIm, "3,5"}, {F::EditDRpr, "2"}, {F::Edit1, "-0,421"}}},
         {"Rtr and DUpr zero",
          {.texts = {{F::EditRtr, "0"}, {F::EditDUpr, "0"}}, .rtrEntered = true}, kZeroDivide,
-         WithoutRtr(FirstWrites(7))},
+         WithoutRtr(FirstWrites(7)), {{F::Edit1, "0"}, {F::EditRtr, "0"}}},
         {"Kp0 zero", {.texts = {{F::EditKp0, "0"}}}, kZeroDivide, FirstWrites(7)},
-        {"F zero", {.texts = {{F::EditF, "0"}}}, kZeroDivide, FirstWrites(7)},
+        {"F zero", {.texts = {{F::EditF, "0"}}}, kZeroDivide, FirstWrites(7), {{F::EditC0, ""}}},
         {"F zero, capacitance given", {.texts = {{F::EditF, "0"}, {F::EditC0, "2000"}}, .mode = 0},
          kZeroDivide, FirstWrites(7)},
         {"C0 zero", {.texts = {{F::EditC0, "0"}}, .mode = 0}, kZeroDivide, FirstWrites(7)},
@@ -311,6 +356,8 @@ TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
         Apply(fresh, c.setup);
         fresh.run();
         EXPECT_EQ(fresh.writes(), c.writes);
+        for (const auto& [f, t] : c.texts)
+            EXPECT_EQ(fresh.text(f), t) << RectifierFieldName(f);
         EXPECT_TRUE(fresh.labelVisible());
         EXPECT_EQ(fresh.labelText(), c.message);
         ASSERT_FALSE(fresh.log().empty());
@@ -331,46 +378,6 @@ TEST_F(RectifierTest, RippleLimitLeavesTheLaterResultsOfTheLastRun)
     const RectifierQuantities& q = CurrentRectifierQuantities();
     EXPECT_EQ(q.Kp0, 0.16);
     EXPECT_NEAR(q.C0, 2000.002, 1e-3);
-}
-
-TEST_F(RectifierTest, FailedRunsShowTheResultsWrittenBeforeTheFault)
-{
-    const struct {
-        const char* name;
-        Entries setup;
-        std::string message;
-        Texts expected;
-    } cases[] = {
-        {"A above 2", {.texts = {{F::EditDUpr, "3"}}, .scheme = 3}, kInexact,
-         {{F::EditDRpr, "3"}, {F::Edit1, "2,02"}, {F::EditC0, "7875,008"}, {F::EditI2, "2,55"},
-          {F::EditIm, "4,06"}, {F::EditU2hh, "9,43"}, {F::EditUobr, "26,4"}}},
-        // The curve fits turn back below A = 0.005 and give negative currents.
-        {"A below 0.005",
-         {.texts = {{F::EditU0, "10000"}, {F::EditRtr, "0,01"}}, .rtrEntered = true}, kInexact,
-         {{F::Edit1, "0,000642"}, {F::EditI2, "-1,52"}, {F::EditIm, "-90,4"}}},
-        {"U0 zero", {.texts = {{F::EditU0, "0"}}}, kZeroDivide,
-         {{F::EditRtr, "0"}, {F::EditRn, "0"}, {F::EditDUobr, "0"}, {F::EditDIsr, "0,5"},
-          {F::EditDIm, "3,5"}, {F::EditDRpr, "2"}, {F::Edit1, "Edit1"}}},
-        {"U0 and DUpr zero", {.texts = {{F::EditU0, "0"}, {F::EditDUpr, "0"}}}, kInvalidOp,
-         {{F::EditDRpr, "0"}, {F::Edit1, "Edit1"}}},
-        {"U0 negative", {.texts = {{F::EditU0, "-12"}}}, kInvalidOp,
-         {{F::EditRtr, "-0,84"}, {F::EditRn, "-12"}, {F::EditDUobr, "-18"}, {F::EditDIsr, "0,5"},
-          {F::EditDIm, "3,5"}, {F::EditDRpr, "2"}, {F::Edit1, "-0,421"}}},
-        {"Rtr and DUpr zero",
-         {.texts = {{F::EditRtr, "0"}, {F::EditDUpr, "0"}}, .rtrEntered = true}, kZeroDivide,
-         {{F::Edit1, "0"}, {F::EditRtr, "0"}}},
-        {"F zero", {.texts = {{F::EditF, "0"}}}, kZeroDivide, {{F::EditC0, ""}}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FakeRectifierView fresh;
-        Apply(fresh, c.setup);
-        fresh.run();
-        for (const auto& [f, t] : c.expected)
-            EXPECT_EQ(fresh.text(f), t) << RectifierFieldName(f);
-        EXPECT_EQ(fresh.labelText(), c.message);
-        EXPECT_TRUE(fresh.labelVisible());
-    }
 }
 
 // Inputs for which A comes out exactly as wanted: Rn = 320, Rsum = Rtr (no diode drop), so that

@@ -17,8 +17,13 @@ namespace {
 
 const QString kEmptyFieldMessage = u"'' is not a valid floating point value"_qs;
 
-const F kResults[] = {F::EditRtr, F::EditRn,  F::EditDUobr, F::EditDIsr, F::EditDIm, F::EditDRpr,
-                      F::Edit1,   F::EditC0,  F::EditI2,    F::EditIm,   F::EditU2hh, F::EditUobr};
+// A field that a run on the initial entries writes in this mode: the results, the estimated
+// winding resistance, and the capacitance or the ripple factor by mode.
+bool writtenByRun(F f, int mode)
+{
+    return zelmarith::FieldInfo(f).role == zelmarith::FieldRole::Result || f == F::EditRtr ||
+           f == (mode == 0 ? F::EditKp0 : F::EditC0);
+}
 
 // What one run on the initial entries shows.
 const QMap<F, QString> kFirstRun = {
@@ -335,9 +340,9 @@ void BehaviourTest::nestingDepths()
     alone.realTime()->setChecked(false);
     for (int i = 0; i < zelmarith::kRectifierFieldCount; ++i)
         alone.edit(F(i))->setText(text(F(i)));
-    for (F result : kResults)
-        if (!(mode0 && result == F::EditC0))  // the capacitance is an input in mode 0
-            alone.edit(result)->clear();
+    for (const zelmarith::RectifierFieldInfo& info : zelmarith::kRectifierFields)
+        if (writtenByRun(info.field, form->typeConst()->itemIndex()))
+            alone.edit(info.field)->clear();
     alone.typeConst()->setItemIndex(form->typeConst()->itemIndex());
     alone.buttonRaschet()->click();
     QCOMPARE(alone.runs(), 1);
