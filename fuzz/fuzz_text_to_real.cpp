@@ -4,9 +4,9 @@
 // Checks: nothing but EConvertError (with exactly the message naming the text after the mark
 // swap) or EOverflow "Floating point overflow" escapes; every success is finite; a text the
 // grammar rejects always fails to convert; where the digits are few enough that the value's
-// range is beyond doubt, the outcome and the value (within a few ulps of the correctly
-// rounded one) agree with strtod; and a success written with 18 digits reads back to the
-// same bits (negative zero is written "0").
+// range is beyond doubt, the outcome and the value agree exactly with (double)strtold, the
+// same double rounding (to extended, then to double) as the reader's; and a success written
+// with 18 digits reads back to the same bits (negative zero is written "0").
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -77,7 +77,7 @@ void ExpectOutcome(std::string_view text, const Result& got, Outcome expected, c
              std::string("got ") + Name(got.outcome) + ", expected " + Name(expected) + " (" + why + ")");
 }
 
-// Compares with the C library, where the digits leave no doubt about the value's range:
+// Compares with the C library where the digits leave no doubt about the value's range:
 // at most 4000 digits in the whole number and a scale that keeps every step inside the
 // extended range.
 void CheckAgainstLibrary(std::string_view text, const Number& number, const Result& got)
@@ -101,25 +101,21 @@ void CheckAgainstLibrary(std::string_view text, const Number& number, const Resu
     if (decimal > 4931)
         return;  // near the largest extended value: either outcome may be right
 
+    // The reader rounds the decimal value once to extended and that to double; so does this,
+    // with the C library's correctly rounded strtold. The two must agree bit for bit.
     const std::string ctext = CText(number);
-    errno = 0;
-    const double reference = std::strtod(ctext.c_str(), nullptr);
-    const long double wide = std::fabs(std::strtold(ctext.c_str(), nullptr));
-    if (wide > static_cast<long double>(DBL_MAX) * (1 + 0x1p-50L)) {
+    const int savedErrno = errno;
+    const long double wide = std::strtold(ctext.c_str(), nullptr);
+    errno = savedErrno;
+    const double expected = static_cast<double>(wide);
+    if (std::isinf(expected)) {
         ExpectOutcome(text, got, Outcome::Overflow, "beyond the largest double");
         return;
     }
-    if (std::isfinite(reference) && std::fabs(reference) < DBL_MAX) {
-        ExpectOutcome(text, got, Outcome::Value, "within the double range");
-        if (UlpDistance(got.value, reference) > 4)
-            Fail("value off by more than 4 ulps", text, "got " + Hex(got.value) + ", strtod " + Hex(reference));
-        return;
-    }
-    // Right at the largest double: rounding to it and overflow are both fair.
-    if (got.outcome == Outcome::Convert)
-        Fail("wrong outcome", text, "EConvertError next to the largest double");
-    if (got.outcome == Outcome::Value && std::fabs(got.value) != DBL_MAX)
-        Fail("value next to the largest double is not it", text, Hex(got.value));
+    ExpectOutcome(text, got, Outcome::Value, "within the double range");
+    if (Bits(got.value) != Bits(expected))
+        Fail("value other than (double)strtold", text,
+             "got " + Hex(got.value) + ", (double)strtold " + Hex(expected));
 }
 
 void CheckRoundTrip(std::string_view text, char separator, double value)

@@ -1,30 +1,17 @@
 // Zelmarith: start-up, the event loop and the end of the run.
-#include <cstdlib>
-
 #include "app/appicon.h"
+#include "app/environment.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
-
-namespace {
-
-// Settings that would change the program's look or name behind its back. QT_QPA_PLATFORM is
-// left alone: it picks the display the program runs on.
-constexpr const char* kIgnoredEnvironment[] = {
-    "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI",
-    "RESOURCE_NAME",
-};
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
     // The program takes no command line: Qt sees only the program's name.
     static int qtArgc = 1;
     static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("zelmarith"), nullptr};
-    for (const char* name : kIgnoredEnvironment)
-        unsetenv(name);
+    zelmarith::ClearIgnoredEnvironment();
 
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);  // sets the title "Zelmarith"
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());

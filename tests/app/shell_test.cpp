@@ -151,6 +151,7 @@ private slots:
     void startsWithFocusInEditU0();
     void menuStructure();
     void accessLettersWhenMenuOpens();
+    void itemsWithoutCommand_data();
     void itemsWithoutCommand();
     void informationBoxes_data();
     void informationBoxes();
@@ -232,12 +233,21 @@ void ShellTest::accessLettersWhenMenuOpens()
     file->hide();
 }
 
+void ShellTest::itemsWithoutCommand_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("Open1") << "Open1";
+    QTest::newRow("Save1") << "Save1";
+    QTest::newRow("Print1") << "Print1";
+    QTest::newRow("Raschet1") << "Raschet1";
+}
+
 void ShellTest::itemsWithoutCommand()
 {
+    QFETCH(QString, item);
     BoxAnswerer answer(Click("OK"));
     const QStringList before = FieldTexts();
-    for (const char* name : {"Open1", "Save1", "Print1", "Raschet1"})
-        Item(name)->trigger();
+    Item(qPrintable(item))->trigger();
     QVERIFY(!answer.seen().seen);
     QVERIFY(Form1->isVisible());
     QVERIFY(!PagesDlg1->isVisible());

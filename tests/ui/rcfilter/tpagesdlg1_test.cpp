@@ -169,20 +169,27 @@ private slots:
         QCOMPARE(out, expected);
     }
 
+    void caseRunnerRefusesMalformedCases_data()
+    {
+        QTest::addColumn<QJsonObject>("in");
+        QTest::newRow("unknown field")
+            << QJsonObject{{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditX", "1"}}}};
+        QTest::newRow("text not a string")
+            << QJsonObject{{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditR", 1}}}};
+        QTest::newRow("other separator") << QJsonObject{{"kind", "rcfilter"}, {"sep", ";"}};
+        QTest::newRow("rectifier key") << QJsonObject{{"kind", "rcfilter"}, {"scheme", 2}};
+    }
     void caseRunnerRefusesMalformedCases()
     {
-        const QJsonObject bad[] = {
-            {{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditX", "1"}}}},
-            {{"kind", "rcfilter"}, {"texts", QJsonObject{{"EditR", 1}}}},
-            {{"kind", "rcfilter"}, {"sep", ";"}},
-            {{"kind", "rcfilter"}, {"scheme", 2}},
-        };
-        for (const QJsonObject& in : bad) {
-            const QJsonObject out = RunRCFilterCase(in);
-            QVERIFY(out.contains("caseError"));
-            QVERIFY(!out.contains("texts"));
-        }
-        // "." reads a typed comma as the separator too, and writes with ".".
+        QFETCH(QJsonObject, in);
+        const QJsonObject out = RunRCFilterCase(in);
+        QVERIFY(out.contains("caseError"));
+        QVERIFY(!out.contains("texts"));
+    }
+
+    // "." reads a typed comma as the separator too, and writes with ".".
+    void caseRunnerUnderFullStop()
+    {
         const QJsonObject out = RunRCFilterCase(QJsonObject{
             {"kind", "rcfilter"},
             {"sep", "."},
@@ -380,11 +387,14 @@ private slots:
             mainWindow->move(0, 0);
         }
         showDialog();
-        QTest::qWait(50);
-        const QRect screen = dlg->screen()->geometry();
-        const QRect outer = dlg->frameGeometry();
-        QCOMPARE(outer.left(), screen.left() + std::max(0, (screen.width() - outer.width()) / 2));
-        QCOMPARE(outer.top(), screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+        // Centred with the outer size, once the frame is known.
+        const auto centred = [this] {
+            const QRect screen = dlg->screen()->geometry();
+            const QSize outer = dlg->frameGeometry().size();
+            return screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                             std::max(0, (screen.height() - outer.height()) / 2));
+        };
+        QTRY_COMPARE(dlg->frameGeometry().topLeft(), centred());
     }
 
     // "Filters" while the dialog is shown moves nothing and brings nothing to the front.
@@ -397,7 +407,7 @@ private slots:
         mainWindow->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         dlg->showFromMenu();
-        QTest::qWait(50);
+        QTest::qWait(50);  // a wait, not a poll: nothing may move or activate in this time
         QCOMPARE(dlg->pos(), pos);
         QCOMPARE(QApplication::activeWindow(), mainWindow.get());
         QVERIFY(dlg->isVisible());
@@ -458,36 +468,37 @@ private slots:
         const auto reshow = [this] {
             QVERIFY(dlg->close());
             showDialog();
-            QTest::qWait(20);
         };
         activateOn(b);
         showDialog();
-        QTest::qWait(50);
-        QCOMPARE(dlg->screen(), b);
+        QTRY_COMPARE(dlg->screen(), b);
         const QRect onB = b->geometry();
-        QSize outer = dlg->frameGeometry().size();
-        QCOMPARE(dlg->frameGeometry().topLeft(),
-                 onB.topLeft() + QPoint(std::max(0, (onB.width() - outer.width()) / 2),
-                                        std::max(0, (onB.height() - outer.height()) / 2)));
+        const auto centredOnB = [this, onB] {
+            const QSize outer = dlg->frameGeometry().size();
+            return onB.topLeft() + QPoint(std::max(0, (onB.width() - outer.width()) / 2),
+                                          std::max(0, (onB.height() - outer.height()) / 2));
+        };
+        QTRY_COMPARE(dlg->frameGeometry().topLeft(), centredOnB());
+        const QSize outer = dlg->frameGeometry().size();
 
         // Dragged partly past the right edge of B; shown again from B.
         const QPoint relative(onB.width() - outer.width() / 2 + 10, 40);
         dlg->move(onB.topLeft() + relative);
         QTRY_COMPARE(dlg->screen(), b);
         reshow();
-        QCOMPARE(dlg->frameGeometry().topLeft(), onB.topLeft() + relative);
+        QTRY_COMPARE(dlg->frameGeometry().topLeft(), onB.topLeft() + relative);
 
         // From A: pulled in at A's right edge.
         activateOn(a);
         reshow();
-        QCOMPARE(dlg->screen(), a);
+        QTRY_COMPARE(dlg->screen(), a);
         const QPoint onA = zelmarith::PlaceOnMonitor(a->geometry(), relative, outer);
-        QCOMPARE(dlg->frameGeometry().topLeft(), onA);
+        QTRY_COMPARE(dlg->frameGeometry().topLeft(), onA);
 
         // "Filters" while shown on A with the main window gone back to B moves nothing.
         activateOn(b);
         dlg->showFromMenu();
-        QTest::qWait(20);
+        QTest::qWait(20);  // a wait, not a poll: the dialog must not move in this time
         QCOMPARE(dlg->frameGeometry().topLeft(), onA);
     }
 

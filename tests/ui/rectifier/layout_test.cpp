@@ -68,10 +68,12 @@ private slots:
 
     void controls_data();
     void controls();
+    void radioGroupItems_data();
     void radioGroupItems();
     void window();
     void maximisedKeepsControlsInPlace();
     void tabOrder();
+    void hintOfEachControl_data();
     void hintOfEachControl();
     void hintUnderThePointer();
 
@@ -191,39 +193,45 @@ void LayoutTest::controls()
     }
 }
 
+void LayoutTest::radioGroupItems_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("first");
+    QTest::newRow("Shema") << u"Shema"_qs
+                           << QStringList{u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
+                                          u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
+                                          u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs,
+                                          u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs}
+                           << 2 << QSize(79, 21) << QPoint(32, 239);
+    QTest::newRow("TypeConst")
+        << u"TypeConst"_qs
+        << QStringList{u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs,
+                       u"\u041F\u043E\u0441\u0442. \u041A\u043F0"_qs}
+        << 1 << QSize(87, 19) << QPoint(392, 198);
+}
+
 void LayoutTest::radioGroupItems()
 {
-    struct Group {
-        TRadioGroup* group;
-        QList<QString> items;
-        int selected;
-        QSize size;
-        QPoint first;
-    };
-    const Group groups[] = {
-        {form->shema(),
-         {u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
-          u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
-          u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs,
-          u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs},
-         2, {79, 21}, {32, 239}},
-        {form->typeConst(),
-         {u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs,
-          u"\u041F\u043E\u0441\u0442. \u041A\u043F0"_qs},
-         1, {87, 19}, {392, 198}},
-    };
-    for (const Group& g : groups) {
-        QCOMPARE(g.group->count(), g.items.size());
-        QCOMPARE(g.group->itemIndex(), g.selected);
-        for (int i = 0; i < g.group->count(); ++i) {
-            QRadioButton* item = g.group->button(i);
-            QCOMPARE(codePoints(item->text()), codePoints(g.items[i]));
-            QCOMPARE(item->isChecked(), i == g.selected);
-            const QPoint at = g.first + QPoint(0, i * g.size.height());
-            QCOMPARE(QRect(item->mapTo(central(), QPoint(0, 0)), item->size()), QRect(at, g.size));
-            QVERIFY(item->toolTip().isEmpty());
-            QVERIFY2(captionFits(item), qPrintable(item->text()));
-        }
+    QFETCH(QString, group);
+    QFETCH(QStringList, items);
+    QFETCH(int, selected);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, first);
+    auto* g = form->findChild<TRadioGroup*>(group);
+    QVERIFY(g);
+    QCOMPARE(g->count(), items.size());
+    QCOMPARE(g->itemIndex(), selected);
+    for (int i = 0; i < g->count(); ++i) {
+        QRadioButton* item = g->button(i);
+        QCOMPARE(codePoints(item->text()), codePoints(items[i]));
+        QCOMPARE(item->isChecked(), i == selected);
+        const QPoint at = first + QPoint(0, i * size.height());
+        QCOMPARE(QRect(item->mapTo(central(), QPoint(0, 0)), item->size()), QRect(at, size));
+        QVERIFY(item->toolTip().isEmpty());
+        QVERIFY2(captionFits(item), qPrintable(item->text()));
     }
 }
 
@@ -341,40 +349,44 @@ void LayoutTest::tabOrder()
     }
 }
 
+void LayoutTest::hintOfEachControl_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    const QString group = u"Suda vvvodi vhodni dani"_qs;
+    // The frame and what belongs to it.
+    QTest::newRow("GroupBox1") << "GroupBox1" << group;
+    QTest::newRow("Label5") << "Label5" << group;
+    QTest::newRow("Label4") << "Label4" << group;
+    QTest::newRow("Label3") << "Label3" << group;
+    QTest::newRow("Label2") << "Label2" << group;
+    // What only lies within it.
+    QTest::newRow("EditU0") << "EditU0" << QString();
+    QTest::newRow("EditI0") << "EditI0" << QString();
+    QTest::newRow("EditF") << "EditF" << QString();
+    QTest::newRow("Shema") << "Shema" << QString();
+    QTest::newRow("EditKp0") << "EditKp0" << u"Koef pulsacii"_qs;
+    // Own hints, and the members of frames without one.
+    QTest::newRow("Label15") << "Label15" << u"Tok vtorinnoi obmotki"_qs;
+    QTest::newRow("EditI2") << "EditI2" << QString();
+    QTest::newRow("Label16") << "Label16" << QString();
+    QTest::newRow("GroupBox3") << "GroupBox3" << QString();
+    QTest::newRow("Label8") << "Label8" << QString();
+    QTest::newRow("EditDUpr") << "EditDUpr" << u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs;
+    QTest::newRow("CheckBoxRtr") << "CheckBoxRtr" << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
+    QTest::newRow("EditUobr") << "EditUobr" << QString();
+    QTest::newRow("StTextError") << "StTextError" << QString();
+    QTest::newRow("StatusBar1") << "StatusBar1" << QString();
+    QTest::newRow("MainMenu1") << "MainMenu1" << QString();
+}
+
 void LayoutTest::hintOfEachControl()
 {
-    const QString group = u"Suda vvvodi vhodni dani"_qs;
-    const struct {
-        const char* name;
-        QString hint;
-    } cases[] = {
-        // The frame and what belongs to it.
-        {"GroupBox1", group},
-        {"Label5", group},
-        {"Label4", group},
-        {"Label3", group},
-        {"Label2", group},
-        // What only lies within it.
-        {"EditU0", {}},
-        {"EditI0", {}},
-        {"EditF", {}},
-        {"Shema", {}},
-        {"EditKp0", u"Koef pulsacii"_qs},
-        // Own hints, and the members of frames without one.
-        {"Label15", u"Tok vtorinnoi obmotki"_qs},
-        {"EditI2", {}},
-        {"Label16", {}},
-        {"GroupBox3", {}},
-        {"Label8", {}},
-        {"EditDUpr", u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs},
-        {"CheckBoxRtr", u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs},
-        {"EditUobr", {}},
-        {"StTextError", {}},
-        {"StatusBar1", {}},
-        {"MainMenu1", {}},
-    };
-    for (const auto& c : cases)
-        QCOMPARE(HintTracker::hintOf(find(c.name)), c.hint);
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    QWidget* widget = form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(HintTracker::hintOf(widget), hint);
     QCOMPARE(HintTracker::hintOf(form->shema()->button(0)), QString());
     QCOMPARE(HintTracker::hintOf(central()), QString());
 }

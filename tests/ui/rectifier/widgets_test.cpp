@@ -18,6 +18,7 @@ private slots:
     void readOnlyEditTakesFocusButNoText();
     void groupChangeEventOnlyOnChange();
     void groupMouseAndKeys();
+    void groupSelectedItemIsTheTabStop_data();
     void groupSelectedItemIsTheTabStop();
     void staticTextIsPlainAndBounded();
 };
@@ -218,20 +219,27 @@ void WidgetsTest::groupMouseAndKeys()
     QCOMPARE(changed.count(), count);
 }
 
+void WidgetsTest::groupSelectedItemIsTheTabStop_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::newRow("middle item") << 2;
+    QTest::newRow("first item") << 0;
+    QTest::newRow("last item") << 3;
+}
+
 void WidgetsTest::groupSelectedItemIsTheTabStop()
 {
+    QFETCH(int, selected);
     Panel panel;
     QVERIFY(panel.active);
-    for (int selected : {2, 0, 3}) {
-        panel.group->setItemIndex(selected);
-        panel.first->setFocus();
-        QTest::keyClick(panel.first, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), panel.group->button(selected));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), panel.last);
-        QTest::keyClick(panel.last, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), panel.group->button(selected));
-    }
+    panel.group->setItemIndex(selected);
+    panel.first->setFocus();
+    QTest::keyClick(panel.first, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel.group->button(selected));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), panel.last);
+    QTest::keyClick(panel.last, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), panel.group->button(selected));
 }
 
 void WidgetsTest::staticTextIsPlainAndBounded()

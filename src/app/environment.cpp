@@ -1,0 +1,13 @@
+#include "app/environment.h"
+
+#include <cstdlib>
+
+namespace zelmarith {
+
+void ClearIgnoredEnvironment()
+{
+    for (const char* name : kIgnoredEnvironment)
+        unsetenv(name);
+}
+
+}  // namespace zelmarith
