@@ -16,10 +16,13 @@ protected:
     ~RCFilterView() = default;
 };
 
-// KR, KC: ohms and farads per unit of the fields; RFilter, CFilter: ohms, farads;
-// FFilter: hertz. Zero at start, never reset.
+// The quantities of the last calculation, as stored doubles; zero at start, never reset.
 struct RCFilterQuantities {
-    double KR, KC, RFilter, CFilter, FFilter;
+    double KR;       // resistance unit of the picked item, Ω per unit of EditR
+    double KC;       // capacitance unit of the picked item, F per unit of EditC
+    double RFilter;  // resistance, EditR times KR, Ω
+    double CFilter;  // capacitance, EditC times KC, F
+    double FFilter;  // cut-off frequency 1 / (2π RFilter CFilter), Hz
 };
 const RCFilterQuantities& CurrentRCFilterQuantities();
 

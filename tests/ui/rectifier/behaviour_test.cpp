@@ -32,6 +32,15 @@ const QMap<F, QString> kFirstRun = {
     {F::EditI2, "1,38"},  {F::EditIm, "2,43"},      {F::EditU2hh, "11,1"}, {F::EditUobr, "15,6"},
 };
 
+// "Name=text" of each field, so that a failed comparison names the field.
+QStringList named(const QMap<F, QString>& texts)
+{
+    QStringList out;
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        out << QString::fromLatin1(zelmarith::RectifierFieldName(it.key())) + u'=' + it.value();
+    return out;
+}
+
 // Every field's text and the error label's state.
 struct Shown {
     QMap<F, QString> texts;
@@ -67,6 +76,14 @@ private:
     TForm1* form = nullptr;
     TEdit* edit(F which) const { return form->edit(which); }
     QString text(F which) const { return edit(which)->text(); }
+    // The shown texts of the fields that `expected` names, as named() gives them.
+    QStringList shownTexts(const QMap<F, QString>& expected) const
+    {
+        QMap<F, QString> shown;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            shown[it.key()] = text(it.key());
+        return named(shown);
+    }
     Shown shown(TForm1* window) const;
     void pressButton() { QTest::mouseClick(form->buttonRaschet(), Qt::LeftButton); }
     // Selects `from`..`from + length` of the field and types `keys` over it.
@@ -108,8 +125,10 @@ void BehaviourTest::startState()
 {
     const QMap<F, QString> inputs = {{F::EditU0, "12"}, {F::EditI0, "1"}, {F::EditKp0, "0,1"},
                                      {F::EditF, "50"},  {F::EditDUpr, "1,0"}, {F::Edit1, "Edit1"}};
-    for (int i = 0; i < zelmarith::kRectifierFieldCount; ++i)
-        QCOMPARE(text(F(i)), inputs.value(F(i)));
+    QMap<F, QString> all;
+    for (const zelmarith::RectifierFieldInfo& info : zelmarith::kRectifierFields)
+        all[info.field] = inputs.value(info.field);
+    QCOMPARE(shownTexts(all), named(all));
     QVERIFY(form->realTime()->isChecked());
     QVERIFY(!form->checkBoxRtr()->isChecked());
     QCOMPARE(form->shema()->itemIndex(), 2);
@@ -124,8 +143,7 @@ void BehaviourTest::startState()
 void BehaviourTest::button()
 {
     pressButton();
-    for (auto it = kFirstRun.cbegin(); it != kFirstRun.cend(); ++it)
-        QCOMPARE(text(it.key()), it.value());
+    QCOMPARE(shownTexts(kFirstRun), named(kFirstRun));
     QVERIFY(form->errorLabel()->isHidden());
     QCOMPARE(form->outermostRuns(), 1);
     // With RealTime ticked, the writes of EditRtr and EditC0 each started one more run.
@@ -162,8 +180,7 @@ void BehaviourTest::typingWithRealTime()
     QTest::keyClick(edit(F::EditU0), Qt::Key_2);
     QVERIFY(form->errorLabel()->isHidden());
     QCOMPARE(form->errorLabel()->caption(), cannot);  // kept, unseen
-    for (auto it = kFirstRun.cbegin(); it != kFirstRun.cend(); ++it)
-        QCOMPARE(text(it.key()), it.value());
+    QCOMPARE(shownTexts(kFirstRun), named(kFirstRun));
 }
 
 void BehaviourTest::realTimeUntickAndTick()
@@ -212,8 +229,7 @@ void BehaviourTest::checkBoxRtrAfterARun()
 
     // Back to the shown estimate: the results of the first run come back.
     typeInto(F::EditRtr, 0, 1, "0,84");
-    for (auto it = kFirstRun.cbegin(); it != kFirstRun.cend(); ++it)
-        QCOMPARE(text(it.key()), it.value());
+    QCOMPARE(shownTexts(kFirstRun), named(kFirstRun));
 }
 
 void BehaviourTest::checkBoxRtrBeforeAnyRun()
@@ -237,11 +253,13 @@ void BehaviourTest::clickIntoEditC0AtStart()
     // The run failed on the empty capacitance, after the diode values and A.
     QVERIFY(form->errorLabel()->isVisible());
     QCOMPARE(form->errorLabel()->text(), kEmptyFieldMessage);
+    QMap<F, QString> expected;
     for (F written : {F::EditRtr, F::EditRn, F::EditDUobr, F::EditDIsr, F::EditDIm, F::EditDRpr,
                       F::Edit1})
-        QCOMPARE(text(written), kFirstRun[written]);
+        expected[written] = kFirstRun[written];
     for (F untouched : {F::EditC0, F::EditI2, F::EditIm, F::EditU2hh, F::EditUobr})
-        QCOMPARE(text(untouched), QString());
+        expected[untouched] = QString();
+    QCOMPARE(shownTexts(expected), named(expected));
     QCOMPARE(text(F::EditKp0), u"0,1"_qs);
 }
 
