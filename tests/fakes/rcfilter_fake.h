@@ -44,10 +44,14 @@ public:
     NumberField& field(RCFilterField which) override
     {
         switch (which) {
-        case RCFilterField::EditR: return editR;
-        case RCFilterField::EditC: return editC;
-        case RCFilterField::EditF: return editF;
-        case RCFilterField::Edit1: return edit1;
+        case RCFilterField::EditR:
+            return editR;
+        case RCFilterField::EditC:
+            return editC;
+        case RCFilterField::EditF:
+            return editF;
+        case RCFilterField::Edit1:
+            return edit1;
         }
         throw std::logic_error("no such field");
     }

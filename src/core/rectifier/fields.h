@@ -10,8 +10,23 @@ namespace zelmarith {
 
 // In the window's field order: the entries, then the results.
 enum class RectifierField {
-    EditU0, EditI0, EditKp0, EditF, EditDUpr, EditRtr, EditC0,
-    EditRn, EditDUobr, EditDIsr, EditDIm, EditDRpr, Edit1, EditI2, EditIm, EditU2hh, EditUobr,
+    EditU0,
+    EditI0,
+    EditKp0,
+    EditF,
+    EditDUpr,
+    EditRtr,
+    EditC0,
+    EditRn,
+    EditDUobr,
+    EditDIsr,
+    EditDIm,
+    EditDRpr,
+    Edit1,
+    EditI2,
+    EditIm,
+    EditU2hh,
+    EditUobr,
 };
 inline constexpr int kRectifierFieldCount = static_cast<int>(RectifierField::EditUobr) + 1;
 
@@ -22,10 +37,10 @@ enum class FieldRole {
 
 struct RectifierFieldInfo {
     RectifierField field;
-    const char* name;     // the control's name in the window
+    const char* name;  // the control's name in the window
     FieldRole role;
-    int digits;           // significant digits when the run writes it; 0: never written
-    bool changeHandler;   // carries the window's change handler, so a write can start a run
+    int digits;          // significant digits when the run writes it; 0: never written
+    bool changeHandler;  // carries the window's change handler, so a write can start a run
 };
 
 inline constexpr RectifierFieldInfo kRectifierFields[] = {
