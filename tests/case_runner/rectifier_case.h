@@ -14,7 +14,8 @@ struct RectifierCase {
     int scheme = 2;           // item index of Shema, 0..3
     int mode = 1;             // item index of TypeConst, 0 or 1
     bool rtrEntered = false;  // CheckBoxRtr
-    // Field name and text, replacing the window's initial text of that field.
+    // Field name and text, replacing the window's initial text of that field: typed over it
+    // in an editable field (as in the rcfilter kind), written into a read-only one.
     std::vector<std::pair<std::string, std::string>> texts;
 };
 

@@ -8,6 +8,7 @@
 #include "rectifier/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "support/typing.h"
 
 namespace zelmarith::cases {
 
@@ -21,7 +22,12 @@ RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
         const auto f = RectifierFieldByName(name);
         if (!f)
             throw std::invalid_argument("no field named " + name);
-        window.edit(*f)->writeText(text);
+        TEdit* edit = window.edit(*f);
+        // A read-only field takes no typing: its text comes as a run would write it.
+        if (edit->isReadOnly())
+            edit->writeText(text);
+        else
+            testing::TypeOver(edit, QString::fromStdString(text));
     }
     window.shema()->setItemIndex(c.scheme);
     window.typeConst()->setItemIndex(c.mode);

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 
+#include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "widgets/hinttracker.h"
 #include "widgets/tradiogroup.h"
@@ -48,6 +49,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 {
     ui->setupUi(this);
     setupMainMenu();
+    // The form's fractions are written with ","; under "." they take the mark that the results
+    // will show, so that the window shows one mark.
+    if (zelmarith::DecimalSeparator() != ',')
+        for (TEdit* field : findChildren<TEdit*>())
+            field->setText(field->text().replace(u',', u'.'));
 
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));

@@ -10,22 +10,17 @@
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "rcfilter/tpagesdlg1.h"
+#include "support/typing.h"
 
 namespace {
 
 QJsonObject CaseError(const QString& message) { return QJsonObject{{"caseError", message}}; }
 
-// Replaces the text the way a user does: select everything, then type over it.
+// Replaces the text the way a user does: focus, select everything, then type over it.
 void TypeInto(QLineEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::OtherFocusReason);
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    if (text.isEmpty()) {
-        if (!edit->text().isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-    } else {
-        QTest::keyClicks(edit, text);
-    }
+    zelmarith::testing::TypeOver(edit, text);
 }
 
 }  // namespace

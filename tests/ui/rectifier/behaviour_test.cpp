@@ -59,6 +59,8 @@ private slots:
     void cleanup();
 
     void startState();
+    void initialFractionsTakeTheSeparator_data();
+    void initialFractionsTakeTheSeparator();
     void button();
     void typingWithRealTime();
     void realTimeUntickAndTick();
@@ -138,6 +140,40 @@ void BehaviourTest::startState()
     QCOMPARE(form->runs(), 0);
     QCOMPARE(QApplication::focusWidget(), edit(F::EditU0));
     QCOMPARE(edit(F::EditU0)->selectedText(), u"12"_qs);
+}
+
+void BehaviourTest::initialFractionsTakeTheSeparator_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("kp0");
+    QTest::addColumn<QString>("dupr");
+    QTest::addColumn<QString>("rtr");  // after a run
+    QTest::newRow("comma") << ',' << u"0,1"_qs << u"1,0"_qs << u"0,84"_qs;
+    QTest::newRow("full stop") << '.' << u"0.1"_qs << u"1.0"_qs << u"0.84"_qs;
+}
+
+// One window shows one decimal mark: its initial fractions and its results.
+void BehaviourTest::initialFractionsTakeTheSeparator()
+{
+    QFETCH(char, separator);
+    QFETCH(QString, kp0);
+    QFETCH(QString, dupr);
+    QFETCH(QString, rtr);
+    zelmarith::SetDecimalSeparator(separator);
+    TForm1 window;
+    zelmarith::SetDecimalSeparator(',');
+    QCOMPARE(window.edit(F::EditKp0)->text(), kp0);
+    QCOMPARE(window.edit(F::EditDUpr)->text(), dupr);
+    QCOMPARE(window.edit(F::EditU0)->text(), u"12"_qs);
+    QCOMPARE(window.edit(F::Edit1)->text(), u"Edit1"_qs);
+    QCOMPARE(window.runs(), 0);  // the texts were set before any handler was wired
+
+    zelmarith::SetDecimalSeparator(separator);
+    window.buttonRaschet()->click();
+    zelmarith::SetDecimalSeparator(',');
+    QCOMPARE(window.edit(F::EditRtr)->text(), rtr);
+    QCOMPARE(window.edit(F::EditKp0)->text(), kp0);
+    QVERIFY(window.errorLabel()->isHidden());
 }
 
 void BehaviourTest::button()
