@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -88,8 +91,12 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
         ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
         added.append({ok, mrOk});
     }
-    if (auto* row = box.findChild<QDialogButtonBox*>())
+    if (auto* row = box.findChild<QDialogButtonBox*>()) {
         row->setCenterButtons(true);
+        // The row spans the box, so its least width makes the box wide enough for its caption.
+        const QMargins margins = box.layout() ? box.layout()->contentsMargins() : QMargins();
+        row->setMinimumWidth(CaptionRoom(caption) - margins.left() - margins.right());
+    }
 
     QPushButton* defaultButton = ok ? ok : yes ? yes : added.first().first;
     box.setDefaultButton(defaultButton);
@@ -107,6 +114,14 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
 }
 
 }  // namespace
+
+int CaptionRoom(const QString& caption)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(caption) + 2 * 3 * 2 * metrics.height();
+}
 
 QString DisplayLines(const QString& text)
 {

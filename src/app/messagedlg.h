@@ -22,6 +22,12 @@ ModalResult MessageDlg(const QString& text, MsgDlgType type, unsigned buttons);
 // caption, the error icon, the text as given and OK.
 void ErrorBox(const QString& text);
 
+// The least width of a box whose title bar shows `caption` whole. Window managers draw the
+// caption in a bold title font beside the window's icon and up to three buttons, about two
+// lines of that font wide each, and some centre it, which takes that room on both sides.
+// A narrower box has its caption cut ("Infor… tion").
+int CaptionRoom(const QString& caption);
+
 // The text as the box shows it: each CR, CR LF or LF ends a line.
 QString DisplayLines(const QString& text);
 

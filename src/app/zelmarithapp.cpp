@@ -29,7 +29,13 @@ ZelmarithApplication::ZelmarithApplication(int& argc, char** argv) : QApplicatio
             Qt::DirectConnection);
 }
 
-void ZelmarithApplication::setMainWindow(QWidget* window) { mainWindow_ = window; }
+void ZelmarithApplication::setMainWindow(QWidget* window)
+{
+    mainWindow_ = window;
+    // Taskbars that label a window with its icon name show the application title.
+    if (window)
+        window->setWindowIconText(QString::fromUtf8(kApplicationTitle));
+}
 
 bool ZelmarithApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -26,6 +26,7 @@ public:
     ZelmarithApplication(int& argc, char** argv);
 
     // Closing this window, in any way, ends the event loop, whatever other windows are open.
+    // Its icon name becomes the application title.
     void setMainWindow(QWidget* window);
     QWidget* mainWindow() const { return mainWindow_; }
 

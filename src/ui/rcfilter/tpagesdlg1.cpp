@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "widgets/accessiblenames.h"
 #include "widgets/placement.h"
 #include "widgets/tedit.h"
 #include "ui_tpagesdlg1.h"
@@ -71,6 +72,7 @@ TPagesDlg1::TPagesDlg1(QWidget* parent) : QDialog(parent), ui(new Ui::TPagesDlg1
     setAttribute(Qt::WA_QuitOnClose, false);
     scaleToFont();
     setupTabOrder();
+    NameControlsAfterCaptions(this);
 
     connect(EditR, &TEdit::textChanged, this, &TPagesDlg1::RCEditChange);
     connect(EditC, &TEdit::textChanged, this, &TPagesDlg1::RCEditChange);
@@ -120,6 +122,7 @@ void TPagesDlg1::wireList(QComboBox* list)
     list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
     QLineEdit* text = list->lineEdit();
+    text->setAccessibleName(list->accessibleName());
     connect(text, &QLineEdit::textEdited, this, [this, list] { selectTypedItem(list); });
     connect(text, &QLineEdit::textEdited, this, &TPagesDlg1::RCEditChange);
     // A pick (mouse, arrow keys, wheel) has set the text already when this fires.
@@ -153,6 +156,14 @@ void TPagesDlg1::selectTypedItem(QComboBox* list)
 
 void TPagesDlg1::showFromMenu()
 {
+    if (isMinimized()) {
+        // Still visible to Qt, but lost to the user: back where it was, in front and active.
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
     if (isVisible())
         return;
     if (!shownBefore_) {

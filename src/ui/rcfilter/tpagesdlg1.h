@@ -30,7 +30,8 @@ public:
     explicit TPagesDlg1(QWidget* parent = nullptr);
     ~TPagesDlg1() override;
 
-    // What the menu command "Filters" does: show the dialog if hidden, else change nothing.
+    // What the menu command "Filters" does: show the dialog if hidden, restore and activate it
+    // if minimised, else change nothing.
     void showFromMenu();
 
     // RCFilterView

@@ -7,6 +7,7 @@
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
+#include "widgets/accessiblenames.h"
 #include "widgets/hinttracker.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
@@ -99,6 +100,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     connect(ui->EditC0, &TEdit::clicked, this, &TForm1::EditC0Change);
 
     hints_ = new HintTracker(this, ui->StatusBar1);
+    NameControlsAfterCaptions(this);
 
     ui->EditU0->setFocus();
     ui->EditU0->selectAll();

@@ -50,9 +50,26 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event)
             pointerOver(widget, move->globalPosition().toPoint());
         break;
     }
+    case QEvent::Enter: {
+        // The pointer may rest while a control comes under it: the window appears under it, or
+        // a box over it closes. Of the widgets entered at once, the deepest counts.
+        auto* enter = static_cast<QEnterEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->childAt(enter->position().toPoint()))
+            pointerOver(widget, enter->globalPosition().toPoint());
+        break;
+    }
     case QEvent::Leave:
-        if (watched == window_)
+        if (watched == window_) {
             pointerOver(nullptr, {});
+        } else if (watched == under_.data()) {
+            // Left for a widget that gets no enter event of its own, such as the parent when
+            // a control under the resting pointer is hidden: whatever lies there now.
+            const QPoint at = window_->mapFromGlobal(tipPos_);
+            QWidget* now = window_->rect().contains(at) ? window_->childAt(at) : nullptr;
+            if (now != watched)
+                pointerOver(now ? now : window_, tipPos_);
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -68,6 +85,7 @@ bool HintTracker::eventFilter(QObject* watched, QEvent* event)
 
 void HintTracker::pointerOver(QWidget* widget, QPoint globalPos)
 {
+    tipPos_ = globalPos;
     const QString hint = hintOf(widget);
     if (hint != hint_) {
         hint_ = hint;
@@ -86,7 +104,6 @@ void HintTracker::pointerOver(QWidget* widget, QPoint globalPos)
         showTimer_.stop();
         return;
     }
-    tipPos_ = globalPos;
     showTimer_.start();  // restarted by every move: the pointer must rest
 }
 

@@ -2,7 +2,9 @@
 // HintTracker: the hints of one window. A control's hint is its tooltip text; a control
 // without one shows the hint of the nearest enclosing widget that has one. The hint under
 // the pointer is shown as a tooltip once the pointer has rested on the control, and every
-// change of it is passed to the window's status bar.
+// change of it is passed to the window's status bar. The widget under the pointer is followed
+// through the pointer's moves and through enter and leave events, which also come while the
+// pointer rests.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -40,7 +42,7 @@ private:
     QStatusBar* bar_;
     QTimer showTimer_;
     QPointer<QWidget> under_;  // the widget under the pointer
-    QPoint tipPos_;
+    QPoint tipPos_;  // where the pointer was last seen, global
     QString hint_;
     bool tipDone_ = false;  // the tooltip for under_ has been shown or cancelled
 };

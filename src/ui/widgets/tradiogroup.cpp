@@ -1,5 +1,7 @@
 #include "widgets/tradiogroup.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProxyStyle>
@@ -26,6 +28,7 @@ public:
 };
 
 class TRadioItem : public QRadioButton {
+    Q_OBJECT  // its own class name, by which its accessible interface is found
 public:
     TRadioItem(const QString& text, TRadioGroup* group, QStyle* style)
         : QRadioButton(text, group), group_(group)
@@ -66,9 +69,69 @@ private:
     TRadioGroup* group_;
 };
 
+// What assistive technology sees of an item. Qt reports a radio button that is not
+// auto-exclusive as a check box; the items are exclusive through their group. Qt asks the
+// factories by class name, the most derived first, so this one is asked before Qt's own.
+class TRadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit TRadioItemAccessible(TRadioItem* item)
+        : QAccessibleWidget(item, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return item()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = item()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (widget()->isEnabled())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    // A press selects the item, as a click does; it never clears the selection.
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            item()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TRadioItem* item() const { return static_cast<TRadioItem*>(widget()); }
+};
+
+QAccessibleInterface* RadioItemAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TRadioItem"))
+        return new TRadioItemAccessible(static_cast<TRadioItem*>(object));
+    return nullptr;
+}
+
 }  // namespace
 
-TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent) {}
+TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(RadioItemAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 void TRadioGroup::setItems(const QStringList& texts)
 {
@@ -169,3 +232,5 @@ void TRadioGroup::updateFocusPolicies()
     for (int i = 0; i < count(); ++i)
         buttons_[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
+
+#include "tradiogroup.moc"

@@ -1,0 +1,9 @@
+#pragma once
+// Accessible names for a window's controls.
+class QWidget;
+
+// Gives every control that a caption label of `window` stands for (the label's buddy) the
+// caption's text as its accessible name, unless it has one. Qt names a control after its
+// buddy label only when the label is the control's sibling, and many captions lie in a frame
+// that their field does not belong to.
+void NameControlsAfterCaptions(QWidget* window);
