@@ -76,6 +76,9 @@ private slots:
     void hintOfEachControl_data();
     void hintOfEachControl();
     void hintUnderThePointer();
+    void hintUnderARestingPointer_data();
+    void hintUnderARestingPointer();
+    void hintWhenTheControlUnderThePointerGoes();
 
 private:
     TForm1* form = nullptr;
@@ -428,6 +431,44 @@ void LayoutTest::hintUnderThePointer()
 
     // The tooltip goes by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), HintTracker::kHidePauseMs + 2000);
+}
+
+void LayoutTest::hintUnderARestingPointer_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("caption in GroupBox1") << u"Label2"_qs << u"Suda vvvodi vhodni dani"_qs;
+    QTest::newRow("field with a hint") << u"EditKp0"_qs << u"Koef pulsacii"_qs;
+    QTest::newRow("check box") << u"CheckBoxRtr"_qs
+                               << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
+}
+
+// The window appears under the pointer, or a box over it closes: the window system says only
+// that the pointer entered, and it does not move.
+void LayoutTest::hintUnderARestingPointer()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    QWidget* widget = form->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QPoint at = widget->rect().center();
+    QEnterEvent enter(at, widget->mapTo(form, at), widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &enter);
+    QCOMPARE(form->statusBar()->currentMessage(), hint);
+    QCOMPARE(form->hints()->currentHint(), hint);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), hint);
+}
+
+// The control under a resting pointer is hidden: the frame beneath it shows its hint.
+void LayoutTest::hintWhenTheControlUnderThePointerGoes()
+{
+    QWidget* field = find("EditKp0");
+    QTest::mouseMove(field, field->rect().center());
+    QCOMPARE(form->statusBar()->currentMessage(), u"Koef pulsacii"_qs);
+    field->hide();
+    QCOMPARE(form->hints()->currentHint(), u"Suda vvvodi vhodni dani"_qs);
+    QCOMPARE(form->statusBar()->currentMessage(), u"Suda vvvodi vhodni dani"_qs);
 }
 
 QTEST_MAIN(LayoutTest)

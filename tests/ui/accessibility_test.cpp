@@ -1,0 +1,197 @@
+// What assistive technology reads of both windows through QAccessible: the name and the role
+// of every control, the fields named after their captions, the circuit and mode items as
+// radio buttons.
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+#include <memory>
+
+#include "numfield/numfield.h"
+#include "rcfilter/tpagesdlg1.h"
+#include "rectifier/tform1.h"
+#include "widgets/tradiogroup.h"
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void nameAndRole_data();
+    void nameAndRole();
+    void everyFocusableControlIsNamed();
+    void radioItemsReportTheirSelection();
+
+private:
+    // "Shema/2" is the third item of Shema, "ComboBoxKR.text" the list's text field, "window"
+    // the window itself; other paths are object names.
+    QWidget* control(const QString& window, const QString& path) const;
+
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TPagesDlg1> dialog;
+};
+
+void AccessibilityTest::initTestCase()
+{
+    zelmarith::SetDecimalSeparator(',');
+    form = std::make_unique<TForm1>();
+    form->show();
+    dialog = std::make_unique<TPagesDlg1>();
+    dialog->showFromMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+}
+
+void AccessibilityTest::cleanupTestCase()
+{
+    dialog.reset();
+    form.reset();
+}
+
+QWidget* AccessibilityTest::control(const QString& window, const QString& path) const
+{
+    QWidget* root = window == u"main" ? static_cast<QWidget*>(form.get()) : dialog.get();
+    if (path == u"window")
+        return root;
+    const QStringList parts = path.split(u'/');
+    QWidget* widget = root->findChild<QWidget*>(parts.first());
+    if (parts.size() == 2)
+        if (auto* group = qobject_cast<TRadioGroup*>(widget))
+            return group->button(parts.last().toInt());
+    if (path == u"ComboBoxKR.text" || path == u"ComboBoxKC.text")
+        return root->findChild<QComboBox*>(path.left(10))->lineEdit();
+    return widget;
+}
+
+void AccessibilityTest::nameAndRole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    struct Row {
+        const char* window;
+        const char* path;
+        QAccessible::Role role;
+        QString name;
+    };
+    using A = QAccessible;
+    const Row rows[] = {
+        // Every field of the main window, named by its caption; Edit1 has none.
+        {"main", "EditU0", A::EditableText, u"U\u043Do\u043C, \u0412"_qs},
+        {"main", "EditI0", A::EditableText, u"I\u043Do\u043C, A"_qs},
+        {"main", "EditKp0", A::EditableText, u"K\u043F0, \u0432.\u043E."_qs},
+        {"main", "EditF", A::EditableText, u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_qs},
+        {"main", "EditDUobr", A::EditableText, u"Uobr, \u0412"_qs},
+        {"main", "EditDIm", A::EditableText, u"Im, A"_qs},
+        {"main", "EditDIsr", A::EditableText, u"Isr, A"_qs},
+        {"main", "EditDUpr", A::EditableText, u"Upr, \u0412"_qs},
+        {"main", "EditDRpr", A::EditableText, u"Rpr, O\u043C"_qs},
+        {"main", "EditUobr", A::EditableText, u"Uobr, V"_qs},
+        {"main", "EditRtr", A::EditableText, u"Rtr, O\u043C"_qs},
+        {"main", "EditRn", A::EditableText, u"Rn, O\u043C"_qs},
+        {"main", "EditIm", A::EditableText, u"Im, A"_qs},
+        {"main", "EditC0", A::EditableText, u"C, \u043C\u043A\u0424"_qs},
+        {"main", "EditI2", A::EditableText, u"I2, A"_qs},
+        {"main", "EditU2hh", A::EditableText, u"U2\u0445\u0445, \u0412"_qs},
+        {"main", "Edit1", A::EditableText, u"Edit1"_qs},
+        // The radio groups and their items.
+        {"main", "Shema", A::Grouping, u"\u0421\u0445\u0435\u043C\u0430"_qs},
+        {"main", "Shema/0", A::RadioButton, u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs},
+        {"main", "Shema/1", A::RadioButton, u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs},
+        {"main", "Shema/2", A::RadioButton, u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs},
+        {"main", "Shema/3", A::RadioButton, u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs},
+        {"main", "TypeConst", A::Grouping, u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_qs},
+        {"main", "TypeConst/0", A::RadioButton, u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs},
+        {"main", "TypeConst/1", A::RadioButton, u"\u041F\u043E\u0441\u0442. \u041A\u043F0"_qs},
+        // The other controls and the frames.
+        {"main", "ButtonRaschet", A::Button, u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_qs},
+        {"main", "CheckBoxRtr", A::CheckBox, u"\u0412\u0432\u0435\u0441\u0442\u0438"_qs},
+        {"main", "RealTime", A::CheckBox, u"RealTime"_qs},
+        {"main", "GroupBox1", A::Grouping, u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_qs},
+        {"main", "Diods", A::Grouping, u"\u0414\u0456\u043E\u0434\u0438"_qs},
+        {"main", "GroupBox2", A::Grouping, u"\u0422\u043E\u0447\u043D\u043E"_qs},
+        {"main", "GroupBox3", A::Grouping, u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_qs},
+        {"main", "Label5", A::StaticText, u"U\u043Do\u043C, \u0412"_qs},
+        {"main", "StTextError", A::StaticText, QString()},  // empty until a run fails
+        {"main", "window", A::Window, u"Zelmarith 1.0b"_qs},
+        // The filters dialog.
+        {"filters", "EditR", A::EditableText, u"Resistanse, Ohm"_qs},
+        {"filters", "EditC", A::EditableText, u"Capacity, F"_qs},
+        {"filters", "EditF", A::EditableText, u"Frequency, Hz"_qs},
+        {"filters", "Edit1", A::EditableText, u"Edit1"_qs},
+        {"filters", "ComboBoxKR.text", A::EditableText, u"Resistance unit"_qs},
+        {"filters", "ComboBoxKC.text", A::EditableText, u"Capacity unit"_qs},
+        {"filters", "Button1", A::Button, u"Raschet"_qs},
+        {"filters", "RCCheckBox1", A::CheckBox, u"True time"_qs},
+        {"filters", "OKBtn", A::Button, u"OK"_qs},
+        {"filters", "CancelBtn", A::Button, u"Cancel"_qs},
+        {"filters", "HelpBtn", A::Button, u"Help"_qs},
+        {"filters", "GroupBox1", A::Grouping, u"Data"_qs},
+        {"filters", "GroupBox2", A::Grouping, u"Result"_qs},
+        {"filters", "qt_tabwidget_tabbar", A::PageTabList, u"RC-Filter"_qs},
+        {"filters", "window", A::Dialog, u"Tabbed Notebook Dialog Filters"_qs},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s %s", row.window, row.path)
+            << QString::fromLatin1(row.window) << QString::fromLatin1(row.path) << row.role
+            << row.name;
+}
+
+void AccessibilityTest::nameAndRole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, path);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    QWidget* widget = control(window, path);
+    QVERIFY(widget);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), role);
+    QCOMPARE(accessible->text(QAccessible::Name), name);
+}
+
+// A sweep beside the table: nothing that takes the focus in either window is nameless.
+void AccessibilityTest::everyFocusableControlIsNamed()
+{
+    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(dialog.get())}) {
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() ||
+                widget->window() != window)
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(accessible);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(),
+                     qPrintable(widget->metaObject()->className() + (" " + widget->objectName())));
+        }
+    }
+}
+
+// Selected, not selected and a change of the selection, as a screen reader learns them.
+void AccessibilityTest::radioItemsReportTheirSelection()
+{
+    TRadioGroup* shema = form->shema();
+    const auto checked = [&](int item) {
+        return QAccessible::queryAccessibleInterface(shema->button(item))->state().checked;
+    };
+    const int before = shema->itemIndex();
+    QVERIFY(checked(before));
+    QVERIFY(!checked((before + 1) % shema->count()));
+    QVERIFY(QAccessible::queryAccessibleInterface(shema->button(0))->state().checkable);
+
+    // Pressing an item through its accessible action selects it, as a click does.
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(shema->button(0));
+    QVERIFY(item->actionInterface());
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(shema->itemIndex(), 0);
+    QVERIFY(checked(0));
+    QVERIFY(!checked(before));
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(shema->itemIndex(), 0);  // pressing the selected item keeps it selected
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
