@@ -34,6 +34,7 @@ struct BoxSeen {
     QString focusedButton;
     QPoint centreOffset;     // of the box from the centre of the screen
     bool windowIcon = false;
+    int width = 0;
 };
 
 // Answers the next message box that opens: records it, then runs `answer` on it.
@@ -85,6 +86,7 @@ private:
         seen_.centreOffset =
             box->frameGeometry().center() - box->screen()->availableGeometry().center();
         seen_.windowIcon = !box->windowIcon().isNull();
+        seen_.width = box->width();
     }
 
     Answer answer_;
@@ -161,6 +163,8 @@ private slots:
     void closingMainWindow();
     void keyboardAccess();
     void filtersShowsDialog();
+    void filtersBringsBackAMinimisedDialog();
+    void mainWindowIconName();
     void buttonSets_data();
     void buttonSets();
     void fullStop_data();
@@ -306,6 +310,9 @@ void ShellTest::informationBoxes()
     QVERIFY2(box.centreOffset.manhattanLength() <= 2,
              qPrintable(QString("off centre by %1,%2").arg(box.centreOffset.x()).arg(box.centreOffset.y())));
     QVERIFY(!box.windowIcon);
+    // Wide enough that the title bar shows "Information" whole (the bare box is 179 pixels).
+    QVERIFY2(box.width >= zelmarith::CaptionRoom(box.title), qPrintable(QString::number(box.width)));
+    QVERIFY(zelmarith::CaptionRoom(box.title) > 179);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(Form1->isVisible());
     QCOMPARE(FieldTexts(), before);
@@ -348,6 +355,7 @@ void ShellTest::exitBox()
     QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
     QCOMPARE(box.focusedButton, QStringLiteral("&Yes"));
     QVERIFY(box.centreOffset.manhattanLength() <= 2);
+    QVERIFY(box.width >= zelmarith::CaptionRoom(box.title));
     QCOMPARE(Form1->isVisible(), status == 1);
     QCOMPARE(FieldTexts(), before);
 }
@@ -399,6 +407,40 @@ void ShellTest::filtersShowsDialog()
     QVERIFY(PagesDlg1->isVisible());
     QVERIFY(!PagesDlg1->isModal());
     QVERIFY(Form1->isVisible());
+}
+
+// Minimised, the dialog still counts as visible; Filters brings it back where it was, active.
+void ShellTest::filtersBringsBackAMinimisedDialog()
+{
+    Item("Filters1")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(PagesDlg1));
+    const QPoint place = PagesDlg1->pos() + QPoint(40, 30);  // where the user dragged it
+    PagesDlg1->move(place);
+    QTRY_COMPARE(PagesDlg1->pos(), place);
+    PagesDlg1->showMinimized();
+    QTRY_VERIFY(PagesDlg1->isMinimized());
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+
+    Item("Filters1")->trigger();
+    QVERIFY(!PagesDlg1->isMinimized());
+    QVERIFY(PagesDlg1->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(PagesDlg1));
+    QCOMPARE(PagesDlg1->pos(), place);
+
+    // Shown and not minimised: Filters changes nothing, the main window stays in front.
+    QApplication::setActiveWindow(Form1);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    Item("Filters1")->trigger();
+    QCOMPARE(PagesDlg1->pos(), place);
+    QCOMPARE(QApplication::activeWindow(), Form1);
+}
+
+void ShellTest::mainWindowIconName()
+{
+    QCOMPARE(Form1->windowIconText(), QStringLiteral("Zelmarith"));
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Zelmarith 1.0b"));
+    QVERIFY(PagesDlg1->windowIconText().isEmpty());
 }
 
 // The helper on its own, with button sets the program does not use.

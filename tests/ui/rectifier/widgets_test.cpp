@@ -7,12 +7,15 @@
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "support/typing.h"
 
 class WidgetsTest : public QObject {
     Q_OBJECT
 private slots:
     void editHasNoLengthLimit();
     void editChangeEvent();
+    void editTakesAnyTypedText_data();
+    void editTakesAnyTypedText();
     void editClickEvent();
     void editFocusSelection();
     void readOnlyEditTakesFocusButNoText();
@@ -64,6 +67,34 @@ void WidgetsTest::editHasNoLengthLimit()
     edit.setCursorPosition(edit.text().size());
     QTest::keyClick(&edit, Qt::Key_2);
     QCOMPARE(edit.text().size(), longText.size() + 1);
+}
+
+void WidgetsTest::editTakesAnyTypedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters");
+    QTest::newRow("Cyrillic") << u"12\u0412"_qs << 3;
+    QTest::newRow("micro sign") << u"1\u00B5"_qs << 2;
+    QTest::newRow("outside the BMP") << u"5\U0001D11E0"_qs << 3;
+    QTest::newRow("tab") << u"1\t0"_qs << 3;
+    QTest::newRow("no-break space") << u"\u00A012"_qs << 3;
+}
+
+// What the case runner types, as an input method commits it: the text arrives whole, and the
+// field changes once per character, as under the keyboard.
+void WidgetsTest::editTakesAnyTypedText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    TEdit edit;
+    edit.setText(u"old"_qs);
+    QSignalSpy changed(&edit, &QLineEdit::textChanged);
+    QSignalSpy edited(&edit, &QLineEdit::textEdited);
+    zelmarith::testing::TypeOver(&edit, text);
+    QCOMPARE(edit.text(), text);
+    QCOMPARE(changed.count(), characters);
+    QCOMPARE(edited.count(), characters);
+    QCOMPARE(changed.last().first().toString(), text);
 }
 
 void WidgetsTest::editChangeEvent()
