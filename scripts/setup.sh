@@ -11,12 +11,13 @@ case "$what" in
 esac
 
 # Building and running.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation2"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation2"
 # Testing: GoogleTest, Google Benchmark, the fuzzers (clang, and the sanitizer runtime of the
 # same version: the unversioned package follows Debian's default clang), the locale definitions that the
 # separator tests compile a locale from, and the test of the real program under a virtual X
-# server with a small window manager.
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox"
+# server with a small window manager, read through the accessibility bus as a screen reader
+# does (a session bus, AT-SPI and its Python binding).
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core python3-pyatspi"
 [ "$what" = test ] && packages="$packages $test_packages"
 # Without a display the program starts on a virtual one.
 if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -2,11 +2,39 @@
 
 #include <QEvent>
 #include <QSessionManager>
+#include <cstdint>
 #include <exception>
+#ifdef ZELMARITH_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include "app/messagedlg.h"
 
 namespace zelmarith {
+
+namespace {
+
+// Qt sets the window's icon name in the newer property (_NET_WM_ICON_NAME) only; older
+// taskbars and pagers read the ICCCM one, WM_ICON_NAME, in Latin-1.
+void SetX11IconName(QWidget* window, const QString& name)
+{
+#ifdef ZELMARITH_HAVE_XCB
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    const QByteArray latin1 = name.toLatin1();
+    xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_ICON_NAME,
+                        XCB_ATOM_STRING, 8, static_cast<std::uint32_t>(latin1.size()),
+                        latin1.constData());
+    xcb_flush(x11->connection());
+#else
+    (void)window;
+    (void)name;
+#endif
+}
+
+}  // namespace
 
 QString WithFullStop(const QString& message)
 {
@@ -33,8 +61,10 @@ void ZelmarithApplication::setMainWindow(QWidget* window)
 {
     mainWindow_ = window;
     // Taskbars that label a window with its icon name show the application title.
-    if (window)
+    if (window) {
         window->setWindowIconText(QString::fromUtf8(kApplicationTitle));
+        SetX11IconName(window, QString::fromUtf8(kApplicationTitle));
+    }
 }
 
 bool ZelmarithApplication::notify(QObject* receiver, QEvent* event)
