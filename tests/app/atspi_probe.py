@@ -5,10 +5,17 @@
                                            role and name (and these states)
   atspi_probe.py text NAME                 prints the text of the text object named NAME
   atspi_probe.py focus NAME                gives the keyboard focus to the object named NAME
+  atspi_probe.py focused NAME              exit 0 if it, or the control it is part of, has it
   atspi_probe.py names ROLE                prints the names of the showing objects of a role
 Roles and states are AT-SPI's names ("text", "radio button"; "checked", "focused").
+  atspi_probe.py serve                     answers such commands, one a line with the
+                                           words separated by tabs, each with a line
+                                           holding the exit status and one with the text
+With ZELMARITH_PROBE_WINDOW set (in serve: a first word "window=NAME"), only the window of
+that name is searched.
 Exit status 2: the program is not on the accessibility bus (yet).
 """
+import os
 import sys
 
 import pyatspi
@@ -42,8 +49,22 @@ def states_of(node):
     return {pyatspi.stateToString(s) for s in node.getState().getStates()}
 
 
+def scope(app, window=None):
+    window = window or os.environ.get("ZELMARITH_PROBE_WINDOW")
+    if not window:
+        return app
+    for i in range(app.childCount):
+        child = app.getChildAtIndex(i)
+        if child is not None and child.name == window:
+            return child
+    return None
+
+
+WINDOW = None
+
+
 def named(app, name, role=None):
-    for node in walk(app):
+    for node in walk(scope(app, WINDOW)):
         if node.name == name and (role is None or node.getRoleName() == role) and showing(node):
             yield node
 
@@ -64,7 +85,14 @@ def main(argv):
         return 1
     if command == "focus":
         for node in named(app, argv[2]):
-            return 0 if node.queryComponent().grabFocus() else 1
+            node.queryComponent().grabFocus()  # Qt answers False even when it did
+            return 0
+        return 1
+    if command == "focused":
+        for node in named(app, argv[2]):
+            parent = node.parent
+            if "focused" in states_of(node) or (parent and "focused" in states_of(parent)):
+                return 0
         return 1
     if command == "names":
         for node in walk(app):
@@ -75,9 +103,36 @@ def main(argv):
     return 64
 
 
-if __name__ == "__main__":
+def run(argv):
     try:
-        sys.exit(main(sys.argv))
+        return main(argv)
     except Exception as error:  # the bus or the program went away between calls
         print(error, file=sys.stderr)
-        sys.exit(2)
+        return 2
+
+
+def serve():
+    """One process for all the questions of a test: starting Python and AT-SPI costs more
+    than the question."""
+    global WINDOW
+    import contextlib
+    import io
+
+    for line in sys.stdin:
+        words = line.rstrip("\n").split("\t")
+        WINDOW = None
+        if words and words[0].startswith("window="):
+            WINDOW = words.pop(0)[len("window="):]
+        printed = io.StringIO()
+        with contextlib.redirect_stdout(printed):
+            status = run([sys.argv[0]] + words)
+        text = printed.getvalue().splitlines()
+        sys.stdout.write("%d\n%s\n" % (status, text[0] if text else ""))
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["serve"]:
+        serve()
+        sys.exit(0)
+    sys.exit(run(sys.argv))

@@ -1,22 +1,34 @@
 #!/bin/sh
-# The built program as a user meets it: under its own Xvfb with openbox, driven by xdotool.
+# The built program as a user meets it: under its own Xvfb with openbox, driven by xdotool
+# through the X server, and read through AT-SPI as a screen reader reads it.
 #   real_program_test.sh PROGRAM OUTPUT_DIR
-# Exit status 0: passed; 77: skipped (Xvfb, openbox or the X tools are not installed).
+# Exit status 0: passed; 77: skipped (a tool of the test is not installed).
+# No fixed waits: every step polls for the state it waits for, each with a bounded wait.
 set -u
 program=$1
 out=$2
 mkdir -p "$out"
+here=$(cd "$(dirname "$0")" && pwd)
+probe_script="$here/atspi_probe.py"
 
-for tool in Xvfb openbox xdotool xprop xwininfo; do
+for tool in Xvfb openbox xdotool xprop xwininfo import compare convert dbus-run-session dbus-send; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
 done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+
+# A session bus of our own, for the accessibility bus; nothing of the caller's desktop.
+if [ -z "${ZELMARITH_TEST_OWN_BUS:-}" ]; then
+    ZELMARITH_TEST_OWN_BUS=1 exec dbus-run-session -- sh "$0" "$@" 2>&1
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
 app_pid=
+probe_pid=
 cleanup() {
-    for pid in $app_pid $wm_pid $xvfb_pid; do
+    exec 4>&- 5<&-
+    for pid in $app_pid $probe_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
     rm -rf "$work"
@@ -27,14 +39,22 @@ trap 'exit 1' INT TERM HUP
 fail() { echo "FAIL: $*"; exit 1; }
 step() { echo "-- $*"; }
 
+# poll SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails
+# the test with WHAT when it has not within SECONDS.
+poll() {
+    limit=$(($1 * 10)) what=$2 n=0
+    shift 2
+    until "$@" >/dev/null 2>&1; do
+        n=$((n + 1))
+        [ $n -le $limit ] || fail "$what (waited $((limit / 10)) s)${shown:+; shows '$shown'}"
+        sleep 0.1
+    done
+}
+
 # Xvfb picks a free display itself and writes its number to fd 3.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-i=0
-while [ ! -s "$work/display" ]; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
+poll 10 "Xvfb did not start" test -s "$work/display"
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
@@ -42,50 +62,98 @@ export DISPLAY
 export XDG_CONFIG_HOME="$work/config" HOME="$work"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-i=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    i=$((i + 1)); [ $i -gt 100 ] && fail "openbox did not start"
-    sleep 0.1
-done
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+poll 10 "openbox did not start" wm_running
 
-# The program draws on this display whatever the caller's environment says.
-export QT_QPA_PLATFORM=xcb
-unset QT_STYLE_OVERRIDE QT_SCALE_FACTOR
+# The program draws on this display whatever the caller's environment says, in a locale with
+# a full stop; it joins the accessibility bus, which is started first.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8
+unset QT_STYLE_OVERRIDE QT_SCALE_FACTOR LANG LC_NUMERIC
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
 
+# --- What the program shows: windows through X, controls through AT-SPI.
+
+# probe ARGS...: one question to the AT-SPI probe, which runs for the whole test; its text
+# goes to standard output, its answer is the exit status.
+mkfifo "$work/ask" "$work/answer"
+/usr/bin/python3 "$probe_script" serve <"$work/ask" >"$work/answer" 2>"$work/probe.log" &
+probe_pid=$!
+exec 4>"$work/ask" 5<"$work/answer"
+probe() {
+    question=${ZELMARITH_PROBE_WINDOW:+window=$ZELMARITH_PROBE_WINDOW	}
+    for word in "$@"; do question="$question$word	"; done
+    printf '%s\n' "${question%	}" >&4
+    read -r answer_status <&5 || fail "the AT-SPI probe ended: $(cat "$work/probe.log")"
+    IFS= read -r answer_text <&5
+    [ -n "$answer_text" ] && printf '%s\n' "$answer_text"
+    return "$answer_status"
+}
+# text_is NAME TEXT: the text field named NAME holds TEXT.
+text_is() { shown=$(probe text "$1") && [ "$shown" = "$2" ]; }
+text_is_not() { t=$(probe text "$1") && [ "$t" != "$2" ]; }
+# message_shown TEXT: the error label shows TEXT.
+message_shown() { probe has label "$1"; }
+not_a_number() { printf "'%s' is not a valid floating point value" "$1"; }
+
+value() { sed -n 's/^[^=]*= //p'; }
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+gone() { ! kill -0 "$app_pid" 2>/dev/null; }
+# The program's windows on the screen, its menus among them.
+visible_windows() { xdotool search --onlyvisible --classname '^zelmarith$' 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(visible_windows)" -gt "$1" ]; }
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(window_named "$1")" ]; }
+window_not_shown() { [ -z "$(window_named "$1")" ]; }
+hidden() { xprop -id "$1" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+not_hidden() { ! hidden "$1"; }
+geometry_of() { xdotool getwindowgeometry "$1" | sed -n 's/^ *\(Position\|Geometry\): \([0-9x,]*\).*/\2/p' | tr '\n' ' '; }
+geometry_is() { [ "$(geometry_of "$1")" = "$2" ]; }
+size_of() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}'; }
+
+# Starts the program and waits for its main window, active, and for it on the accessibility bus.
 start() {
     "$program" "$@" >"$work/program.log" 2>&1 &
     app_pid=$!
-    wid=$(timeout 10 xdotool search --sync --onlyvisible --name '^Zelmarith 1\.0b$' | head -n 1)
-    [ -n "$wid" ] || fail "the main window did not appear"
+    poll 10 "the main window did not appear" window_shown 'Zelmarith 1\.0b'
+    wid=$(window_named 'Zelmarith 1\.0b')
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    poll 10 "the main window is not active" active_is "$wid"
+    poll 10 "the program is not on the accessibility bus" probe has text 'Edit1'
 }
 
 # Waits up to 10 s for the program to end; sets status to its exit status.
 wait_end() {
-    i=0
-    while kill -0 "$app_pid" 2>/dev/null; do
-        i=$((i + 1)); [ $i -gt 100 ] && fail "the program did not end ($1)"
-        sleep 0.1
-    done
+    poll 10 "the program did not end ($1)" gone
     wait "$app_pid"
     status=$?
     app_pid=
 }
 
-# Waits for a window with exactly this name; prints its id.
-window_named() {
-    timeout 5 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+# menu KEY ITEM: opens a menu of the main window with Alt+KEY and chooses ITEM by its letter.
+menu() {
+    before=$(visible_windows)
+    xdotool key "alt+$1"
+    poll 5 "Alt+$1 opened no menu" more_windows_than "$before"
+    xdotool key "$2"
 }
 
-value() { sed -n 's/^[^=]*= //p'; }
+# Pixels of a window's area that differ between two screenshots.
+changed_pixels() { compare -metric AE -crop "$1" "$2" "$3" null: 2>&1; }
+area_changed() { import -window "$wid" "$work/now.png" && [ "$(changed_pixels "$1" "$2" "$work/now.png" | sed 's/[^0-9].*//')" -gt 40 ]; }
 
-# 1. The window as the desktop sees it; typing; Exit, then Enter (Yes).
-step "run 1: name, size, icon, typing, File > Exit > Enter"
+# 1. The window as the desktop sees it; typing; the "Author" box; Exit, then Enter (Yes).
+step "run 1: name, icon name, size, icon, typing, Help > Author, File > Exit > Enter"
 start
 name=$(xprop -id "$wid" _NET_WM_NAME | value)
 [ "$name" = '"Zelmarith 1.0b"' ] || fail "_NET_WM_NAME is $name"
 name=$(xprop -id "$wid" WM_NAME | value)
 [ "$name" = '"Zelmarith 1.0b"' ] || fail "WM_NAME is $name"
+# Taskbars that show the icon name show the application title.
+name=$(xprop -id "$wid" _NET_WM_ICON_NAME | value)
+[ "$name" = '"Zelmarith"' ] || fail "_NET_WM_ICON_NAME is $name"
+name=$(xprop -id "$wid" WM_ICON_NAME | value)
+[ "$name" = '"Zelmarith"' ] || fail "WM_ICON_NAME is $name"
 class=$(xprop -id "$wid" WM_CLASS | value)
 [ "$class" = '"zelmarith", "Zelmarith"' ] || fail "WM_CLASS is $class"
 xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 icon on the main window"
@@ -93,64 +161,92 @@ xprop -id "$wid" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 ico
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 min=$(echo "$hints" | sed -n 's/.*minimum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p')
 max=$(echo "$hints" | sed -n 's/.*maximum size: \([0-9]*\) by \([0-9]*\).*/\1x\2/p')
-geometry=$(xwininfo -id "$wid" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+geometry=$(size_of "$wid")
 echo "   window $geometry, minimum $min, maximum $max"
 [ -n "$min" ] && [ "$min" = "$max" ] && [ "$min" = "$geometry" ] ||
     fail "the window's size is not fixed: $geometry, minimum '$min', maximum '$max'"
 
-# Typing goes to EditU0, which has the focus: its area of the window must change. EditU0 is
-# at 24,48 (89 x 21) in the 492 x 362 client area, below the menu bar.
-shots=false
-command -v import >/dev/null 2>&1 && command -v compare >/dev/null 2>&1 && shots=true
-$shots && import -window "$wid" "$work/before.png"
-xdotool type --delay 20 '000'
-sleep 0.3
-if $shots; then
-    import -window "$wid" "$out/zelmarith-window.png" || fail "no screenshot"
-    echo "   screenshot: $out/zelmarith-window.png"
-    menu=$(( ${geometry#*x} - 362 ))
-    changed=$(compare -metric AE -crop "89x21+24+$((48 + menu))" "$work/before.png" \
-        "$out/zelmarith-window.png" null: 2>&1)
-    echo "   pixels changed in EditU0 by typing: $changed"
-    [ "${changed%%[!0-9]*}" -gt 40 ] 2>/dev/null || fail "typing did not reach EditU0 ($changed)"
-fi
+# A few names and roles as a screen reader hears them: fields by their captions, the circuit
+# and mode items as radio buttons.
+poll 5 "EditU0 is not named after its caption" probe has text 'Uнoм, В' focused
+poll 5 "EditC0 is not named after its caption" probe has text 'C, мкФ'
+poll 5 "\"мостова\" is no selected radio button" probe has 'radio button' 'мостова' checked
+poll 5 "\"однофазна\" is no radio button" probe has 'radio button' 'однофазна'
+poll 5 "\"Пост. Кп0\" is no radio button" probe has 'radio button' 'Пост. Кп0' checked
+poll 5 "RealTime is no ticked check box" probe has 'check box' 'RealTime' checked
 
-xdotool key alt+f
-sleep 0.2
-xdotool key e
-box=$(window_named Confirm)
-[ -n "$box" ] || fail "Alt+F, E did not open the exit box"
+# Typing goes to EditU0, which has the focus: its text and its area of the window change.
+# EditU0 is at 24,48 (89 x 21) in the 492 x 362 client area, below the menu bar.
+menu_height=$(( ${geometry#*x} - 362 ))
+editu0_area="89x21+24+$((48 + menu_height))"
+import -window "$wid" "$work/before.png" || fail "no screenshot"
+xdotool type --delay 20 '000'
+poll 5 "typing did not reach EditU0" text_is 'Uнoм, В' 000
+poll 5 "typing did not show in EditU0" area_changed "$editu0_area" "$work/before.png"
+cp "$work/now.png" "$out/zelmarith-window.png"
+echo "   screenshot: $out/zelmarith-window.png"
+
+# The "Author" box, wide enough for its caption "Information" in openbox's title bar.
+menu h a
+poll 5 "Alt+H, A did not open the Author box" window_shown Information
+box=$(window_named Information)
+box_width=$(size_of "$box")
+echo "   Author box $box_width"
+[ "${box_width%x*}" -ge 240 ] || fail "the Author box is $box_width, too narrow for its caption"
+import -frame -window "$box" "$out/author-box.png" && echo "   screenshot: $out/author-box.png"
+xdotool key Return
+poll 5 "Enter did not close the Author box" window_not_shown Information
+
+menu f e
+poll 5 "Alt+F, E did not open the exit box" window_shown Confirm
 xdotool key Return
 wait_end "Enter in the exit box"
 [ "$status" -eq 0 ] || fail "exit status $status after Yes"
 
-# 2. A command line changes nothing (Qt would take -platform and -title); Alt+F4 with the
-# filters dialog open ends the program with no question, status 0.
-step "run 2: with a command line; Work > Filters, then Alt+F4 on the main window"
+# 2. A command line changes nothing (Qt would take -platform and -title); the filters dialog,
+# minimised and brought back; Alt+F4 with the dialog open ends the program, status 0.
+step "run 2: with a command line; Work > Filters, minimised, Work > Filters, then Alt+F4"
 start -platform offscreen -title Other -reverse file.txt
 xdotool type --delay 20 '13'   # replaces the selected "12": one calculation in RealTime
-sleep 0.3
+poll 5 "typing 13 did not calculate" text_is_not 'C, мкФ' ''
 # Taken now: an X server without compositing has nothing to show where a window is covered.
-$shots && { import -frame -window "$wid" "$work/main.png" || fail "no screenshot of the main window"; }
-xdotool key alt+w
-sleep 0.2
-xdotool key f
+import -frame -window "$wid" "$work/main.png" || fail "no screenshot of the main window"
+menu w f
+poll 5 "Alt+W, F did not show the filters dialog" window_shown 'Tabbed Notebook Dialog Filters'
 dialog=$(window_named 'Tabbed Notebook Dialog Filters')
-[ -n "$dialog" ] || fail "Alt+W, F did not show the filters dialog"
+poll 5 "the filters dialog is not active" active_is "$dialog"
+poll 5 "EditR is not named after its caption" probe has text 'Resistanse, Ohm'
+poll 5 "\"True time\" is no ticked check box" probe has 'check box' 'True time' checked
 # The page tabs have the focus: Tab walks EditC, EditR, ComboBoxKC ... ComboBoxKR.
 xdotool key Tab; xdotool type --delay 20 '2,2'
+poll 5 "typing did not reach EditC" text_is 'Capacity, F' '2,2'
 xdotool key Tab; xdotool type --delay 20 '4,7'
+poll 5 "typing did not reach EditR" text_is 'Resistanse, Ohm' '4,7'
 xdotool key Tab; xdotool type --delay 20 'nano'
+poll 5 "typing did not reach ComboBoxKC" text_is 'Capacity unit' 'nano'
 xdotool key Tab Tab Tab Tab Tab; xdotool type --delay 20 'kilo'
-sleep 0.3
-if $shots; then
-    # Both windows with their frames, side by side.
-    import -frame -window "$dialog" "$work/dialog.png" &&
-        convert "$work/main.png" "$work/dialog.png" -background white -gravity north -splice 0x0 \
-            +append "$out/both-windows.png" || fail "no screenshot of both windows"
-    echo "   screenshot: $out/both-windows.png"
-fi
+poll 5 "typing did not reach ComboBoxKR" text_is 'Resistance unit' 'kilo'
+poll 5 "the dialog did not calculate" text_is 'Frequency, Hz' '1.54E4'
+# Both windows with their frames, side by side.
+import -frame -window "$dialog" "$work/dialog.png" &&
+    convert "$work/main.png" "$work/dialog.png" -background white -gravity north -splice 0x0 \
+        +append "$out/both-windows.png" || fail "no screenshot of both windows"
+echo "   screenshot: $out/both-windows.png"
+
+# Minimised, the dialog still counts as shown; Filters brings it back where it was, active.
+place=$(geometry_of "$dialog")
+xdotool windowminimize --sync "$dialog"
+poll 5 "the dialog was not minimised" hidden "$dialog"
 xdotool windowactivate --sync "$wid"
+poll 5 "the main window is not active" active_is "$wid"
+menu w f
+poll 5 "Filters did not restore the minimised dialog" not_hidden "$dialog"
+poll 5 "the restored dialog is not active" active_is "$dialog"
+poll 5 "the restored dialog is not at its place $place" geometry_is "$dialog" "$place"
+text_is 'Frequency, Hz' '1.54E4' || fail "the restored dialog lost its result"
+
+xdotool windowactivate --sync "$wid"
+poll 5 "the main window is not active" active_is "$wid"
 xdotool key alt+F4
 wait_end "Alt+F4"
 [ "$status" -eq 0 ] || fail "exit status $status after Alt+F4"
@@ -159,23 +255,110 @@ wait_end "Alt+F4"
 step "run 3: File > Exit > Esc, and File > Exit > close the box"
 start
 for close_key in Escape alt+F4; do
-    xdotool key alt+f
-    sleep 0.2
-    xdotool key e
-    box=$(window_named Confirm)
-    [ -n "$box" ] || fail "Alt+F, E did not open the exit box"
+    menu f e
+    poll 5 "Alt+F, E did not open the exit box" window_shown Confirm
     xdotool key "$close_key"
-    i=0
-    while xdotool search --onlyvisible --name '^Confirm$' >/dev/null 2>&1; do
-        i=$((i + 1)); [ $i -gt 50 ] && fail "$close_key did not close the exit box"
-        sleep 0.1
-    done
-    sleep 0.3
+    poll 5 "$close_key did not close the exit box" window_not_shown Confirm
+    poll 5 "the main window is not active after $close_key" active_is "$wid"
     kill -0 "$app_pid" 2>/dev/null || fail "the program ended after $close_key in the exit box"
-    xdotool search --onlyvisible --name '^Zelmarith 1\.0b$' >/dev/null || fail "the main window went after $close_key"
+    window_shown 'Zelmarith 1\.0b' || fail "the main window went after $close_key"
 done
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
+
+# 4. Text beyond Latin-1 from the keyboard, in every field and list of both windows: Cyrillic,
+# µ, a character outside the BMP and a no-break space, typed through the X server. (A tab from
+# the keyboard moves the focus, so it cannot be typed into a field.)
+step "run 4: Unicode text typed into every field and list"
+start
+typed='1В µ𝄞 2'
+# tab_to COUNT NAME: presses Tab COUNT times, which must bring the focus to the field NAME.
+tab_to() {
+    [ "$1" -gt 0 ] && xdotool key --delay 20 --repeat "$1" Tab
+    poll 5 "$1 Tab did not reach $2" probe focused "$2"
+}
+# type_over TEXT: types TEXT over the whole text of the focused field. xdotool gives a key
+# to each character that the keyboard map lacks just before typing it and takes it back just
+# after; the pause lets the program read the new map before it is taken back.
+type_over() {
+    xdotool key ctrl+a
+    xdotool type --delay 150 "$1"
+}
+# Entries that the run reads, in the tab order: the text stays as typed and the run fails on
+# it; the initial text typed back, the next run succeeds and hides the message.
+for field in '0:Uнoм, В:12' '1:Iнoм, A:1' '1:Kп0, в.о.:0.1' '3:Частота, Гц:50' '4:Upr, В:1.0'; do
+    tabs=${field%%:*} rest=${field#*:}
+    name=${rest%:*} initial=${rest#*:}
+    tab_to "$tabs" "$name"
+    type_over "$typed"
+    poll 5 "$name does not hold the typed text" text_is "$name" "$typed"
+    poll 5 "no message for the text in $name" message_shown "$(not_a_number "$typed")"
+    type_over "$initial"
+    poll 5 "$name did not take its text back" text_is "$name" "$initial"
+    message_shown "$(not_a_number "$typed")" && fail "the message stayed after $name was mended"
+done
+# Entries that the run writes in this mode, and Edit1, which nothing reads.
+tab_to 3 'Rtr, Oм'
+type_over "$typed"
+poll 5 "the run did not rewrite EditRtr" text_is 'Rtr, Oм' '0.84'
+tab_to 5 'C, мкФ'
+type_over "$typed"
+poll 5 "the run did not rewrite EditC0" text_is 'C, мкФ' '2000.002'
+tab_to 3 'Edit1'
+type_over "$typed"
+poll 5 "Edit1 does not hold the typed text" text_is 'Edit1' "$typed"
+text_is 'Rn, Oм' '12' || fail "a result changed"
+
+# The dialog: a result first, then the typed text in each field and list, in the tab order
+# from the page tabs. Its calculation says nothing of a failure and clears the result; a list
+# naming no unit reports none (Edit1 shows -1).
+menu w f
+poll 5 "Alt+W, F did not show the filters dialog" window_shown 'Tabbed Notebook Dialog Filters'
+dialog=$(window_named 'Tabbed Notebook Dialog Filters')
+poll 5 "the filters dialog is not active" active_is "$dialog"
+for field in '1:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:Resistance unit:kilo'; do
+    tab_to "${field%%:*}" "$(echo "$field" | cut -d: -f2)"
+    type_over "${field##*:}"
+done
+poll 5 "the dialog did not calculate" text_is 'Frequency, Hz' '1.59E5'
+for field in '5:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:Resistance unit:kilo'; do
+    tabs=${field%%:*} rest=${field#*:}
+    name=${rest%:*} initial=${rest#*:}
+    tab_to "$tabs" "$name"
+    type_over "$typed"
+    poll 5 "$name does not hold the typed text" text_is "$name" "$typed"
+    text_is 'Frequency, Hz' '' || fail "a result stayed with the text in $name"
+    if [ "$name" = 'Resistance unit' ]; then
+        (export ZELMARITH_PROBE_WINDOW='Tabbed Notebook Dialog Filters'; text_is 'Edit1' '-1') ||
+            fail "the dialog's Edit1 does not show that no unit is picked"
+    fi
+    type_over "$initial"
+    poll 5 "$name did not take its text back" text_is "$name" "$initial"
+    text_is 'Frequency, Hz' '1.59E5' || fail "no result after $name was mended ($shown)"
+done
+tab_to 8 'Frequency, Hz'
+type_over "$typed"
+poll 5 "EditF does not hold the typed text" text_is 'Frequency, Hz' "$typed"
+window_shown Information && fail "a message box opened"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+
+# 5. A desktop at 192 dpi (Xft.dpi): Qt scales the window to twice its size.
+step "run 5: Xft.dpi 192"
+xprop -root -format RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192" ||
+    fail "cannot set Xft.dpi"
+start
+scaled=$(size_of "$wid")
+echo "   window at 192 dpi: $scaled (at 96 dpi: $geometry)"
+[ "${scaled%x*}" -eq $((2 * ${geometry%x*})) ] || fail "the window is not scaled: $scaled"
+import -window "$wid" "$out/zelmarith-window-192dpi.png" &&
+    echo "   screenshot: $out/zelmarith-window-192dpi.png"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+xprop -root -remove RESOURCE_MANAGER
 
 echo "PASS"
