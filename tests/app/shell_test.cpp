@@ -311,7 +311,8 @@ void ShellTest::informationBoxes()
              qPrintable(QString("off centre by %1,%2").arg(box.centreOffset.x()).arg(box.centreOffset.y())));
     QVERIFY(!box.windowIcon);
     // Wide enough that the title bar shows "Information" whole (the bare box is 179 pixels).
-    QVERIFY2(box.width >= zelmarith::CaptionRoom(box.title), qPrintable(QString::number(box.width)));
+    QVERIFY2(box.width >= zelmarith::CaptionRoom(box.title),
+             qPrintable(QString::number(box.width)));
     QVERIFY(zelmarith::CaptionRoom(box.title) > 179);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(Form1->isVisible());

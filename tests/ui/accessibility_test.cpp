@@ -83,7 +83,8 @@ void AccessibilityTest::nameAndRole_data()
         {"main", "EditU0", A::EditableText, u"U\u043Do\u043C, \u0412"_qs},
         {"main", "EditI0", A::EditableText, u"I\u043Do\u043C, A"_qs},
         {"main", "EditKp0", A::EditableText, u"K\u043F0, \u0432.\u043E."_qs},
-        {"main", "EditF", A::EditableText, u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_qs},
+        {"main", "EditF", A::EditableText,
+         u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_qs},
         {"main", "EditDUobr", A::EditableText, u"Uobr, \u0412"_qs},
         {"main", "EditDIm", A::EditableText, u"Im, A"_qs},
         {"main", "EditDIsr", A::EditableText, u"Isr, A"_qs},
@@ -99,21 +100,28 @@ void AccessibilityTest::nameAndRole_data()
         {"main", "Edit1", A::EditableText, u"Edit1"_qs},
         // The radio groups and their items.
         {"main", "Shema", A::Grouping, u"\u0421\u0445\u0435\u043C\u0430"_qs},
-        {"main", "Shema/0", A::RadioButton, u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs},
+        {"main", "Shema/0", A::RadioButton,
+         u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs},
         {"main", "Shema/1", A::RadioButton, u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs},
         {"main", "Shema/2", A::RadioButton, u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs},
-        {"main", "Shema/3", A::RadioButton, u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs},
-        {"main", "TypeConst", A::Grouping, u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_qs},
-        {"main", "TypeConst/0", A::RadioButton, u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs},
+        {"main", "Shema/3", A::RadioButton,
+         u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs},
+        {"main", "TypeConst", A::Grouping,
+         u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_qs},
+        {"main", "TypeConst/0", A::RadioButton,
+         u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs},
         {"main", "TypeConst/1", A::RadioButton, u"\u041F\u043E\u0441\u0442. \u041A\u043F0"_qs},
         // The other controls and the frames.
-        {"main", "ButtonRaschet", A::Button, u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_qs},
+        {"main", "ButtonRaschet", A::Button,
+         u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_qs},
         {"main", "CheckBoxRtr", A::CheckBox, u"\u0412\u0432\u0435\u0441\u0442\u0438"_qs},
         {"main", "RealTime", A::CheckBox, u"RealTime"_qs},
-        {"main", "GroupBox1", A::Grouping, u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_qs},
+        {"main", "GroupBox1", A::Grouping,
+         u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_qs},
         {"main", "Diods", A::Grouping, u"\u0414\u0456\u043E\u0434\u0438"_qs},
         {"main", "GroupBox2", A::Grouping, u"\u0422\u043E\u0447\u043D\u043E"_qs},
-        {"main", "GroupBox3", A::Grouping, u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_qs},
+        {"main", "GroupBox3", A::Grouping,
+         u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_qs},
         {"main", "Label5", A::StaticText, u"U\u043Do\u043C, \u0412"_qs},
         {"main", "StTextError", A::StaticText, QString()},  // empty until a run fails
         {"main", "window", A::Window, u"Zelmarith 1.0b"_qs},
@@ -157,7 +165,8 @@ void AccessibilityTest::nameAndRole()
 // A sweep beside the table: nothing that takes the focus in either window is nameless.
 void AccessibilityTest::everyFocusableControlIsNamed()
 {
-    for (QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(dialog.get())}) {
+    for (QWidget* window :
+         {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(dialog.get())}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() ||
                 widget->window() != window)

@@ -86,8 +86,7 @@ void HighDpiTest::windowsAreScaled()
     QCOMPARE(form->size(), QSize(TForm1::kClientWidth, menu + TForm1::kClientHeight));
     const QSize device = form->grab().size();
     QCOMPARE(device, (QSizeF(form->size()) * scale).toSize());
-    qInfo("main window %d x %d on the screen at scale %g", device.width(), device.height(),
-          scale);
+    qInfo("main window %d x %d on the screen at scale %g", device.width(), device.height(), scale);
 }
 
 void HighDpiTest::everyControlInsideItsFrame_data()
@@ -117,9 +116,9 @@ void HighDpiTest::everyControlInsideItsFrame()
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(describe(widget)));
         if (auto* group = qobject_cast<QGroupBox*>(widget))
-            QVERIFY2(QFontMetrics(group->font()).horizontalAdvance(group->title()) + 8 <=
-                         group->width(),
-                     qPrintable(describe(widget)));
+            QVERIFY2(
+                QFontMetrics(group->font()).horizontalAdvance(group->title()) + 8 <= group->width(),
+                qPrintable(describe(widget)));
     }
     QVERIFY(checked > 20);
 }

@@ -42,7 +42,7 @@ private:
     QStatusBar* bar_;
     QTimer showTimer_;
     QPointer<QWidget> under_;  // the widget under the pointer
-    QPoint tipPos_;  // where the pointer was last seen, global
+    QPoint tipPos_;            // where the pointer was last seen, global
     QString hint_;
     bool tipDone_ = false;  // the tooltip for under_ has been shown or cancelled
 };

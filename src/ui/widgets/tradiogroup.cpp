@@ -27,8 +27,10 @@ public:
     }
 };
 
+// Q_OBJECT gives the items a class name of their own, by which their accessible interface
+// is found.
 class TRadioItem : public QRadioButton {
-    Q_OBJECT  // its own class name, by which its accessible interface is found
+    Q_OBJECT
 public:
     TRadioItem(const QString& text, TRadioGroup* group, QStyle* style)
         : QRadioButton(text, group), group_(group)

@@ -439,8 +439,9 @@ void LayoutTest::hintUnderARestingPointer_data()
     QTest::addColumn<QString>("hint");
     QTest::newRow("caption in GroupBox1") << u"Label2"_qs << u"Suda vvvodi vhodni dani"_qs;
     QTest::newRow("field with a hint") << u"EditKp0"_qs << u"Koef pulsacii"_qs;
-    QTest::newRow("check box") << u"CheckBoxRtr"_qs
-                               << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
+    QTest::newRow("check box")
+        << u"CheckBoxRtr"_qs
+        << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
 }
 
 // The window appears under the pointer, or a box over it closes: the window system says only
