@@ -12,7 +12,8 @@ Roles and states are AT-SPI's names ("text", "radio button"; "checked", "focused
                                            words separated by tabs, each with a line
                                            holding the exit status and one with the text
 With ZELMARITH_PROBE_WINDOW set (in serve: a first word "window=NAME"), only the window of
-that name is searched.
+that name is searched; with ZELMARITH_PROBE_PID (in serve: a first word "pid=N"), only the
+program with that process id.
 Exit status 2: the program is not on the accessibility bus (yet).
 """
 import os
@@ -23,11 +24,17 @@ import pyatspi
 APP = "Zelmarith"
 
 
+PID = None
+
+
 def program():
+    # A program that has just ended may still be listed for a while: the one with the
+    # process id asked for, if one is.
+    pid = PID or int(os.environ.get("ZELMARITH_PROBE_PID", "0"))
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == APP:
+        if app is not None and app.name == APP and (not pid or app.get_process_id() == pid):
             return app
     return None
 
@@ -114,13 +121,15 @@ def run(argv):
 def serve():
     """One process for all the questions of a test: starting Python and AT-SPI costs more
     than the question."""
-    global WINDOW
+    global PID, WINDOW
     import contextlib
     import io
 
     for line in sys.stdin:
         words = line.rstrip("\n").split("\t")
-        WINDOW = None
+        PID, WINDOW = None, None
+        if words and words[0].startswith("pid="):
+            PID = int(words.pop(0)[len("pid="):])
         if words and words[0].startswith("window="):
             WINDOW = words.pop(0)[len("window="):]
         printed = io.StringIO()

@@ -16,9 +16,13 @@ for tool in Xvfb openbox xdotool xprop xwininfo import compare convert dbus-run-
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 
-# A session bus of our own, for the accessibility bus; nothing of the caller's desktop.
-if [ -z "${ZELMARITH_TEST_OWN_BUS:-}" ]; then
-    ZELMARITH_TEST_OWN_BUS=1 exec dbus-run-session -- sh "$0" "$@" 2>&1
+# A session bus of our own, for the accessibility bus, and a runtime directory of our own,
+# where that bus puts its socket; nothing of the caller's desktop or of a test beside this one.
+if [ -z "${ZELMARITH_TEST_RUNTIME:-}" ]; then
+    runtime=$(mktemp -d)
+    unset DISPLAY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+    ZELMARITH_TEST_RUNTIME=$runtime XDG_RUNTIME_DIR=$runtime \
+        exec dbus-run-session -- sh "$0" "$@" 2>&1
 fi
 
 work=$(mktemp -d)
@@ -31,7 +35,7 @@ cleanup() {
     for pid in $app_pid $probe_pid $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     done
-    rm -rf "$work"
+    rm -rf "$work" "$ZELMARITH_TEST_RUNTIME"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
@@ -81,7 +85,7 @@ mkfifo "$work/ask" "$work/answer"
 probe_pid=$!
 exec 4>"$work/ask" 5<"$work/answer"
 probe() {
-    question=${ZELMARITH_PROBE_WINDOW:+window=$ZELMARITH_PROBE_WINDOW	}
+    question="pid=$app_pid	${ZELMARITH_PROBE_WINDOW:+window=$ZELMARITH_PROBE_WINDOW	}"
     for word in "$@"; do question="$question$word	"; done
     printf '%s\n' "${question%	}" >&4
     read -r answer_status <&5 || fail "the AT-SPI probe ended: $(cat "$work/probe.log")"
