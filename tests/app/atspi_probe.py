@@ -129,7 +129,7 @@ def serve():
         words = line.rstrip("\n").split("\t")
         PID, WINDOW = None, None
         if words and words[0].startswith("pid="):
-            PID = int(words.pop(0)[len("pid="):])
+            PID = int(words.pop(0)[len("pid="):] or "0") or None
         if words and words[0].startswith("window="):
             WINDOW = words.pop(0)[len("window="):]
         printed = io.StringIO()

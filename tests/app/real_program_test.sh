@@ -302,17 +302,20 @@ for field in '0:Uнoм, В:12' '1:Iнoм, A:1' '1:Kп0, в.о.:0.1' '3:Част�
     poll 5 "$name did not take its text back" text_is "$name" "$initial"
     message_shown "$(not_a_number "$typed")" && fail "the message stayed after $name was mended"
 done
-# Entries that the run writes in this mode, and Edit1, which nothing reads.
+# Entries that the run writes in this mode, a read-only field, and Edit1, which nothing reads.
 tab_to 3 'Rtr, Oм'
 type_over "$typed"
 poll 5 "the run did not rewrite EditRtr" text_is 'Rtr, Oм' '0.84'
-tab_to 5 'C, мкФ'
+# A read-only field takes no typing.
+tab_to 1 'Rn, Oм'
+type_over "$typed"
+text_is 'Rn, Oм' '12' || fail "typing changed the read-only EditRn"
+tab_to 4 'C, мкФ'
 type_over "$typed"
 poll 5 "the run did not rewrite EditC0" text_is 'C, мкФ' '2000.002'
 tab_to 3 'Edit1'
 type_over "$typed"
 poll 5 "Edit1 does not hold the typed text" text_is 'Edit1' "$typed"
-text_is 'Rn, Oм' '12' || fail "a result changed"
 
 # The dialog: a result first, then the typed text in each field and list, in the tab order
 # from the page tabs. Its calculation says nothing of a failure and clears the result; a list
@@ -344,6 +347,10 @@ done
 tab_to 8 'Frequency, Hz'
 type_over "$typed"
 poll 5 "EditF does not hold the typed text" text_is 'Frequency, Hz' "$typed"
+tab_to 3 'Edit1'
+type_over "$typed"
+(export ZELMARITH_PROBE_WINDOW='Tabbed Notebook Dialog Filters'
+ poll 5 "the dialog's Edit1 does not hold the typed text" text_is 'Edit1' "$typed") || exit 1
 window_shown Information && fail "a message box opened"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 kill "$app_pid"
