@@ -4,6 +4,7 @@
 
 #include "fakes/rcfilter_fake.h"
 #include "fakes/rectifier_fake.h"
+#include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "widgets/tedit.h"
@@ -25,6 +26,9 @@ private slots:
     {
         QFETCH(int, field);
         const auto which = static_cast<RectifierField>(field);
+        // The fake holds the form's texts, which the window shows under ","; under "." its
+        // fractions take the full stop (the window's behaviour test).
+        zelmarith::SetDecimalSeparator(',');
         TForm1 window;
         zelmarith::fake::FakeRectifierView fake;
         QCOMPARE(window.edit(which)->objectName(),
