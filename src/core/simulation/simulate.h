@@ -4,7 +4,7 @@
 //
 // Model (true sqrt(2) and pi, not the handbook's constants): e(t) = sqrt(2)·U2hh·sin(2πF t)
 // in series with Rtr, ideal diodes with a constant forward drop DUpr while they conduct, ideal
-// capacitors of C0 µF, a resistive load Rn. See simulate.cpp for the circuits' equations.
+// capacitors of C0 µF, a resistive load Rn. simulation/model.h tells how it is solved.
 #include <string>
 #include <vector>
 
