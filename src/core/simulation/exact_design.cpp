@@ -158,6 +158,10 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
             br.add(w, f);
             double next = !std::isnan(prevW) && f != prevF ? w - f * (w - prevW) / (f - prevF)
                                                            : w - f;
+            // Too much ripple wants more C, too little less. Along U0 = U0target the doubler's
+            // Kp has a maximum at small C, where the secant would turn back.
+            if (!((next - w) * f < 0))
+                next = w - f;
             if (!br.closed())
                 next = std::clamp(next, w - 3.0, w + 3.0);
             next = br.inside(next);

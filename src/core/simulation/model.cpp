@@ -165,7 +165,7 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
 
         double L = windowEnd - theta;
         int switching = -1;
-        if (guard < 256) {  // past that many, the rest of the interval in one piece
+        if (guard < 64) {  // past that many, the rest of the interval in one piece
             for (int k = 0; k < slots; ++k) {
                 const Wave h = SlotDrive(m, s, k);
                 const Wave f = on[k] ? -h : h;

@@ -99,15 +99,15 @@ Scales ScalesOf(Circuit circuit, const SimulationParameters& p)
     sc.volts = std::max(std::abs(em), std::abs(static_cast<long double>(p.DUpr)));
     if (sc.volts == 0)
         sc.volts = 1;
-    sc.amps = sc.volts / p.Rtr;
     sc.model.circuit = circuit;
     sc.model.E = static_cast<double>(em / sc.volts);
     sc.model.D = static_cast<double>(p.DUpr / sc.volts);
     const long double wrc = 2 * std::numbers::pi_v<long double> * p.F * p.Rn * (p.C0uF * 1e-6L);
     // Beyond these the circuit is a wire or an open; the clamps keep the arithmetic finite.
-    sc.model.a = static_cast<double>(std::clamp(1 / wrc, 1e-40L, 1e40L));
+    sc.model.a = static_cast<double>(std::clamp(1 / wrc, 1e-12L, 1e12L));
     sc.model.rho = static_cast<double>(
-        std::clamp(static_cast<long double>(p.Rn) / p.Rtr, 1e-40L, 1e40L));
+        std::clamp(static_cast<long double>(p.Rn) / p.Rtr, 1e-12L, 1e12L));
+    sc.amps = sc.volts * sc.model.rho / p.Rn;  // Vs/Rtr, with the Rtr of the clamped ratio
     return sc;
 }
 
@@ -123,7 +123,7 @@ void MeanAndRipple(const Model& m, const SteadyState& st, double& mean, double& 
         sum += Integral(v, s.rates, s.L);
         f += FourierIntegral(v, s.rates, s.theta0, s.L, h);
     }
-    mean = sum / (2 * kPi);
+    mean = std::max(0.0, sum / (2 * kPi));  // v >= 0: no rounding below
     kp = mean > 0 ? std::abs(f) / kPi / mean : 0;
 }
 
@@ -160,7 +160,7 @@ void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const 
         rmax = std::max(rmax, Maximum(g.reverse, r, s.L));
     }
     const double period = 2 * kPi;
-    const double mean = sv / period;
+    const double mean = std::max(0.0, sv / period);
     auto rms = [&](double s2) { return std::sqrt(std::max(0.0, s2 / period)); };
     f.U0 = ToDouble(sc.volts * mean);
     f.ripplePP = ToDouble(sc.volts * (vmax - vmin));

@@ -184,10 +184,11 @@ inline double Root(const Wave& f, const Rates& r, double a, double b)
 // Visits, in order, every x in (a, b] where f enters f > 0, given fa = f(a) and fb = f(b).
 // A part of the interval is passed over once a bound on f' shows that f cannot reach the other
 // side, or once a bound on f'' shows that f is monotone there; otherwise it is halved. The
-// visitor returns true to stop; so does Scan, when it stopped.
+// visitor returns true to stop; so does Scan, when it stopped. Where f is lost in the rounding
+// of its own terms no bound decides, so the halving has a budget; past it the ends decide.
 template <class Visit>
 bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double fb, Visit& visit,
-          int depth = 0)
+          int& budget)
 {
     const bool ina = fa > 0, inb = fb > 0;
     const double width = b - a;
@@ -209,13 +210,19 @@ bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double f
             return visit(Root(f, r, a, b));
         return false;
     }
-    if (width <= 1e-13 || depth >= 64) {
+    if (width <= 1e-13 || --budget <= 0) {
         if (!ina && inb)
             return visit(Root(f, r, a, b));
         return false;
     }
-    return Scan(f, r, a, mid, fa, fm, visit, depth + 1) ||
-           Scan(f, r, mid, b, fm, fb, visit, depth + 1);
+    return Scan(f, r, a, mid, fa, fm, visit, budget) || Scan(f, r, mid, b, fm, fb, visit, budget);
+}
+
+template <class Visit>
+bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double fb, Visit& visit)
+{
+    int budget = 2000;
+    return Scan(f, r, a, b, fa, fb, visit, budget);
 }
 
 // The largest value of w on [0, L].
