@@ -81,7 +81,7 @@ double SolveEmf(Evaluator& ev, double threshold, double u, double C0uF, double U
         double U0;
         ev.evaluate(u, C0uF, U0, Kp);
         const double f = U0 - U0target;
-        if (std::abs(f) <= 1e-13 * U0target)
+        if (std::abs(f) <= 1e-11 * U0target)
             return u;
         br.add(u, f);
         double next;
@@ -151,7 +151,7 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
             if (!std::isfinite(u) || !(Kp > 0))
                 break;
             const double f = target - std::log(Kp);  // rises with C
-            if (std::abs(f) <= 1e-12) {
+            if (std::abs(f) <= 1e-10) {
                 found = true;
                 break;
             }
@@ -160,8 +160,9 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
                                                            : w - f;
             // Too much ripple wants more C, too little less. Along U0 = U0target the doubler's
             // Kp has a maximum at small C, where the secant would turn back.
+            // Where the secant points back, steps that double in the asked direction.
             if (!((next - w) * f < 0))
-                next = w - f;
+                next = w - (f > 0 ? 1 : -1) * std::max(std::abs(f), 2 * std::abs(w - prevW));
             if (!br.closed())
                 next = std::clamp(next, w - 3.0, w + 3.0);
             next = br.inside(next);
