@@ -1,5 +1,6 @@
 #include "case_runner/simulate_case.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -35,6 +36,13 @@ std::string Number(double v)
     return text;
 }
 
+std::string Shortest(double v)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
 }  // namespace
 
 std::string SimulateCase(const QJsonObject& o)
@@ -62,8 +70,9 @@ std::string SimulateCase(const QJsonObject& o)
         SimulateRectifier(CircuitFromIndex(static_cast<int>(scheme.toDouble())), p, 0);
     if (!r.ok) {
         const char* name = kParameterNames[static_cast<int>(r.error.parameter)];
-        return ErrorAnswer(std::string(name) + (r.error.finite ? " must be positive: " + Number(r.error.value)
-                                                                : std::string(" is not finite")));
+        return ErrorAnswer(std::string(name) + (r.error.finite
+                                                    ? " must be positive: " + Shortest(r.error.value)
+                                                    : std::string(" is not finite")));
     }
     const SimulationFigures& f = r.figures;
     const std::pair<const char*, double> figures[] = {

@@ -203,6 +203,10 @@ void Sample(const Model& m, const SteadyState& st, const Scales& sc, double F, i
     w.output.resize(count);
     w.diodeCurrent.resize(count);
     w.windingCurrent.resize(count);
+    std::vector<Signals> signals;
+    signals.reserve(st.segments.size());
+    for (const Segment& s : st.segments)
+        signals.push_back(SignalsOf(m, s));
     std::size_t seg = 0;
     for (int i = 0; i < count; ++i) {
         const int inPeriod = i % perPeriod;
@@ -212,7 +216,7 @@ void Sample(const Model& m, const SteadyState& st, const Scales& sc, double F, i
         while (seg + 1 < st.segments.size() && theta >= st.segments[seg + 1].theta0)
             ++seg;
         const Segment& s = st.segments[seg];
-        const Signals g = SignalsOf(m, s);
+        const Signals& g = signals[seg];
         const double x = theta - s.theta0;
         w.timeMs[i] = ToDouble(1000.0L * i / (static_cast<long double>(perPeriod) * F));
         w.output[i] = ToDouble(sc.volts * Value(g.v, s.rates, x));
