@@ -71,13 +71,14 @@ const Design& Worst(bool exact)
                     for (double F : {1.0, 50.0, 1e4})
                         for (double drop : {0.0, 0.05, 0.3}) {
                             const double U2hh = 12, Rn = 13;
-                            Design d{CircuitFromIndex(c),
-                                     {U2hh, rtr * Rn, drop * sqrt2 * U2hh, rnct / (F * Rn) * 1e6,
-                                      Rn, F},
-                                     0,
-                                     0,
-                                     ""};
-                            const SimulationFigures f = SimulateRectifier(d.circuit, d.p, 0).figures;
+                            Design d{
+                                CircuitFromIndex(c),
+                                {U2hh, rtr * Rn, drop * sqrt2 * U2hh, rnct / (F * Rn) * 1e6, Rn, F},
+                                0,
+                                0,
+                                ""};
+                            const SimulationFigures f =
+                                SimulateRectifier(d.circuit, d.p, 0).figures;
                             // the exact design of 5 % more voltage and 5 % less ripple
                             d.U0 = 1.05 * f.U0;
                             d.Kp0 = 0.95 * f.Kp;

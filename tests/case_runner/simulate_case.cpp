@@ -24,7 +24,10 @@ std::string Quoted(const std::string& text)
     return a.mid(1, a.size() - 2).toStdString();
 }
 
-std::string ErrorAnswer(const std::string& message) { return "{\"error\":" + Quoted(message) + "}"; }
+std::string ErrorAnswer(const std::string& message)
+{
+    return "{\"error\":" + Quoted(message) + "}";
+}
 
 // Round-trip digits; a figure beyond the double range (far outside the design range) is null.
 std::string Number(double v)
@@ -70,9 +73,9 @@ std::string SimulateCase(const QJsonObject& o)
         SimulateRectifier(CircuitFromIndex(static_cast<int>(scheme.toDouble())), p, 0);
     if (!r.ok) {
         const char* name = kParameterNames[static_cast<int>(r.error.parameter)];
-        return ErrorAnswer(std::string(name) + (r.error.finite
-                                                    ? " must be positive: " + Shortest(r.error.value)
-                                                    : std::string(" is not finite")));
+        return ErrorAnswer(std::string(name) +
+                           (r.error.finite ? " must be positive: " + Shortest(r.error.value)
+                                           : std::string(" is not finite")));
     }
     const SimulationFigures& f = r.figures;
     const std::pair<const char*, double> figures[] = {

@@ -72,8 +72,7 @@ struct Bracket {
 };
 
 // U2hh with U0 = U0target at the capacitance C0uF, from the start value u; NaN if none.
-double SolveEmf(Evaluator& ev, double threshold, double u, double C0uF, double U0target,
-                double& Kp)
+double SolveEmf(Evaluator& ev, double threshold, double u, double C0uF, double U0target, double& Kp)
 {
     Bracket br;
     double prevU = NAN, prevF = NAN;
@@ -156,8 +155,8 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
                 break;
             }
             br.add(w, f);
-            double next = !std::isnan(prevW) && f != prevF ? w - f * (w - prevW) / (f - prevF)
-                                                           : w - f;
+            double next =
+                !std::isnan(prevW) && f != prevF ? w - f * (w - prevW) / (f - prevF) : w - f;
             // Too much ripple wants more C, too little less. Along U0 = U0target the doubler's
             // Kp has a maximum at small C, where the secant would turn back.
             // Where the secant points back, steps that double in the asked direction.

@@ -129,8 +129,7 @@ double Model::symmetryPeriod() const { return circuit == Circuit::SinglePhase ? 
 
 Wave SlotDrive(const Model& m, const Segment& s, int slot)
 {
-    return Sine(m.amplitude(slot, s.halfPeriod), s.theta0) - Constant(m.drop()) -
-           s.x[m.node(slot)];
+    return Sine(m.amplitude(slot, s.halfPeriod), s.theta0) - Constant(m.drop()) - s.x[m.node(slot)];
 }
 
 void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
@@ -153,8 +152,8 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
         for (int k = 0; k < slots; ++k) {
             if (k == justSwitched)
                 continue;
-            const double h = m.amplitude(k, s.halfPeriod) * std::sin(theta) - m.drop() -
-                             x[m.node(k)];
+            const double h =
+                m.amplitude(k, s.halfPeriod) * std::sin(theta) - m.drop() - x[m.node(k)];
             if (on[k] ? h < 0 : h > 0)
                 on[k] = !on[k];
         }

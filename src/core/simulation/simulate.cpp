@@ -105,8 +105,8 @@ Scales ScalesOf(Circuit circuit, const SimulationParameters& p)
     const long double wrc = 2 * std::numbers::pi_v<long double> * p.F * p.Rn * (p.C0uF * 1e-6L);
     // Beyond these the circuit is a wire or an open; the clamps keep the arithmetic finite.
     sc.model.a = static_cast<double>(std::clamp(1 / wrc, 1e-12L, 1e12L));
-    sc.model.rho = static_cast<double>(
-        std::clamp(static_cast<long double>(p.Rn) / p.Rtr, 1e-12L, 1e12L));
+    sc.model.rho =
+        static_cast<double>(std::clamp(static_cast<long double>(p.Rn) / p.Rtr, 1e-12L, 1e12L));
     sc.amps = sc.volts * sc.model.rho / p.Rn;  // Vs/Rtr, with the Rtr of the clamped ratio
     return sc;
 }
@@ -287,8 +287,8 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
             const int count = 2 * perPeriod + 1;
             w.timeMs.resize(count);
             for (int i = 0; i < count; ++i)
-                w.timeMs[i] = ToDouble(1000.0L * i / (static_cast<long double>(perPeriod) *
-                                                      parameters.F));
+                w.timeMs[i] =
+                    ToDouble(1000.0L * i / (static_cast<long double>(perPeriod) * parameters.F));
             w.output.assign(count, 0.0);
             w.diodeCurrent.assign(count, 0.0);
             w.windingCurrent.assign(count, 0.0);

@@ -84,8 +84,8 @@ struct ExactDesign {
     };
     Status status = Status::BadParameters;
     SimulationError error{};
-    double U2hh = 0;  // V
-    double C0uF = 0;  // µF
+    double U2hh = 0;              // V
+    double C0uF = 0;              // µF
     SimulationFigures figures{};  // of the exact design
 };
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, int mode,

@@ -25,10 +25,14 @@ const Circuit kCircuits[] = {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::B
 const char* Name(Circuit c)
 {
     switch (c) {
-    case Circuit::SinglePhase: return "single";
-    case Circuit::TwoPhase: return "twophase";
-    case Circuit::Bridge: return "bridge";
-    case Circuit::Doubling: return "doubling";
+    case Circuit::SinglePhase:
+        return "single";
+    case Circuit::TwoPhase:
+        return "twophase";
+    case Circuit::Bridge:
+        return "bridge";
+    case Circuit::Doubling:
+        return "doubling";
     }
     return "?";
 }
@@ -49,16 +53,13 @@ SimulationParameters Design(double rnct, double rtrOverRn, double dropOverPeak, 
 
 std::vector<double> AllFigures(const SimulationFigures& f)
 {
-    return {f.U0,         f.ripplePP,     f.Kp, f.diodePeak, f.diodeMean,
-            f.diodeRms,   f.reversePeak,  f.windingRms,  f.capacitorRms, f.VA,
-            f.surgePeak,  f.U0min,        f.Kpmax,       f.U0max,        f.reverseMax};
+    return {f.U0,        f.ripplePP,    f.Kp,         f.diodePeak,    f.diodeMean,
+            f.diodeRms,  f.reversePeak, f.windingRms, f.capacitorRms, f.VA,
+            f.surgePeak, f.U0min,       f.Kpmax,      f.U0max,        f.reverseMax};
 }
 
 // How many diodes share the load current: the mean load current is that many diode means.
-double DiodesPerLoad(Circuit c)
-{
-    return c == Circuit::TwoPhase || c == Circuit::Bridge ? 2 : 1;
-}
+double DiodesPerLoad(Circuit c) { return c == Circuit::TwoPhase || c == Circuit::Bridge ? 2 : 1; }
 
 // --- invariants ----------------------------------------------------------------------------
 
@@ -112,8 +113,7 @@ std::vector<InvariantCase> InvariantCases()
 {
     std::vector<InvariantCase> cases;
     for (Circuit c : kCircuits)
-        for (const auto& [rnct, rtr, drop] :
-             std::vector<std::tuple<double, double, double>>{
+        for (const auto& [rnct, rtr, drop] : std::vector<std::tuple<double, double, double>>{
                  {0.05, 1, 0.05}, {1, 0.07, 0.06}, {50, 1e-3, 0.1}, {5000, 1e-4, 0.02}})
             cases.push_back({c, rnct, rtr, drop});
     return cases;
@@ -436,11 +436,10 @@ TEST(NoConduction, GivesZeroFiguresAndTheEmfPeakAsReverseVoltage)
         bool highCornerConducts;
     };
     const double peak = kSqrt2 * 10;
-    for (const Case& c : {Case{Circuit::SinglePhase, 1.2 * peak, false},
-                          Case{Circuit::TwoPhase, 1.05 * peak, true},
-                          Case{Circuit::Bridge, 0.6 * peak, false},
-                          Case{Circuit::Bridge, 0.52 * peak, true},
-                          Case{Circuit::Doubling, 2 * peak, false}}) {
+    for (const Case& c :
+         {Case{Circuit::SinglePhase, 1.2 * peak, false}, Case{Circuit::TwoPhase, 1.05 * peak, true},
+          Case{Circuit::Bridge, 0.6 * peak, false}, Case{Circuit::Bridge, 0.52 * peak, true},
+          Case{Circuit::Doubling, 2 * peak, false}}) {
         const SimulationParameters p{10, 0.5, c.DUpr, 1000, 10, 50};
         const SimulationResult r = SimulateRectifier(c.circuit, p, 8);
         ASSERT_TRUE(r.ok);
@@ -448,8 +447,8 @@ TEST(NoConduction, GivesZeroFiguresAndTheEmfPeakAsReverseVoltage)
         const SimulationFigures& f = r.figures;
         const double half = c.circuit == Circuit::Bridge ? 0.5 : 1;
         EXPECT_DOUBLE_EQ(f.reversePeak, half * peak) << Name(c.circuit);
-        for (double v : {f.U0, f.ripplePP, f.Kp, f.diodePeak, f.diodeMean, f.diodeRms,
-                         f.windingRms, f.capacitorRms, f.VA, f.surgePeak, f.U0min, f.Kpmax})
+        for (double v : {f.U0, f.ripplePP, f.Kp, f.diodePeak, f.diodeMean, f.diodeRms, f.windingRms,
+                         f.capacitorRms, f.VA, f.surgePeak, f.U0min, f.Kpmax})
             EXPECT_EQ(v, 0) << Name(c.circuit);
         EXPECT_EQ(f.U0max > 0, c.highCornerConducts) << Name(c.circuit);
         if (!c.highCornerConducts) {
@@ -491,18 +490,17 @@ TEST_P(Exact, MeetsTheTargets)
     EXPECT_EQ(e.figures.diodePeak, f.diodePeak);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Designs, Exact,
-    ::testing::Values(ExactCase{Circuit::SinglePhase, 1, 2, 0.07, 12, 0.1},
-                      ExactCase{Circuit::TwoPhase, 1, 2, 0.07, 12, 0.1},
-                      ExactCase{Circuit::Bridge, 1, 2, 0.07, 12, 0.1},
-                      ExactCase{Circuit::Doubling, 1, 2, 0.07, 12, 0.1},
-                      ExactCase{Circuit::Bridge, 1, 0.1, 0.3, 400, 0.6},
-                      ExactCase{Circuit::SinglePhase, 1, 50, 1e-3, 5, 1e-3},
-                      ExactCase{Circuit::Doubling, 1, 500, 1e-4, 30, 1e-4},
-                      ExactCase{Circuit::TwoPhase, 0, 2, 0.07, 12, 0},
-                      ExactCase{Circuit::Bridge, 0, 0.05, 1, 3, 0},
-                      ExactCase{Circuit::Doubling, 0, 5000, 1e-4, 100, 0}));
+INSTANTIATE_TEST_SUITE_P(Designs, Exact,
+                         ::testing::Values(ExactCase{Circuit::SinglePhase, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::TwoPhase, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::Bridge, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::Doubling, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::Bridge, 1, 0.1, 0.3, 400, 0.6},
+                                           ExactCase{Circuit::SinglePhase, 1, 50, 1e-3, 5, 1e-3},
+                                           ExactCase{Circuit::Doubling, 1, 500, 1e-4, 30, 1e-4},
+                                           ExactCase{Circuit::TwoPhase, 0, 2, 0.07, 12, 0},
+                                           ExactCase{Circuit::Bridge, 0, 0.05, 1, 3, 0},
+                                           ExactCase{Circuit::Doubling, 0, 5000, 1e-4, 100, 0}));
 
 TEST(Exact, SaysWhenNoDesignReachesTheTargets)
 {
@@ -561,8 +559,12 @@ TEST(RandomDesigns, FarOutsideTheRangeGiveNoNaN)
     std::mt19937_64 rng(7);
     auto pick = [&] { return values[rng() % 5]; };
     for (int i = 0; i < 200; ++i) {
-        const SimulationParameters p{(rng() % 2 ? 1 : -1) * pick(), pick(),
-                                     (rng() % 3 == 0 ? -1 : 1) * pick(), pick(), pick(), pick()};
+        const SimulationParameters p{(rng() % 2 ? 1 : -1) * pick(),
+                                     pick(),
+                                     (rng() % 3 == 0 ? -1 : 1) * pick(),
+                                     pick(),
+                                     pick(),
+                                     pick()};
         const Circuit c = kCircuits[i % 4];
         const SimulationResult r = SimulateRectifier(c, p, 4);
         ASSERT_TRUE(r.ok);
