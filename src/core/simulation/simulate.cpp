@@ -172,7 +172,9 @@ void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const 
     f.windingRms = ToDouble(sc.amps * rms(sw2));
     f.capacitorRms = ToDouble(sc.amps * rms(sc2));
     const int windings = m.circuit == Circuit::TwoPhase ? 2 : 1;
-    f.VA = ToDouble(windings * std::abs(static_cast<long double>(U2hh)) * f.windingRms);
+    // from the long double current, so that a current beyond the double range times a zero
+    // emf stays a number
+    f.VA = ToDouble(windings * std::abs(static_cast<long double>(U2hh)) * sc.amps * rms(sw2));
 }
 
 // The reverse peak where no diode conducts: the emf's peak, half of it in the bridge.
