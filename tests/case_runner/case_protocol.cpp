@@ -16,6 +16,7 @@
 #include <QString>
 
 #include "arith/errors.h"
+#include "case_runner/simulate_case.h"
 #include "numfield/numfield.h"
 #include "rectifier/rectifier.h"
 
@@ -210,6 +211,8 @@ std::string HandleCaseLine(const std::string& line, const RectifierDriver& recti
             return Write(o);
         if (kind == "rectifier")
             return Rectifier(o, rectifier);
+        if (kind == "simulate")
+            return SimulateCase(o);
         if (kind == "rcfilter")
             return QJsonDocument(rcfilter(o)).toJson(QJsonDocument::Compact).toStdString();
         throw CaseError("unknown kind '" + kind + "'");

@@ -8,6 +8,7 @@
 //     -> {"texts":{all 17 fields},"error":null or the message shown}
 //   {"kind":"rcfilter","sep":",","texts":{"EditR":"1","ComboBoxKR":"kilo",...}}
 //     -> {"texts":{"Edit1":"...","EditF":"..."}}
+//   {"kind":"simulate","scheme":2,"U2hh":12.0,...} -> {"figures":{...}} (simulate_case.h)
 // A line that is not such a case gives {"caseError":"..."}.
 #include <QJsonObject>
 #include <functional>

@@ -4,7 +4,7 @@
 //
 // Model (true sqrt(2) and pi, not the handbook's constants): e(t) = sqrt(2)·U2hh·sin(2πF t)
 // in series with Rtr, ideal diodes with a constant forward drop DUpr while they conduct, ideal
-// capacitors of C0 µF, a resistive load Rn. See simulate.cpp for the circuits' equations.
+// capacitors of C0 µF, a resistive load Rn. simulation/model.h tells how it is solved.
 #include <string>
 #include <vector>
 
@@ -39,12 +39,13 @@ struct SimulationFigures {
     double reverseMax;    // reverse peak at the same corner, V
 };
 
-// Two periods of the steady state, sampled evenly from t = 0.
+// Two periods of the steady state, sampled evenly from t = 0: 2·samplesPerPeriod + 1 points,
+// t = 0 and t = 2T included.
 struct SimulationWaveforms {
     std::vector<double> timeMs;          // ms
     std::vector<double> output;          // v, V
-    std::vector<double> diodeCurrent;    // one diode, A
-    std::vector<double> windingCurrent;  // one winding, A
+    std::vector<double> diodeCurrent;    // one diode (that of diodePeak), A
+    std::vector<double> windingCurrent;  // one winding (that of windingRms), A
 };
 
 enum class SimulationParameter { U2hh, Rtr, DUpr, C0uF, Rn, F };
@@ -73,7 +74,7 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
 //   mode 1 (ripple given): U2hh* and C0* such that the simulated U0 == U0target and the
 //     simulated Kp == Kp0target;
 //   mode 0 (capacitance given): U2hh* such that the simulated U0 == U0target, C0 as given.
-// Met to 1e-6 relative.
+// Met to 1e-6 relative. A target that is not positive and finite is Unreachable.
 struct ExactDesign {
     enum class Status {
         Found,
@@ -83,8 +84,8 @@ struct ExactDesign {
     };
     Status status = Status::BadParameters;
     SimulationError error{};
-    double U2hh = 0;  // V
-    double C0uF = 0;  // µF
+    double U2hh = 0;              // V
+    double C0uF = 0;              // µF
     SimulationFigures figures{};  // of the exact design
 };
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, int mode,

@@ -1,0 +1,147 @@
+// The design check by simulation: one whole check (steady state, figures, switch-on period,
+// both corners) and the exact design, at the main window's initial design of each circuit,
+// and at the slowest point of a sweep over the range (Rn·C/T 0.05..5000, Rtr/Rn 1e-4..1,
+// F 1 Hz..10 kHz, the drop 0..30 % of the peak). The sweep's point is given in the label.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "fakes/rectifier_fake.h"
+#include "numfield/numfield.h"
+#include "rectifier/rectifier.h"
+#include "simulation/simulate.h"
+
+namespace {
+
+using namespace zelmarith;
+
+struct Design {
+    Circuit circuit;
+    SimulationParameters p;
+    double U0, Kp0;
+    std::string label;
+};
+
+// The design the calculation gives for the window's initial entries.
+Design Initial(int scheme)
+{
+    SetDecimalSeparator(',');
+    fake::FakeRectifierView view;
+    view.logging = false;
+    view.controls.scheme = scheme;
+    view.run();
+    const RectifierQuantities& q = CurrentRectifierQuantities();
+    return {CircuitFromIndex(scheme), {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F}, q.U0, q.Kp0, ""};
+}
+
+// The best of a few runs in the thread's processor time: the machine is shared.
+double Seconds(auto&& f, int repeat)
+{
+    auto now = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec + 1e-9 * t.tv_nsec;
+    };
+    double best = 1e30;
+    for (int r = 0; r < repeat; ++r) {
+        const double t0 = now();
+        f();
+        best = std::min(best, now() - t0);
+    }
+    return best;
+}
+
+// The slowest point of the sweep for the check (exact = false) or the exact design.
+const Design& Worst(bool exact)
+{
+    static Design worst[2];
+    static bool swept = false;
+    if (!swept) {
+        swept = true;
+        double slowest[2] = {0, 0};
+        const double sqrt2 = std::sqrt(2.0);
+        for (int c = 0; c < 4; ++c)
+            for (double rnct : {0.05, 0.2, 1.0, 10.0, 100.0, 1000.0, 5000.0})
+                for (double rtr : {1e-4, 1e-3, 1e-2, 0.1, 1.0})
+                    for (double F : {1.0, 50.0, 1e4})
+                        for (double drop : {0.0, 0.05, 0.3}) {
+                            const double U2hh = 12, Rn = 13;
+                            Design d{
+                                CircuitFromIndex(c),
+                                {U2hh, rtr * Rn, drop * sqrt2 * U2hh, rnct / (F * Rn) * 1e6, Rn, F},
+                                0,
+                                0,
+                                ""};
+                            const SimulationFigures f =
+                                SimulateRectifier(d.circuit, d.p, 0).figures;
+                            // the exact design of 5 % more voltage and 5 % less ripple
+                            d.U0 = 1.05 * f.U0;
+                            d.Kp0 = 0.95 * f.Kp;
+                            char label[160];
+                            std::snprintf(label, sizeof label,
+                                          "circuit %d, Rn*C/T %g, Rtr/Rn %g, F %g Hz, drop %g", c,
+                                          rnct, rtr, F, drop);
+                            d.label = label;
+                            const double t[2] = {
+                                Seconds([&] { SimulateRectifier(d.circuit, d.p, 0); }, 3),
+                                Seconds([&] { SolveExactDesign(d.circuit, d.p, 1, d.U0, d.Kp0); },
+                                        2)};
+                            for (int k = 0; k < 2; ++k)
+                                if (t[k] > slowest[k]) {
+                                    slowest[k] = t[k];
+                                    worst[k] = d;
+                                }
+                        }
+    }
+    return worst[exact ? 1 : 0];
+}
+
+void BM_Check(benchmark::State& state)
+{
+    const Design d = Initial(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulateRectifier(d.circuit, d.p, 0).figures.U0);
+}
+BENCHMARK(BM_Check)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// With the two periods of waveforms the window plots.
+void BM_CheckWithWaveforms(benchmark::State& state)
+{
+    const Design d = Initial(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulateRectifier(d.circuit, d.p, 400).waveforms.output.data());
+}
+BENCHMARK(BM_CheckWithWaveforms)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactDesign(benchmark::State& state)
+{
+    const Design d = Initial(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, 1, d.U0, d.Kp0).U2hh);
+}
+BENCHMARK(BM_ExactDesign)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckWorstOfSweep(benchmark::State& state)
+{
+    const Design& d = Worst(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulateRectifier(d.circuit, d.p, 0).figures.U0);
+    state.SetLabel(d.label);
+}
+BENCHMARK(BM_CheckWorstOfSweep)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactDesignWorstOfSweep(benchmark::State& state)
+{
+    const Design& d = Worst(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, 1, d.U0, d.Kp0).U2hh);
+    state.SetLabel(d.label);
+}
+BENCHMARK(BM_ExactDesignWorstOfSweep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

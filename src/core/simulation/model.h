@@ -1,0 +1,70 @@
+#pragma once
+// The circuits as piecewise linear systems with a sinusoidal source, in units where they have
+// no scale: time as the phase θ = ωt, voltages in units of Vs, currents in units of Vs/Rtr.
+// Then dx/dθ = −N·x + f(θ) with N = a·(load) + b·(conducting diodes), a = 1/(ωRnC) and
+// b = 1/(ωRtrC): the design enters only through E/Vs, DUpr/Vs, a and ρ = Rn/Rtr.
+#include <vector>
+
+#include "rectifier/circuit.h"
+#include "simulation/wave.h"
+
+namespace zelmarith::simulation {
+
+struct Model {
+    Circuit circuit = Circuit::Bridge;
+    double E = 0;    // peak emf (signed), in units of Vs
+    double D = 0;    // forward drop of one diode, in units of Vs
+    double a = 1;    // 1/(ωRnC)
+    double rho = 1;  // Rn/Rtr; b = a·rho
+
+    int states() const { return circuit == Circuit::Doubling ? 2 : 1; }
+    int slots() const
+    {
+        return circuit == Circuit::TwoPhase || circuit == Circuit::Doubling ? 2 : 1;
+    }
+    // The peak of the largest source a diode sees; at or below 0 no diode ever conducts.
+    double sourcePeak() const;
+    // The source of a slot is amplitude·sin θ − drop, into state node(); the bridge's one slot
+    // is the pair that conducts in that half period, its amplitude signed to give |e|.
+    double amplitude(int slot, int halfPeriod) const;
+    double drop() const { return circuit == Circuit::Bridge ? 2 * D : D; }
+    int node(int slot) const { return circuit == Circuit::Doubling ? slot : 0; }
+    // Which diode a slot is: 0 is the one of the figures (D1; the bridge's pair for e > 0).
+    int diode(int slot, int halfPeriod) const;
+    // The symmetry period of the steady state: T for half-wave, T/2 for the others (the
+    // doubler's with its two capacitors exchanged).
+    double symmetryPeriod() const;
+};
+
+// One interval between switching instants.
+struct Segment {
+    double theta0 = 0, L = 0;
+    int halfPeriod = 0;  // floor(θ/π), for the bridge's pair
+    bool on[2] = {false, false};
+    Rates rates;
+    Wave x[2];  // the state
+};
+
+struct Propagation {
+    double x[2] = {0, 0};   // state at the end
+    double dx[2] = {0, 0};  // end minus start, summed segment by segment (no cancellation)
+    double logDecay = 0;    // one state: log of d(end)/d(start)
+    double jac[2][2] = {{1, 0}, {0, 1}};  // d(end)/d(start)
+};
+
+// The signal of a diode slot's source minus its node voltage: Rtr times its current when on.
+Wave SlotDrive(const Model& m, const Segment& s, int slot);
+
+// Integrates from thetaA to thetaB, starting from x0; records the segments when asked.
+void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
+               std::vector<Segment>* record, Propagation& out);
+
+// The periodic steady state: its state at θ = 0 (from a guess, when one is given) and its
+// segments over [0, 2π). Needs m.sourcePeak() > 0.
+struct SteadyState {
+    double x0[2] = {0, 0};
+    std::vector<Segment> segments;
+};
+void SolveSteadyState(const Model& m, const double* guess, SteadyState& out);
+
+}  // namespace zelmarith::simulation

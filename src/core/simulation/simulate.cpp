@@ -1,0 +1,302 @@
+#include "simulation/simulate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "simulation/check.h"
+#include "simulation/model.h"
+
+namespace zelmarith {
+
+using namespace simulation;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The signals of one segment that the figures are taken from, in the model's units.
+struct Signals {
+    Wave v, diode, other, winding, capacitor, reverse;
+    bool diodeOn = false;
+};
+
+Signals SignalsOf(const Model& m, const Segment& s)
+{
+    Signals g;
+    g.v = m.states() == 2 ? s.x[0] + s.x[1] : s.x[0];
+    Wave total;
+    bool on[2] = {false, false};  // by diode
+    for (int k = 0; k < m.slots(); ++k) {
+        if (!s.on[k])
+            continue;
+        const Wave i = SlotDrive(m, s, k);
+        total += i;
+        const int d = m.diode(k, s.halfPeriod);
+        on[d] = true;
+        (d == 0 ? g.diode : g.other) += i;
+    }
+    g.diodeOn = on[0];
+    const bool twoWay = m.circuit == Circuit::Bridge || m.circuit == Circuit::Doubling;
+    g.winding = twoWay ? g.diode - g.other : g.diode;
+    const Wave load = (1 / m.rho) * g.v;
+    g.capacitor = (m.circuit == Circuit::Doubling ? g.diode : total) - load;
+    const Wave e = Sine(m.E, s.theta0);
+    switch (m.circuit) {
+    case Circuit::SinglePhase:
+    case Circuit::TwoPhase:
+        g.reverse = g.v - e;
+        break;
+    case Circuit::Bridge:
+        if (on[1])
+            g.reverse = g.v + Constant(m.D);
+        else if (on[0])
+            g.reverse = Constant(-m.D);
+        else  // the floating winding centred between the rails
+            g.reverse = 0.5 * (g.v + Sine(m.amplitude(0, s.halfPeriod), s.theta0));
+        break;
+    case Circuit::Doubling:
+        if (on[1])
+            g.reverse = Constant(-m.D);
+        else if (on[0])
+            g.reverse = g.v + Constant(m.D);
+        else
+            g.reverse = e + s.x[1];
+        break;
+    }
+    return g;
+}
+
+}  // namespace
+
+namespace simulation {
+
+std::optional<SimulationError> CheckParameters(const SimulationParameters& p)
+{
+    struct Item {
+        SimulationParameter which;
+        double value;
+        bool positive;
+    };
+    const Item items[] = {
+        {SimulationParameter::U2hh, p.U2hh, false}, {SimulationParameter::Rtr, p.Rtr, true},
+        {SimulationParameter::DUpr, p.DUpr, false}, {SimulationParameter::C0uF, p.C0uF, true},
+        {SimulationParameter::Rn, p.Rn, true},      {SimulationParameter::F, p.F, true},
+    };
+    for (const Item& it : items) {
+        if (!std::isfinite(it.value))
+            return SimulationError{it.which, it.value, false};
+        if (it.positive && !(it.value > 0))
+            return SimulationError{it.which, it.value, true};
+    }
+    return std::nullopt;
+}
+
+Scales ScalesOf(Circuit circuit, const SimulationParameters& p)
+{
+    Scales sc;
+    const long double em = std::numbers::sqrt2_v<long double> * p.U2hh;
+    sc.volts = std::max(std::abs(em), std::abs(static_cast<long double>(p.DUpr)));
+    if (sc.volts == 0)
+        sc.volts = 1;
+    sc.model.circuit = circuit;
+    sc.model.E = static_cast<double>(em / sc.volts);
+    sc.model.D = static_cast<double>(p.DUpr / sc.volts);
+    const long double wrc = 2 * std::numbers::pi_v<long double> * p.F * p.Rn * (p.C0uF * 1e-6L);
+    // Beyond these the circuit is a wire or an open; the clamps keep the arithmetic finite.
+    sc.model.a = static_cast<double>(std::clamp(1 / wrc, 1e-12L, 1e12L));
+    sc.model.rho =
+        static_cast<double>(std::clamp(static_cast<long double>(p.Rn) / p.Rtr, 1e-12L, 1e12L));
+    sc.amps = sc.volts * sc.model.rho / p.Rn;  // Vs/Rtr, with the Rtr of the clamped ratio
+    return sc;
+}
+
+double ToDouble(long double v) { return static_cast<double>(v); }
+
+void MeanAndRipple(const Model& m, const SteadyState& st, double& mean, double& kp)
+{
+    const int h = m.circuit == Circuit::SinglePhase ? 1 : 2;
+    double sum = 0;
+    Complex f{};
+    for (const Segment& s : st.segments) {
+        const Wave v = m.states() == 2 ? s.x[0] + s.x[1] : s.x[0];
+        sum += Integral(v, s.rates, s.L);
+        f += FourierIntegral(v, s.rates, s.theta0, s.L, h);
+    }
+    mean = std::max(0.0, sum / (2 * kPi));  // v >= 0: no rounding below
+    kp = mean > 0 ? std::abs(f) / kPi / mean : 0;
+}
+
+double ReversePeak(const Model& m, const SteadyState& st)
+{
+    double peak = -HUGE_VAL;
+    for (const Segment& s : st.segments)
+        peak = std::max(peak, Maximum(SignalsOf(m, s).reverse, s.rates, s.L));
+    return peak;
+}
+
+// In the model's units, for a design whose diodes conduct.
+void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const Scales& sc,
+             double U2hh)
+{
+    const int h = m.circuit == Circuit::SinglePhase ? 1 : 2;
+    double sv = 0, si = 0, si2 = 0, sw2 = 0, sc2 = 0;
+    double vmax = -HUGE_VAL, vmin = HUGE_VAL, imax = 0, rmax = -HUGE_VAL;
+    Complex fourier{};
+    for (const Segment& s : st.segments) {
+        const Signals g = SignalsOf(m, s);
+        const Rates& r = s.rates;
+        sv += Integral(g.v, r, s.L);
+        fourier += FourierIntegral(g.v, r, s.theta0, s.L, h);
+        vmax = std::max(vmax, Maximum(g.v, r, s.L));
+        vmin = std::min(vmin, -Maximum(-g.v, r, s.L));
+        if (g.diodeOn) {
+            si += Integral(g.diode, r, s.L);
+            si2 += ProductIntegral(g.diode, g.diode, r, s.L);
+            imax = std::max(imax, Maximum(g.diode, r, s.L));
+        }
+        sw2 += ProductIntegral(g.winding, g.winding, r, s.L);
+        sc2 += ProductIntegral(g.capacitor, g.capacitor, r, s.L);
+        rmax = std::max(rmax, Maximum(g.reverse, r, s.L));
+    }
+    const double period = 2 * kPi;
+    const double mean = std::max(0.0, sv / period);
+    auto rms = [&](double s2) { return std::sqrt(std::max(0.0, s2 / period)); };
+    f.U0 = ToDouble(sc.volts * mean);
+    f.ripplePP = ToDouble(sc.volts * (vmax - vmin));
+    f.Kp = mean > 0 ? std::abs(fourier) / kPi / mean : 0;
+    f.diodePeak = ToDouble(sc.amps * imax);
+    f.diodeMean = ToDouble(sc.amps * (si / period));
+    f.diodeRms = ToDouble(sc.amps * rms(si2));
+    f.reversePeak = ToDouble(sc.volts * rmax);
+    f.windingRms = ToDouble(sc.amps * rms(sw2));
+    f.capacitorRms = ToDouble(sc.amps * rms(sc2));
+    const int windings = m.circuit == Circuit::TwoPhase ? 2 : 1;
+    // from the long double current, so that a current beyond the double range times a zero
+    // emf stays a number
+    f.VA = ToDouble(windings * std::abs(static_cast<long double>(U2hh)) * sc.amps * rms(sw2));
+}
+
+// The reverse peak where no diode conducts: the emf's peak, half of it in the bridge.
+double IdleReverse(const Model& m)
+{
+    return m.circuit == Circuit::Bridge ? 0.5 * std::abs(m.E) : std::abs(m.E);
+}
+
+double SurgePeak(const Model& m)
+{
+    std::vector<Segment> segments;
+    Propagation p;
+    const double zero[2] = {0, 0};
+    Propagate(m, kPi / 2, kPi / 2 + 2 * kPi, zero, &segments, p);
+    double peak = 0;
+    for (const Segment& s : segments)
+        for (int k = 0; k < m.slots(); ++k)
+            if (s.on[k])
+                peak = std::max(peak, Maximum(SlotDrive(m, s, k), s.rates, s.L));
+    return peak;
+}
+
+void Sample(const Model& m, const SteadyState& st, const Scales& sc, double F, int perPeriod,
+            SimulationWaveforms& w)
+{
+    const int count = 2 * perPeriod + 1;
+    w.timeMs.resize(count);
+    w.output.resize(count);
+    w.diodeCurrent.resize(count);
+    w.windingCurrent.resize(count);
+    std::vector<Signals> signals;
+    signals.reserve(st.segments.size());
+    for (const Segment& s : st.segments)
+        signals.push_back(SignalsOf(m, s));
+    std::size_t seg = 0;
+    for (int i = 0; i < count; ++i) {
+        const int inPeriod = i % perPeriod;
+        if (inPeriod == 0)
+            seg = 0;
+        const double theta = 2 * kPi * inPeriod / perPeriod;
+        while (seg + 1 < st.segments.size() && theta >= st.segments[seg + 1].theta0)
+            ++seg;
+        const Segment& s = st.segments[seg];
+        const Signals& g = signals[seg];
+        const double x = theta - s.theta0;
+        w.timeMs[i] = ToDouble(1000.0L * i / (static_cast<long double>(perPeriod) * F));
+        w.output[i] = ToDouble(sc.volts * Value(g.v, s.rates, x));
+        w.diodeCurrent[i] = ToDouble(sc.amps * std::max(0.0, Value(g.diode, s.rates, x)));
+        w.windingCurrent[i] = ToDouble(sc.amps * Value(g.winding, s.rates, x));
+    }
+}
+
+}  // namespace simulation
+
+SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
+                                   int samplesPerPeriod)
+{
+    SimulationResult result;
+    if (const auto error = CheckParameters(parameters)) {
+        result.error = *error;
+        return result;
+    }
+    result.ok = true;
+    const Scales sc = ScalesOf(circuit, parameters);
+    const Model& m = sc.model;
+    SimulationFigures& f = result.figures;
+    SteadyState st;
+    const int perPeriod = std::clamp(samplesPerPeriod, 0, 1 << 20);
+
+    result.conducts = m.sourcePeak() > 0;
+    if (result.conducts) {
+        SolveSteadyState(m, nullptr, st);
+        Figures(m, st, f, sc, parameters.U2hh);
+        f.surgePeak = ToDouble(sc.amps * SurgePeak(m));
+    } else {
+        f.reversePeak = ToDouble(sc.volts * IdleReverse(m));
+    }
+
+    // The corners start from the design's own steady state, scaled to their emf.
+    Model low = m;
+    low.E *= 0.9;
+    low.a /= 0.8;
+    if (low.sourcePeak() > 0) {
+        SteadyState corner;
+        double guess[2] = {st.x0[0] * 0.9, st.x0[1] * 0.9};
+        SolveSteadyState(low, result.conducts ? guess : nullptr, corner);
+        double mean, kp;
+        MeanAndRipple(low, corner, mean, kp);
+        f.U0min = ToDouble(sc.volts * mean);
+        f.Kpmax = kp;
+    }
+    Model high = m;
+    high.E *= 1.1;
+    if (high.sourcePeak() > 0) {
+        SteadyState corner;
+        double guess[2] = {st.x0[0] * 1.1, st.x0[1] * 1.1};
+        SolveSteadyState(high, result.conducts ? guess : nullptr, corner);
+        double mean, kp;
+        MeanAndRipple(high, corner, mean, kp);
+        f.U0max = ToDouble(sc.volts * mean);
+        f.reverseMax = ToDouble(sc.volts * ReversePeak(high, corner));
+    } else {
+        f.reverseMax = ToDouble(sc.volts * IdleReverse(high));
+    }
+
+    if (perPeriod > 0) {
+        if (result.conducts) {
+            Sample(m, st, sc, parameters.F, perPeriod, result.waveforms);
+        } else {
+            // v = 0 and no current: only the time axis
+            SimulationWaveforms& w = result.waveforms;
+            const int count = 2 * perPeriod + 1;
+            w.timeMs.resize(count);
+            for (int i = 0; i < count; ++i)
+                w.timeMs[i] =
+                    ToDouble(1000.0L * i / (static_cast<long double>(perPeriod) * parameters.F));
+            w.output.assign(count, 0.0);
+            w.diodeCurrent.assign(count, 0.0);
+            w.windingCurrent.assign(count, 0.0);
+        }
+    }
+    return result;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,107 @@
+#include "case_runner/simulate_case.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+
+#include "simulation/simulate.h"
+
+namespace zelmarith::cases {
+
+namespace {
+
+const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+
+std::string Quoted(const std::string& text)
+{
+    const QByteArray a =
+        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    return a.mid(1, a.size() - 2).toStdString();
+}
+
+std::string ErrorAnswer(const std::string& message)
+{
+    return "{\"error\":" + Quoted(message) + "}";
+}
+
+// Round-trip digits; a figure beyond the double range (far outside the design range) is null.
+std::string Number(double v)
+{
+    if (!std::isfinite(v))
+        return "null";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return text;
+}
+
+std::string Shortest(double v)
+{
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
+    return std::string(text, end);
+}
+
+}  // namespace
+
+std::string SimulateCase(const QJsonObject& o)
+{
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        bool known = it.key() == QLatin1String("kind") || it.key() == QLatin1String("scheme");
+        for (const char* name : kParameterNames)
+            known = known || it.key() == QLatin1String(name);
+        if (!known)
+            return ErrorAnswer("unknown key '" + it.key().toStdString() + "'");
+    }
+    const QJsonValue scheme = o.value("scheme");
+    if (!scheme.isDouble() || !(scheme.toDouble() >= 0 && scheme.toDouble() <= 3) ||
+        scheme.toDouble() != std::floor(scheme.toDouble()))
+        return ErrorAnswer("'scheme' must be a whole number from 0 to 3");
+    double values[6];
+    for (int i = 0; i < 6; ++i) {
+        const QJsonValue v = o.value(QLatin1String(kParameterNames[i]));
+        if (!v.isDouble())
+            return ErrorAnswer(std::string("'") + kParameterNames[i] + "' must be a number");
+        values[i] = v.toDouble();
+    }
+    const SimulationParameters p{values[0], values[1], values[2], values[3], values[4], values[5]};
+    const SimulationResult r =
+        SimulateRectifier(CircuitFromIndex(static_cast<int>(scheme.toDouble())), p, 0);
+    if (!r.ok) {
+        const char* name = kParameterNames[static_cast<int>(r.error.parameter)];
+        return ErrorAnswer(std::string(name) +
+                           (r.error.finite ? " must be positive: " + Shortest(r.error.value)
+                                           : std::string(" is not finite")));
+    }
+    const SimulationFigures& f = r.figures;
+    const std::pair<const char*, double> figures[] = {
+        {"U0", f.U0},
+        {"ripplePP", f.ripplePP},
+        {"Kp", f.Kp},
+        {"diodePeak", f.diodePeak},
+        {"diodeMean", f.diodeMean},
+        {"diodeRms", f.diodeRms},
+        {"reversePeak", f.reversePeak},
+        {"windingRms", f.windingRms},
+        {"capacitorRms", f.capacitorRms},
+        {"VA", f.VA},
+        {"surgePeak", f.surgePeak},
+        {"U0min", f.U0min},
+        {"Kpmax", f.Kpmax},
+        {"U0max", f.U0max},
+        {"reverseMax", f.reverseMax},
+    };
+    std::string out = "{\"figures\":{";
+    for (const auto& [name, value] : figures) {
+        if (out.back() != '{')
+            out += ',';
+        out += std::string("\"") + name + "\":" + Number(value);
+    }
+    return out + "}}";
+}
+
+}  // namespace zelmarith::cases

@@ -1,0 +1,579 @@
+// The design check by simulation: invariants of the steady state, its limits, a brute-force
+// integration written apart, bad parameters, designs whose diodes never conduct, the exact
+// design, and random designs over the whole range.
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <numbers>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "simulation/simulate.h"
+
+namespace zelmarith {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kSqrt2 = std::numbers::sqrt2;
+
+const Circuit kCircuits[] = {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge,
+                             Circuit::Doubling};
+
+const char* Name(Circuit c)
+{
+    switch (c) {
+    case Circuit::SinglePhase:
+        return "single";
+    case Circuit::TwoPhase:
+        return "twophase";
+    case Circuit::Bridge:
+        return "bridge";
+    case Circuit::Doubling:
+        return "doubling";
+    }
+    return "?";
+}
+
+// A design given by its dimensionless numbers: Rn·C/T, Rtr/Rn, and the drop against the peak.
+SimulationParameters Design(double rnct, double rtrOverRn, double dropOverPeak, double F = 50,
+                            double U2hh = 12, double Rn = 13)
+{
+    SimulationParameters p;
+    p.U2hh = U2hh;
+    p.Rn = Rn;
+    p.Rtr = rtrOverRn * Rn;
+    p.DUpr = dropOverPeak * kSqrt2 * U2hh;
+    p.F = F;
+    p.C0uF = rnct / (F * Rn) * 1e6;
+    return p;
+}
+
+std::vector<double> AllFigures(const SimulationFigures& f)
+{
+    return {f.U0,        f.ripplePP,    f.Kp,         f.diodePeak,    f.diodeMean,
+            f.diodeRms,  f.reversePeak, f.windingRms, f.capacitorRms, f.VA,
+            f.surgePeak, f.U0min,       f.Kpmax,      f.U0max,        f.reverseMax};
+}
+
+// How many diodes share the load current: the mean load current is that many diode means.
+double DiodesPerLoad(Circuit c) { return c == Circuit::TwoPhase || c == Circuit::Bridge ? 2 : 1; }
+
+// --- invariants ----------------------------------------------------------------------------
+
+struct InvariantCase {
+    Circuit circuit;
+    double rnct, rtr, drop;
+};
+
+class Invariants : public ::testing::TestWithParam<InvariantCase> {};
+
+TEST_P(Invariants, HoldInTheSteadyState)
+{
+    const InvariantCase c = GetParam();
+    const SimulationParameters p = Design(c.rnct, c.rtr, c.drop);
+    const int n = 512;
+    const SimulationResult r = SimulateRectifier(c.circuit, p, n);
+    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.conducts);
+    const SimulationFigures& f = r.figures;
+
+    // Charge balance: the diodes bring the load's charge; a capacitor's mean current is zero,
+    // so its voltage comes back after each period.
+    EXPECT_NEAR(f.U0 / p.Rn, DiodesPerLoad(c.circuit) * f.diodeMean, 1e-10 * f.U0 / p.Rn);
+    const auto& v = r.waveforms.output;
+    ASSERT_EQ(v.size(), 2u * n + 1);
+    EXPECT_NEAR(v[0], v[n], 1e-10 * f.U0);
+    EXPECT_NEAR(v[0], v[2 * n], 1e-10 * f.U0);
+
+    // The full-wave circuits repeat every half period: no component at F.
+    std::complex<double> atF{};
+    for (int i = 0; i < n; ++i)
+        atF += v[i] * std::exp(std::complex<double>(0, -2 * kPi * i / n));
+    const double amplitudeAtF = 2 * std::abs(atF) / n;
+    if (c.circuit == Circuit::SinglePhase)
+        EXPECT_GT(amplitudeAtF, 0.1 * f.Kp * f.U0);
+    else
+        EXPECT_LT(amplitudeAtF, 1e-10 * f.U0);
+
+    // Orderings that any steady state has.
+    EXPECT_GE(f.diodeRms, f.diodeMean);
+    EXPECT_GE(f.diodePeak, f.diodeRms);
+    EXPECT_GT(f.ripplePP, 0);
+    EXPECT_LT(f.U0min, f.U0);
+    EXPECT_GT(f.U0max, f.U0);
+    EXPECT_GT(f.Kpmax, f.Kp);
+    EXPECT_GT(f.reverseMax, f.reversePeak);
+    EXPECT_GE(f.surgePeak, f.diodePeak);
+}
+
+std::vector<InvariantCase> InvariantCases()
+{
+    std::vector<InvariantCase> cases;
+    for (Circuit c : kCircuits)
+        for (const auto& [rnct, rtr, drop] : std::vector<std::tuple<double, double, double>>{
+                 {0.05, 1, 0.05}, {1, 0.07, 0.06}, {50, 1e-3, 0.1}, {5000, 1e-4, 0.02}})
+            cases.push_back({c, rnct, rtr, drop});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, Invariants, ::testing::ValuesIn(InvariantCases()),
+                         [](const auto& info) {
+                             return std::string(Name(info.param.circuit)) + "_" +
+                                    std::to_string(info.index % 4);
+                         });
+
+// --- limits --------------------------------------------------------------------------------
+
+TEST(Limits, HugeCapacitorGivesThePeakLessTheDrops)
+{
+    for (Circuit c : kCircuits) {
+        const SimulationParameters p = Design(5000, 1e-4, 0.05);
+        const SimulationResult r = SimulateRectifier(c, p, 0);
+        const double peak = kSqrt2 * p.U2hh;
+        double expected = peak - p.DUpr;
+        if (c == Circuit::Bridge)
+            expected = peak - 2 * p.DUpr;
+        if (c == Circuit::Doubling)
+            expected = 2 * (peak - p.DUpr);
+        EXPECT_NEAR(r.figures.U0 / expected, 1, 0.01) << Name(c);
+        EXPECT_LT(r.figures.U0, expected) << Name(c);
+        EXPECT_LT(r.figures.Kp, 1e-3) << Name(c);
+    }
+}
+
+// The mean and the ripple factor of max(0, A·sin θ − δ) (half-wave) or max(0, A·|sin θ| − δ).
+void ClippedSine(bool fullWave, double A, double delta, double& mean, double& kp)
+{
+    const double t1 = std::asin(std::clamp(delta / A, fullWave ? 0.0 : -1.0, 1.0));
+    const double area = 2 * A * std::cos(t1) - delta * (kPi - 2 * t1);  // over [t1, π − t1]
+    if (!fullWave) {
+        mean = area / (2 * kPi);
+        kp = std::abs(A * ((kPi - 2 * t1) / 2 + std::sin(2 * t1) / 2) - 2 * delta * std::cos(t1)) /
+             kPi / mean;
+    } else {
+        mean = area / kPi;
+        kp = 2 / kPi *
+             std::abs(A * (std::cos(3 * t1) / 3 - std::cos(t1)) + delta * std::sin(2 * t1)) / mean;
+    }
+}
+
+TEST(Limits, TinyCapacitorGivesTheRectifiedSineThroughTheDivider)
+{
+    for (Circuit c : {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge}) {
+        for (double rtr : {1e-3, 0.3}) {
+            const SimulationParameters p = Design(1e-6, rtr, 0.1);
+            const SimulationResult r = SimulateRectifier(c, p, 0);
+            const double delta = c == Circuit::Bridge ? 2 * p.DUpr : p.DUpr;
+            double mean, kp;
+            ClippedSine(c != Circuit::SinglePhase, kSqrt2 * p.U2hh, delta, mean, kp);
+            const double divider = p.Rn / (p.Rn + p.Rtr);
+            EXPECT_NEAR(r.figures.U0 / (divider * mean), 1, 1e-4) << Name(c) << " " << rtr;
+            EXPECT_NEAR(r.figures.Kp / kp, 1, 1e-4) << Name(c) << " " << rtr;
+        }
+    }
+    // The doubler cannot hold a voltage without its capacitors: U0 falls in proportion to C.
+    const double u1 = SimulateRectifier(Circuit::Doubling, Design(1e-4, 0.01, 0.05), 0).figures.U0;
+    const double u2 = SimulateRectifier(Circuit::Doubling, Design(1e-5, 0.01, 0.05), 0).figures.U0;
+    EXPECT_NEAR(u1 / u2, 10, 0.01);
+}
+
+// --- brute force ---------------------------------------------------------------------------
+
+// Every figure of the steady state by a fine fixed-step RK4 integration run for many periods,
+// with the waveforms sampled at every step.
+struct BruteForce {
+    Circuit circuit;
+    SimulationParameters p;
+
+    // The currents of the model, indexed by diode: D1 (or the bridge's pair for e > 0), D2.
+    void currents(double t, const double x[2], double i[2]) const
+    {
+        const double e = kSqrt2 * p.U2hh * std::sin(2 * kPi * p.F * t);
+        const double v = circuit == Circuit::Doubling ? x[0] + x[1] : x[0];
+        auto pos = [](double a) { return a > 0 ? a : 0; };
+        i[0] = i[1] = 0;
+        switch (circuit) {
+        case Circuit::SinglePhase:
+            i[0] = pos((e - p.DUpr - v) / p.Rtr);
+            i[1] = 0;
+            break;
+        case Circuit::TwoPhase:
+            i[0] = pos((e - p.DUpr - v) / p.Rtr);
+            i[1] = pos((-e - p.DUpr - v) / p.Rtr);
+            break;
+        case Circuit::Bridge: {
+            const double ib = pos((std::abs(e) - 2 * p.DUpr - v) / p.Rtr);
+            i[0] = e > 0 ? ib : 0;
+            i[1] = e > 0 ? 0 : ib;
+            break;
+        }
+        case Circuit::Doubling:
+            i[0] = pos((e - p.DUpr - x[0]) / p.Rtr);
+            i[1] = pos((-e - p.DUpr - x[1]) / p.Rtr);
+            break;
+        }
+    }
+    void derivative(double t, const double x[2], double d[2]) const
+    {
+        double i[2];
+        currents(t, x, i);
+        const double C = p.C0uF * 1e-6;
+        const double v = circuit == Circuit::Doubling ? x[0] + x[1] : x[0];
+        if (circuit == Circuit::Doubling) {
+            d[0] = (i[0] - v / p.Rn) / C;
+            d[1] = (i[1] - v / p.Rn) / C;
+        } else {
+            d[0] = (i[0] + i[1] - v / p.Rn) / C;
+            d[1] = 0;
+        }
+    }
+    void step(double t, double h, double x[2]) const
+    {
+        double k1[2], k2[2], k3[2], k4[2], y[2];
+        derivative(t, x, k1);
+        for (int j = 0; j < 2; ++j)
+            y[j] = x[j] + h / 2 * k1[j];
+        derivative(t + h / 2, y, k2);
+        for (int j = 0; j < 2; ++j)
+            y[j] = x[j] + h / 2 * k2[j];
+        derivative(t + h / 2, y, k3);
+        for (int j = 0; j < 2; ++j)
+            y[j] = x[j] + h * k3[j];
+        derivative(t + h, y, k4);
+        for (int j = 0; j < 2; ++j)
+            x[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+    }
+
+    SimulationFigures run(int periods, int n) const
+    {
+        const double T = 1 / p.F, h = T / n;
+        double x[2] = {0, 0};
+        for (int k = 0; k < periods - 1; ++k)
+            for (int s = 0; s < n; ++s)
+                step(s * h, h, x);
+        SimulationFigures f{};
+        double sv = 0, si = 0, si2 = 0, sw2 = 0, sc2 = 0, vmax = -1e300, vmin = 1e300;
+        std::complex<double> fr{};
+        const int harmonic = circuit == Circuit::SinglePhase ? 1 : 2;
+        for (int s = 0; s < n; ++s) {
+            const double t = s * h;
+            double i[2];
+            currents(t, x, i);
+            const double e = kSqrt2 * p.U2hh * std::sin(2 * kPi * p.F * t);
+            const double v = circuit == Circuit::Doubling ? x[0] + x[1] : x[0];
+            sv += v;
+            fr += v * std::exp(std::complex<double>(0, -2 * kPi * harmonic * s / n));
+            vmax = std::max(vmax, v);
+            vmin = std::min(vmin, v);
+            si += i[0];
+            si2 += i[0] * i[0];
+            f.diodePeak = std::max(f.diodePeak, i[0]);
+            const bool twoWay = circuit == Circuit::Bridge || circuit == Circuit::Doubling;
+            const double w = twoWay ? i[0] - i[1] : i[0];
+            sw2 += w * w;
+            const double ic = (circuit == Circuit::Doubling ? i[0] : i[0] + i[1]) - v / p.Rn;
+            sc2 += ic * ic;
+            double rev = v - e;
+            if (circuit == Circuit::Bridge)
+                rev = i[1] > 0 ? v + p.DUpr : i[0] > 0 ? -p.DUpr : (v + std::abs(e)) / 2;
+            if (circuit == Circuit::Doubling)
+                rev = i[1] > 0 ? -p.DUpr : i[0] > 0 ? v + p.DUpr : e + x[1];
+            f.reversePeak = std::max(f.reversePeak, rev);
+            step(t, h, x);
+        }
+        f.U0 = sv / n;
+        f.ripplePP = vmax - vmin;
+        f.Kp = 2 * std::abs(fr) / n / f.U0;
+        f.diodeMean = si / n;
+        f.diodeRms = std::sqrt(si2 / n);
+        f.windingRms = std::sqrt(sw2 / n);
+        f.capacitorRms = std::sqrt(sc2 / n);
+        // the switch-on period
+        x[0] = x[1] = 0;
+        for (int s = 0; s < n; ++s) {
+            const double t = T / 4 + s * h;
+            double i[2];
+            currents(t, x, i);
+            f.surgePeak = std::max({f.surgePeak, i[0], i[1]});
+            step(t, h, x);
+        }
+        return f;
+    }
+};
+
+struct BruteCase {
+    Circuit circuit;
+    double rnct, rtr, drop;
+    int periods;
+};
+
+class AgainstBruteForce : public ::testing::TestWithParam<BruteCase> {};
+
+TEST_P(AgainstBruteForce, AgreesOnEveryFigure)
+{
+    const BruteCase c = GetParam();
+    const SimulationParameters p = Design(c.rnct, c.rtr, c.drop, 50, 12, 13);
+    const SimulationFigures b = BruteForce{c.circuit, p}.run(c.periods, 20000);
+    const SimulationFigures s = SimulateRectifier(c.circuit, p, 0).figures;
+    // The brute force is good to about (step)² where the diodes switch.
+    const double tol = 2e-6;
+    const double peak = kSqrt2 * p.U2hh;
+    EXPECT_NEAR(s.U0, b.U0, tol * peak);
+    EXPECT_NEAR(s.ripplePP, b.ripplePP, tol * peak);
+    EXPECT_NEAR(s.Kp, b.Kp, tol * peak / b.U0);
+    EXPECT_NEAR(s.reversePeak, b.reversePeak, tol * peak);
+    const double amps = peak / p.Rtr * c.rtr * 10;  // a current scale of the load's order
+    EXPECT_NEAR(s.diodePeak, b.diodePeak, tol * std::max(amps, b.diodePeak));
+    EXPECT_NEAR(s.diodeMean, b.diodeMean, tol * amps);
+    EXPECT_NEAR(s.diodeRms, b.diodeRms, tol * amps);
+    EXPECT_NEAR(s.windingRms, b.windingRms, tol * amps);
+    EXPECT_NEAR(s.capacitorRms, b.capacitorRms, tol * amps);
+    EXPECT_NEAR(s.surgePeak, b.surgePeak, tol * b.surgePeak);
+}
+
+std::vector<BruteCase> BruteCases()
+{
+    std::vector<BruteCase> cases;
+    for (Circuit c : kCircuits) {
+        cases.push_back({c, 0.3, 0.5, 0.1, 12});
+        cases.push_back({c, 3, 0.05, 0.05, 80});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, AgainstBruteForce, ::testing::ValuesIn(BruteCases()),
+                         [](const auto& info) {
+                             return std::string(Name(info.param.circuit)) + "_" +
+                                    std::to_string(info.index % 2);
+                         });
+
+// The corners are the design's own check at their emf and capacitance.
+TEST(Corners, AreTheDesignAtTheirEmfAndCapacitance)
+{
+    for (Circuit c : kCircuits) {
+        const SimulationParameters p = Design(2, 0.07, 0.06);
+        const SimulationFigures f = SimulateRectifier(c, p, 0).figures;
+        SimulationParameters low = p, high = p;
+        low.U2hh *= 0.9;
+        low.C0uF *= 0.8;
+        high.U2hh *= 1.1;
+        const SimulationFigures fl = SimulateRectifier(c, low, 0).figures;
+        const SimulationFigures fh = SimulateRectifier(c, high, 0).figures;
+        EXPECT_NEAR(f.U0min, fl.U0, 1e-10 * fl.U0) << Name(c);
+        EXPECT_NEAR(f.Kpmax, fl.Kp, 1e-9 * fl.Kp) << Name(c);
+        EXPECT_NEAR(f.U0max, fh.U0, 1e-10 * fh.U0) << Name(c);
+        EXPECT_NEAR(f.reverseMax, fh.reversePeak, 1e-10 * fh.reversePeak) << Name(c);
+    }
+}
+
+// --- parameters outside the model ----------------------------------------------------------
+
+struct BadCase {
+    const char* tag;
+    SimulationParameter which;
+    double value;
+    bool finite;
+};
+
+class BadParameters : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadParameters, GiveTheFirstBadOneAndNoFigures)
+{
+    const BadCase c = GetParam();
+    SimulationParameters p{12, 0.91, 1, 1846.156, 13, 50};
+    double* fields[] = {&p.U2hh, &p.Rtr, &p.DUpr, &p.C0uF, &p.Rn, &p.F};
+    *fields[static_cast<int>(c.which)] = c.value;
+    for (Circuit circuit : kCircuits) {
+        const SimulationResult r = SimulateRectifier(circuit, p, 100);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error.parameter, c.which);
+        EXPECT_EQ(r.error.finite, c.finite);
+        if (c.finite) {
+            EXPECT_EQ(r.error.value, c.value);
+        }
+        EXPECT_TRUE(r.waveforms.output.empty());
+        const ExactDesign e = SolveExactDesign(circuit, p, 1, 12, 0.1);
+        EXPECT_EQ(e.status, ExactDesign::Status::BadParameters);
+        EXPECT_EQ(e.error.parameter, c.which);
+    }
+}
+
+const double kInf = HUGE_VAL;
+const double kNaN = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadParameters,
+    ::testing::Values(BadCase{"U2hhNaN", SimulationParameter::U2hh, kNaN, false},
+                      BadCase{"U2hhInf", SimulationParameter::U2hh, -kInf, false},
+                      BadCase{"RtrZero", SimulationParameter::Rtr, 0, true},
+                      BadCase{"RtrNegative", SimulationParameter::Rtr, -0.5, true},
+                      BadCase{"RtrInf", SimulationParameter::Rtr, kInf, false},
+                      BadCase{"DUprNaN", SimulationParameter::DUpr, kNaN, false},
+                      BadCase{"C0Negative", SimulationParameter::C0uF, -1846.156, true},
+                      BadCase{"C0NaN", SimulationParameter::C0uF, kNaN, false},
+                      BadCase{"RnZero", SimulationParameter::Rn, 0, true},
+                      BadCase{"RnInf", SimulationParameter::Rn, kInf, false},
+                      BadCase{"FZero", SimulationParameter::F, -0.0, true},
+                      BadCase{"FNaN", SimulationParameter::F, kNaN, false}),
+    [](const auto& info) { return std::string(info.param.tag); });
+
+TEST(BadParameters, TheFirstInTheOrderOfTheParameters)
+{
+    const SimulationParameters p{12, -1, kNaN, 0, 13, 50};
+    EXPECT_EQ(SimulateRectifier(Circuit::Bridge, p).error.parameter, SimulationParameter::Rtr);
+}
+
+// --- no conduction -------------------------------------------------------------------------
+
+TEST(NoConduction, GivesZeroFiguresAndTheEmfPeakAsReverseVoltage)
+{
+    struct Case {
+        Circuit circuit;
+        double DUpr;
+        bool highCornerConducts;
+    };
+    const double peak = kSqrt2 * 10;
+    for (const Case& c :
+         {Case{Circuit::SinglePhase, 1.2 * peak, false}, Case{Circuit::TwoPhase, 1.05 * peak, true},
+          Case{Circuit::Bridge, 0.6 * peak, false}, Case{Circuit::Bridge, 0.52 * peak, true},
+          Case{Circuit::Doubling, 2 * peak, false}}) {
+        const SimulationParameters p{10, 0.5, c.DUpr, 1000, 10, 50};
+        const SimulationResult r = SimulateRectifier(c.circuit, p, 8);
+        ASSERT_TRUE(r.ok);
+        EXPECT_FALSE(r.conducts);
+        const SimulationFigures& f = r.figures;
+        const double half = c.circuit == Circuit::Bridge ? 0.5 : 1;
+        EXPECT_DOUBLE_EQ(f.reversePeak, half * peak) << Name(c.circuit);
+        for (double v : {f.U0, f.ripplePP, f.Kp, f.diodePeak, f.diodeMean, f.diodeRms, f.windingRms,
+                         f.capacitorRms, f.VA, f.surgePeak, f.U0min, f.Kpmax})
+            EXPECT_EQ(v, 0) << Name(c.circuit);
+        EXPECT_EQ(f.U0max > 0, c.highCornerConducts) << Name(c.circuit);
+        if (!c.highCornerConducts) {
+            EXPECT_DOUBLE_EQ(f.reverseMax, 1.1 * half * peak) << Name(c.circuit);
+        }
+        ASSERT_EQ(r.waveforms.output.size(), 17u);
+        EXPECT_EQ(*std::max_element(r.waveforms.output.begin(), r.waveforms.output.end()), 0);
+        EXPECT_DOUBLE_EQ(r.waveforms.timeMs.back(), 40);
+    }
+}
+
+// --- exact design --------------------------------------------------------------------------
+
+struct ExactCase {
+    Circuit circuit;
+    int mode;
+    double rnct, rtr;
+    double U0, Kp0;
+};
+
+class Exact : public ::testing::TestWithParam<ExactCase> {};
+
+TEST_P(Exact, MeetsTheTargets)
+{
+    const ExactCase c = GetParam();
+    SimulationParameters p = Design(c.rnct, c.rtr, 0.06);
+    const ExactDesign e = SolveExactDesign(c.circuit, p, c.mode, c.U0, c.Kp0);
+    ASSERT_EQ(e.status, ExactDesign::Status::Found);
+    p.U2hh = e.U2hh;
+    p.C0uF = e.C0uF;
+    const SimulationFigures f = SimulateRectifier(c.circuit, p, 0).figures;
+    EXPECT_NEAR(f.U0, c.U0, 1e-6 * c.U0);
+    EXPECT_NEAR(e.figures.U0, c.U0, 1e-6 * c.U0);
+    if (c.mode == 1) {
+        EXPECT_NEAR(f.Kp, c.Kp0, 1e-6 * c.Kp0);
+    } else {
+        EXPECT_EQ(e.C0uF, Design(c.rnct, c.rtr, 0.06).C0uF);
+    }
+    EXPECT_EQ(e.figures.diodePeak, f.diodePeak);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, Exact,
+                         ::testing::Values(ExactCase{Circuit::SinglePhase, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::TwoPhase, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::Bridge, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::Doubling, 1, 2, 0.07, 12, 0.1},
+                                           ExactCase{Circuit::Bridge, 1, 0.1, 0.3, 400, 0.6},
+                                           ExactCase{Circuit::SinglePhase, 1, 50, 1e-3, 5, 1e-3},
+                                           ExactCase{Circuit::Doubling, 1, 500, 1e-4, 30, 1e-4},
+                                           ExactCase{Circuit::TwoPhase, 0, 2, 0.07, 12, 0},
+                                           ExactCase{Circuit::Bridge, 0, 0.05, 1, 3, 0},
+                                           ExactCase{Circuit::Doubling, 0, 5000, 1e-4, 100, 0}));
+
+TEST(Exact, SaysWhenNoDesignReachesTheTargets)
+{
+    using S = ExactDesign::Status;
+    const SimulationParameters p = Design(2, 0.07, 0.06);
+    struct Case {
+        Circuit circuit;
+        int mode;
+        double U0, Kp0;
+        S status;
+    };
+    for (const Case& c : {Case{Circuit::SinglePhase, 1, 12, 1.7, S::RippleUnreachable},
+                          Case{Circuit::Bridge, 1, 12, 0.8, S::RippleUnreachable},
+                          Case{Circuit::TwoPhase, 1, 12, 1.0, S::RippleUnreachable},
+                          Case{Circuit::Doubling, 1, 12, 0.9, S::RippleUnreachable},
+                          Case{Circuit::Bridge, 1, 0, 0.1, S::Unreachable},
+                          Case{Circuit::Bridge, 0, -5, 0.1, S::Unreachable},
+                          Case{Circuit::Bridge, 1, 12, 0, S::Unreachable},
+                          Case{Circuit::Bridge, 1, 12, kNaN, S::Unreachable}})
+        EXPECT_EQ(SolveExactDesign(c.circuit, p, c.mode, c.U0, c.Kp0).status, c.status)
+            << Name(c.circuit) << " " << c.U0 << " " << c.Kp0;
+}
+
+// --- random designs over the whole range ---------------------------------------------------
+
+TEST(RandomDesigns, GiveFiniteFiguresThatBalanceTheCharge)
+{
+    std::mt19937_64 rng(20261216);
+    auto logUniform = [&](double lo, double hi) {
+        return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng));
+    };
+    for (int i = 0; i < 400; ++i) {
+        const Circuit c = kCircuits[i % 4];
+        const double F = logUniform(1, 1e4);
+        const SimulationParameters p =
+            Design(logUniform(0.05, 5000), logUniform(1e-4, 1), logUniform(1e-4, 0.3), F,
+                   logUniform(0.5, 2000), logUniform(0.1, 1e5));
+        const SimulationResult r = SimulateRectifier(c, p, 16);
+        ASSERT_TRUE(r.ok);
+        ASSERT_TRUE(r.conducts);
+        for (double v : AllFigures(r.figures)) {
+            ASSERT_TRUE(std::isfinite(v)) << i;
+            ASSERT_GE(v, 0) << i;
+        }
+        const SimulationFigures& f = r.figures;
+        ASSERT_NEAR(f.U0 / p.Rn, DiodesPerLoad(c) * f.diodeMean, 1e-9 * f.U0 / p.Rn) << i;
+        ASSERT_LE(f.U0, (c == Circuit::Doubling ? 2 : 1) * kSqrt2 * p.U2hh) << i;
+        for (double v : r.waveforms.output)
+            ASSERT_TRUE(std::isfinite(v)) << i;
+    }
+}
+
+TEST(RandomDesigns, FarOutsideTheRangeGiveNoNaN)
+{
+    const double values[] = {1e-300, 1e-9, 1, 1e9, 1e300};
+    std::mt19937_64 rng(7);
+    auto pick = [&] { return values[rng() % 5]; };
+    for (int i = 0; i < 200; ++i) {
+        const SimulationParameters p{(rng() % 2 ? 1 : -1) * pick(),
+                                     pick(),
+                                     (rng() % 3 == 0 ? -1 : 1) * pick(),
+                                     pick(),
+                                     pick(),
+                                     pick()};
+        const Circuit c = kCircuits[i % 4];
+        const SimulationResult r = SimulateRectifier(c, p, 4);
+        ASSERT_TRUE(r.ok);
+        for (double v : AllFigures(r.figures))
+            ASSERT_FALSE(std::isnan(v)) << i;
+        for (double v : r.waveforms.output)
+            ASSERT_FALSE(std::isnan(v)) << i;
+    }
+}
+
+}  // namespace
+}  // namespace zelmarith
