@@ -8,7 +8,7 @@ build=${1:?usage: fuzz/run.sh <build-dir> [seconds]}
 seconds=${2:-60}
 
 status=0
-for target in fuzz_text_to_real fuzz_format_general; do
+for target in fuzz_text_to_real fuzz_format_general fuzz_simulate; do
   work="$build/fuzz-corpus/$target"
   artifacts="$build/fuzz-artifacts"
   mkdir -p "$work" "$artifacts"
