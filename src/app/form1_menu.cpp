@@ -7,6 +7,7 @@
 #include "app/messagedlg.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "simulation/simulationcheck.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ void TForm1::setupMainMenu()
     QMenu* work = AddMenu(bar, "Work1", "Work");
     AddItem(work, "Raschet1", "Nil");
     connect(AddItem(work, "Filters1", "Filters"), &QAction::triggered, this, &TForm1::Filters1Click);
+    connect(AddItem(work, "Simulation1", "Simulation"), &QAction::triggered, this,
+            &TForm1::Simulation1Click);
 
     QMenu* help = AddMenu(bar, "Help1", "Help");
     connect(AddItem(help, "AboutPro1", "Program"), &QAction::triggered, this,
@@ -83,4 +86,10 @@ void TForm1::Filters1Click()
 {
     if (PagesDlg1)
         PagesDlg1->showFromMenu();
+}
+
+void TForm1::Simulation1Click()
+{
+    if (SimulationCheck1)
+        SimulationCheck1->showFromMenu();
 }

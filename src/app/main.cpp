@@ -5,6 +5,7 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "simulation/simulationcheck.h"
 
 int main(int argc, char* argv[])
 {
@@ -22,9 +23,14 @@ int main(int argc, char* argv[])
     Form1->show();
 
     PagesDlg1 = new TPagesDlg1;
+    // The check window itself, with its plotting library, is made when first shown.
+    SimulationCheck1 = new SimulationCheck(Form1);
+
 
     app.exec();
 
+    delete SimulationCheck1;
+    SimulationCheck1 = nullptr;
     delete PagesDlg1;
     PagesDlg1 = nullptr;
     delete Form1;

@@ -149,9 +149,14 @@ void TForm1::showError(const std::string& message)
 {
     ui->StTextError->setCaption(QString::fromStdString(message));
     ui->StTextError->show();
+    failing_ = true;
 }
 
-void TForm1::hideError() { ui->StTextError->hide(); }
+void TForm1::hideError()
+{
+    ui->StTextError->hide();
+    failing_ = false;
+}
 
 TRadioGroup* TForm1::shema() const { return ui->Shema; }
 TRadioGroup* TForm1::typeConst() const { return ui->TypeConst; }
@@ -169,14 +174,25 @@ void TForm1::resetRunCounters()
 
 void TForm1::run()
 {
-    if (activeRuns_ == 0)
+    const bool outermost = activeRuns_ == 0;
+    if (outermost)
         ++outermostRuns_;
     ++runs_;
-    ActiveRun active(activeRuns_);
-    deepestRuns_ = std::max(deepestRuns_, activeRuns_);
-    // A run writes fields whose change events start nested runs of their own, inside the
-    // write; they compute the same texts, so the nesting ends by itself.
-    zelmarith::CalculateRectifier(*this);
+    {
+        ActiveRun active(activeRuns_);
+        deepestRuns_ = std::max(deepestRuns_, activeRuns_);
+        // A run writes fields whose change events start nested runs of their own, inside the
+        // write; they compute the same texts, so the nesting ends by itself.
+        zelmarith::CalculateRectifier(*this);
+    }
+    if (!outermost)
+        return;
+    // The outermost run ends last, so its own outcome is the latest shown or hidden message.
+    lastOutcome_ = failing_ ? RunOutcome::Failed : RunOutcome::Succeeded;
+    lastFailure_ = failing_ ? ui->StTextError->caption() : QString();
+    lastRunScheme_ = schemeIndex();
+    lastRunMode_ = modeIndex();
+    emit outermostRunEnded(!failing_, lastFailure_);
 }
 
 void TForm1::EditChange()

@@ -1,6 +1,7 @@
 #pragma once
 // TForm1: the main window, the rectifier calculator.
 #include <QMainWindow>
+#include <QString>
 #include <array>
 
 #include "rectifier/rectifier.h"
@@ -45,6 +46,7 @@ public:
     void AboutPro1Click();
     void AboutAuthor1Click();
     void Filters1Click();
+    void Simulation1Click();
 
     // The controls, for driving the window without pointer or keyboard. Setting a check box
     // with setChecked raises no event, writing a field or setting a group's index raises the
@@ -68,6 +70,18 @@ public:
     int runs() const { return runs_; }
     void resetRunCounters();
 
+    // How the latest outermost run ended, with the circuit and mode it ran with; a failed
+    // run's message is the one it shows.
+    enum class RunOutcome { None, Succeeded, Failed };
+    RunOutcome lastOutcome() const { return lastOutcome_; }
+    QString lastFailure() const { return lastFailure_; }
+    int lastRunScheme() const { return lastRunScheme_; }
+    int lastRunMode() const { return lastRunMode_; }
+
+signals:
+    // An outermost run has ended, its nested runs with it; `message` is a failed run's.
+    void outermostRunEnded(bool succeeded, const QString& message);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -85,6 +99,11 @@ private:
     int deepestRuns_ = 0;
     int outermostRuns_ = 0;
     int runs_ = 0;
+    bool failing_ = false;  // the latest run, nested or not, showed a message
+    RunOutcome lastOutcome_ = RunOutcome::None;
+    QString lastFailure_;
+    int lastRunScheme_ = 0;
+    int lastRunMode_ = 0;
 };
 
 // The one main window, created at start-up.

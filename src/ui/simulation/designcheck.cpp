@@ -1,0 +1,202 @@
+#include "simulation/designcheck.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numfield/numfield.h"
+
+namespace zelmarith {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The deviation of the simulated figure from the method's, in per cent of the method's.
+std::optional<double> DeviationPercent(double method, double simulated)
+{
+    if (!std::isfinite(method) || !std::isfinite(simulated) || method == 0)
+        return std::nullopt;
+    const double percent = (simulated - method) / method * 100;
+    if (!std::isfinite(percent))
+        return std::nullopt;
+    return percent;
+}
+
+CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep)
+{
+    CheckRow row;
+    row.quantity = U(quantity);
+    row.simulated = CheckNumber(simulated, sep);
+    if (!method)
+        return row;
+    row.method = CheckNumber(*method, sep);
+    if (const auto percent = DeviationPercent(*method, simulated)) {
+        row.deviation = CheckNumber(*percent, sep) + U(" %");
+        row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
+        if (row.beyondAccuracy)
+            row.deviation += U(", поза ±5 %");
+    }
+    return row;
+}
+
+const char* ParameterName(SimulationParameter p)
+{
+    switch (p) {
+    case SimulationParameter::U2hh: return "U2хх";
+    case SimulationParameter::Rtr: return "Rtr";
+    case SimulationParameter::DUpr: return "Upr";
+    case SimulationParameter::C0uF: return "C0";
+    case SimulationParameter::Rn: return "Rn";
+    case SimulationParameter::F: return "F";
+    }
+    return "?";
+}
+
+const char* ParameterUnit(SimulationParameter p)
+{
+    switch (p) {
+    case SimulationParameter::U2hh: return " В";
+    case SimulationParameter::Rtr: return " Ом";
+    case SimulationParameter::DUpr: return " В";
+    case SimulationParameter::C0uF: return " мкФ";
+    case SimulationParameter::Rn: return " Ом";
+    case SimulationParameter::F: return " Гц";
+    }
+    return "";
+}
+
+QString OutsideModelText(const SimulationError& e, char sep)
+{
+    const QString name = U(ParameterName(e.parameter));
+    if (!e.finite)
+        return name + U(" не є скінченним числом: схема з таким значенням не існує.");
+    return name + U(" = ") + CheckNumber(e.value, sep) + U(ParameterUnit(e.parameter)) +
+           U(" не додатне: схема з таким значенням не існує.");
+}
+
+void AddExactRows(DesignCheck& check, const CheckInput& in, char sep)
+{
+    const ExactDesign exact =
+        SolveExactDesign(in.circuit, in.parameters, in.mode, in.U0, in.Kp0);
+    switch (exact.status) {
+    case ExactDesign::Status::Found:
+        break;
+    case ExactDesign::Status::RippleUnreachable:
+        check.exactNote = U("Точної схеми немає: жодна ємність не дає Kп0 = ") +
+                          CheckNumber(in.Kp0, sep) +
+                          U(", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
+                            "синусоїда без конденсатора.");
+        return;
+    case ExactDesign::Status::Unreachable:
+        check.exactNote = U("Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
+                          CheckNumber(in.U0, sep) + U(" В.");
+        return;
+    case ExactDesign::Status::BadParameters:
+        check.exactNote = U("Точної схеми немає: ") + OutsideModelText(exact.error, sep);
+        return;
+    }
+    if (!std::isfinite(exact.U2hh) || !std::isfinite(exact.C0uF)) {
+        check.exactNote = U("Точної схеми немає.");
+        return;
+    }
+    check.hasExact = true;
+    check.exactU2hh = exact.U2hh;
+    check.exactC0uF = exact.C0uF;
+    const SimulationParameters& p = in.parameters;
+    const SimulationFigures& f = exact.figures;
+    check.exactRows = {
+        Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
+        Row(in.mode == 0 ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF, sep),
+        Row("Im діода, A", in.Im, f.diodePeak, sep),
+        Row("I2 обмотки, A", in.I2, f.windingRms, sep),
+        Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),
+    };
+}
+
+}  // namespace
+
+QString CheckNumber(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return U("—");
+    return QString::fromStdString(FormatGeneral(value, 3, separator));
+}
+
+CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex,
+                                    int modeIndex)
+{
+    CheckInput in;
+    in.circuit = CircuitFromIndex(schemeIndex);
+    in.mode = modeIndex == 0 ? 0 : 1;
+    in.parameters = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
+    in.U0 = q.U0;
+    in.Kp0 = q.Kp0;
+    in.Im = q.Im;
+    in.DIm = q.DIm;
+    in.DIsr = q.DIsr;
+    in.Uobr = q.Uobr;
+    in.DUobr = q.DUobr;
+    in.I2 = q.I2;
+    return in;
+}
+
+DesignCheck NoRunCheck()
+{
+    DesignCheck check;
+    check.state = DesignCheck::State::NoRun;
+    check.message = U("Розрахунку ще не було: немає схеми для перевірки.");
+    return check;
+}
+
+DesignCheck FailedRunCheck(const QString& runMessage)
+{
+    DesignCheck check;
+    check.state = DesignCheck::State::RunFailed;
+    check.message = U("Розрахунок не вдався: ") + runMessage + U(" Немає схеми для перевірки.");
+    return check;
+}
+
+DesignCheck CheckDesign(const CheckInput& in, char sep, int samplesPerPeriod)
+{
+    DesignCheck check;
+    check.separator = sep;
+    const SimulationResult r = SimulateRectifier(in.circuit, in.parameters, samplesPerPeriod);
+    if (!r.ok) {
+        check.state = DesignCheck::State::OutsideModel;
+        check.checkError = OutsideModelText(r.error, sep);
+        check.message = U("Схема поза моделлю: ") + check.checkError;
+        return check;
+    }
+    check.state = DesignCheck::State::Checked;
+    check.hasFigures = true;
+    check.figures = r.figures;
+    check.waveforms = r.waveforms;
+    check.meanOutput = r.figures.U0;
+    if (!r.conducts)
+        check.message = U("Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
+
+    const SimulationFigures& f = r.figures;
+    check.rows = {
+        Row("U0, В", in.U0, f.U0, sep),
+        Row("Kп, в.о.", in.Kp0, f.Kp, sep),
+        Row("Розмах пульсацій, В", std::nullopt, f.ripplePP, sep),
+        Row("Im діода, A", in.Im, f.diodePeak, sep),
+        Row("Im діода (оцінка), A", in.DIm, f.diodePeak, sep),
+        Row("Isr діода, A", in.DIsr, f.diodeMean, sep),
+        Row("Iдіюч діода, A", std::nullopt, f.diodeRms, sep),
+        Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),
+        Row("Uobr діода (оцінка), В", in.DUobr, f.reversePeak, sep),
+        Row("I2 обмотки, A", in.I2, f.windingRms, sep),
+        Row("Iдіюч конденсатора, A", std::nullopt, f.capacitorRms, sep),
+        Row("Потужність обмотки, В·А", std::nullopt, f.VA, sep),
+        Row("Iмакс діода при ввімкненні, A", std::nullopt, f.surgePeak, sep),
+        Row("U0 мін (мережа −10 %, C −20 %), В", std::nullopt, f.U0min, sep),
+        Row("Kп макс (мережа −10 %, C −20 %)", std::nullopt, f.Kpmax, sep),
+        Row("U0 макс (мережа +10 %), В", std::nullopt, f.U0max, sep),
+        Row("Uobr макс (мережа +10 %), В", std::nullopt, f.reverseMax, sep),
+    };
+    AddExactRows(check, in, sep);
+    return check;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,72 @@
+#pragma once
+// The check of a rectifier design by simulation, as the check window shows it: the inputs
+// taken from a run's quantities, the table rows as texts, the exact design and the waveforms.
+// Qt types only for the texts; the figures come from the core's circuit model.
+#include <QString>
+#include <vector>
+
+#include "rectifier/circuit.h"
+#include "rectifier/rectifier.h"
+#include "simulation/simulate.h"
+
+namespace zelmarith {
+
+// What a run hands over: the design to simulate and the method's figures to compare with.
+struct CheckInput {
+    Circuit circuit = Circuit::Bridge;
+    int mode = 1;  // item index of TypeConst: 0 capacitance given, 1 ripple given
+    SimulationParameters parameters{};
+    // The method's figures.
+    double U0 = 0, Kp0 = 0, Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
+};
+
+CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex,
+                                    int modeIndex);
+
+// A deviation beyond this many per cent is outside the method's stated accuracy.
+inline constexpr double kStatedAccuracyPercent = 5.0;
+
+struct CheckRow {
+    QString quantity;
+    QString method;     // empty where the run gives no figure
+    QString simulated;
+    QString deviation;  // empty without a method's figure
+    bool beyondAccuracy = false;
+};
+
+struct DesignCheck {
+    enum class State {
+        NoRun,         // no run has happened yet
+        RunFailed,     // the last outermost run failed; message holds its message
+        OutsideModel,  // the run's design has a value the circuit cannot have
+        Checked,       // figures, rows and waveforms are filled
+    };
+    State state = State::NoRun;
+    QString message;  // one line on the state: empty when checked with conducting diodes
+
+    std::vector<CheckRow> rows;       // the figures and the tolerance corners
+    std::vector<CheckRow> exactRows;  // the exact design beside the method's
+    QString exactNote;                // why there is no exact design, if there is none
+
+    SimulationWaveforms waveforms;  // two periods
+    double meanOutput = 0;          // U0 of the simulation, for the mean line
+
+    // The numbers behind the texts, at full precision.
+    bool hasFigures = false;
+    SimulationFigures figures{};
+    bool hasExact = false;
+    double exactU2hh = 0, exactC0uF = 0;
+    QString checkError;  // for a design outside the model: the value named and why
+    char separator = ',';  // of every text, for the plots' axes too
+};
+
+// The check of the design a successful run left; `separator` is the decimal separator of
+// the texts. Runs the whole check and the exact design.
+DesignCheck CheckDesign(const CheckInput& input, char separator, int samplesPerPeriod = 400);
+DesignCheck FailedRunCheck(const QString& runMessage);
+DesignCheck NoRunCheck();
+
+// A number as every figure of the window is written: the general format with 3 digits.
+QString CheckNumber(double value, char separator);
+
+}  // namespace zelmarith

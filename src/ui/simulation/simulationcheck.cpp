@@ -1,0 +1,128 @@
+#include "simulation/simulationcheck.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include "numfield/numfield.h"
+#include "rectifier/tform1.h"
+#include "simulation/checkwindowloader.h"
+#include "widgets/placement.h"
+
+SimulationCheck* SimulationCheck1 = nullptr;
+
+SimulationCheck::SimulationCheck(TForm1* form, QObject* parent) : QObject(parent), form_(form)
+{
+    connect(form_, &TForm1::outermostRunEnded, this, &SimulationCheck::outermostRunEnded);
+}
+
+SimulationCheck::~SimulationCheck() = default;
+
+QWidget* SimulationCheck::window() const { return view_ ? view_->widget() : nullptr; }
+
+bool SimulationCheck::isShown() const
+{
+    QWidget* w = window();
+    return w && w->isVisible() && !w->isMinimized();
+}
+
+bool SimulationCheck::showFromMenu()
+{
+    if (!view_) {
+        QString error;
+        view_ = zelmarith::CreateCheckWindow(&error);
+        if (!view_) {
+            QMessageBox::warning(form_, QStringLiteral("Моделювання"),
+                                 QStringLiteral("Вікно моделювання не завантажилось: ") + error);
+            return false;
+        }
+        view_->widget()->installEventFilter(this);
+    }
+    QWidget* w = view_->widget();
+    if (!placed_) {
+        placed_ = true;
+        placeBeside();
+    }
+    if (w->isMinimized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    if (stale_)
+        checkCurrentState();
+    return true;
+}
+
+// Right of the main window if it fits on its monitor, else left of it, else as far right as
+// the monitor allows; the top edges level.
+void SimulationCheck::placeBeside()
+{
+    QWidget* w = view_->widget();
+    QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect monitor = screen->availableGeometry();
+    const QRect main = form_->frameGeometry();
+    // The frame of a window never shown is not known yet; the main window's is the estimate.
+    const QMargins frame(form_->geometry().left() - main.left(),
+                         form_->geometry().top() - main.top(),
+                         main.right() - form_->geometry().right(),
+                         main.bottom() - form_->geometry().bottom());
+    const QSize outer = w->size().grownBy(frame);
+    int x = main.right() + 1;
+    if (x + outer.width() > monitor.right() + 1 && main.left() - outer.width() >= monitor.left())
+        x = main.left() - outer.width();
+    const QPoint relative(x - monitor.left(), main.top() - monitor.top());
+    w->move(zelmarith::PlaceOnMonitor(monitor, relative, outer));
+}
+
+bool SimulationCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    // Restored from a minimised state: check what happened while it was minimised.
+    if (watched == window() && event->type() == QEvent::WindowStateChange && stale_ &&
+        isShown())
+        QMetaObject::invokeMethod(this, [this] { if (stale_ && isShown()) checkCurrentState(); },
+                                  Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+}
+
+void SimulationCheck::outermostRunEnded(bool succeeded, const QString& message)
+{
+    stale_ = true;
+    if (!isShown())
+        return;  // hidden: a keystroke costs what it did without the check
+    if (succeeded)
+        checkCurrentState();
+    else
+        present(zelmarith::FailedRunCheck(message));
+}
+
+void SimulationCheck::checkCurrentState()
+{
+    switch (form_->lastOutcome()) {
+    case TForm1::RunOutcome::None:
+        present(zelmarith::NoRunCheck());
+        return;
+    case TForm1::RunOutcome::Failed:
+        present(zelmarith::FailedRunCheck(form_->lastFailure()));
+        return;
+    case TForm1::RunOutcome::Succeeded:
+        break;
+    }
+    // From the run's own record, not from the rounded texts of the fields.
+    const zelmarith::CheckInput input = zelmarith::CheckInputFromQuantities(
+        zelmarith::CurrentRectifierQuantities(), form_->lastRunScheme(), form_->lastRunMode());
+    ++simulations_;
+    present(zelmarith::CheckDesign(input, zelmarith::DecimalSeparator()));
+}
+
+void SimulationCheck::present(zelmarith::DesignCheck check)
+{
+    check_ = std::move(check);
+    stale_ = false;
+    if (view_)
+        view_->present(check_);
+}

@@ -1,0 +1,289 @@
+#include "simulation/tsimulationwindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPainter>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "simulation/designcheck.h"
+#include "ui_tsimulationwindow.h"
+
+namespace {
+
+const QColor kBeyondText(170, 0, 0);
+const QColor kBeyondBackground(255, 215, 215);
+
+void FillTable(QTableWidget* table, const std::vector<zelmarith::CheckRow>& rows)
+{
+    table->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const zelmarith::CheckRow& row = rows[std::size_t(r)];
+        const QString cells[] = {row.quantity, row.method, row.simulated, row.deviation};
+        for (int c = 0; c < 4; ++c) {
+            QTableWidgetItem* item = table->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                table->setItem(r, c, item);
+            }
+            item->setText(cells[c]);
+            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                          : Qt::AlignRight | Qt::AlignVCenter);
+            const bool marked = c == 3 && row.beyondAccuracy;
+            item->setForeground(marked ? QBrush(kBeyondText) : QBrush());
+            item->setBackground(marked ? QBrush(kBeyondBackground) : QBrush());
+        }
+    }
+}
+
+void SetUpTable(QTableWidget* table, const QStringList& header)
+{
+    table->setColumnCount(int(header.size()));
+    table->setHorizontalHeaderLabels(header);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < int(header.size()); ++c)
+        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+}
+
+void AppendTable(QString& text, const QTableWidget* table)
+{
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << table->horizontalHeaderItem(c)->text();
+    text += cells.join(u'\t') + u'\n';
+    for (int r = 0; r < table->rowCount(); ++r) {
+        cells.clear();
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        text += cells.join(u'\t') + u'\n';
+    }
+}
+
+// A range that shows the whole curve with a little room, and never an empty one.
+std::pair<double, double> Span(const std::vector<double>& a, const std::vector<double>& b)
+{
+    double lo = HUGE_VAL, hi = -HUGE_VAL;
+    for (const auto* v : {&a, &b})
+        for (double x : *v) {
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    if (lo > hi)
+        return {0, 1};
+    const double room = (hi - lo) * 0.05;
+    if (!(hi - lo > 0))
+        return {lo - 1, hi + 1};
+    return {lo - room, hi + room};
+}
+
+QList<QPointF> Points(const std::vector<double>& t, const std::vector<double>& y)
+{
+    QList<QPointF> points;
+    const std::size_t n = std::min(t.size(), y.size());
+    points.reserve(qsizetype(n));
+    for (std::size_t i = 0; i < n; ++i)
+        points.append(QPointF(t[i], y[i]));
+    return points;
+}
+
+}  // namespace
+
+TSimulationWindow::TSimulationWindow(QWidget* parent) : QWidget(parent), ui(new Ui::TSimulationWindow)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window);
+    // The main window alone decides when the program ends; closing this one only hides it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    SetUpTable(ui->TableFigures, {QStringLiteral("Величина"), QStringLiteral("Метод"),
+                                  QStringLiteral("Модель"), QStringLiteral("Відхилення")});
+    SetUpTable(ui->TableExact, {QStringLiteral("Величина"), QStringLiteral("Метод"),
+                                QStringLiteral("Точна схема"), QStringLiteral("Різниця")});
+
+    output_ = makePlot(ui->ChartOutput, QStringLiteral("Вихідна напруга"),
+                       QStringLiteral("U, В"), QStringLiteral("U вих"),
+                       QStringLiteral("U0 середня"));
+    currents_ = makePlot(ui->ChartCurrents, QStringLiteral("Струми"), QStringLiteral("I, A"),
+                         QStringLiteral("I діода"), QStringLiteral("I обмотки"));
+
+    // Ctrl+C copies the table wherever the focus is in the window, the tables included.
+    auto* copy = new QAction(QStringLiteral("Копіювати таблицю"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy);
+    connect(copy, &QAction::triggered, this, &TSimulationWindow::ButtonCopyClick);
+    for (QTableWidget* table : {ui->TableFigures, ui->TableExact})
+        table->installEventFilter(this);
+    // The exact design's five rows without a scroll bar; the figures take the rest.
+    QTableWidget* exact = ui->TableExact;
+    exact->setFixedHeight(exact->horizontalHeader()->sizeHint().height() +
+                          5 * exact->verticalHeader()->defaultSectionSize() +
+                          2 * exact->frameWidth());
+
+    connect(ui->ButtonSavePlots, &QPushButton::clicked, this,
+            &TSimulationWindow::ButtonSavePlotsClick);
+    connect(ui->ButtonCopy, &QPushButton::clicked, this, &TSimulationWindow::ButtonCopyClick);
+}
+
+TSimulationWindow::~TSimulationWindow() { delete ui; }
+
+TSimulationWindow::Plot TSimulationWindow::makePlot(QWidget* view, const QString& title,
+                                                    const QString& valueTitle,
+                                                    const QString& first, const QString& second)
+{
+    Plot plot;
+    plot.chart = new QChart;
+    plot.chart->setTitle(title);
+    plot.chart->setAnimationOptions(QChart::NoAnimation);
+    plot.chart->legend()->setAlignment(Qt::AlignBottom);
+    plot.chart->setMargins(QMargins(4, 4, 4, 4));
+    plot.first = new QLineSeries;
+    plot.first->setName(first);
+    plot.second = new QLineSeries;
+    plot.second->setName(second);
+    plot.chart->addSeries(plot.first);
+    plot.chart->addSeries(plot.second);
+    plot.time = new QValueAxis;
+    plot.time->setTitleText(QStringLiteral("t, мс"));
+    plot.time->setLabelFormat(QStringLiteral("%.3g"));
+    plot.time->setTickCount(5);
+    plot.chart->setLocalizeNumbers(true);
+    plot.value = new QValueAxis;
+    plot.value->setTitleText(valueTitle);
+    plot.value->setLabelFormat(QStringLiteral("%.3g"));
+    plot.chart->addAxis(plot.time, Qt::AlignBottom);
+    plot.chart->addAxis(plot.value, Qt::AlignLeft);
+    for (QLineSeries* s : {plot.first, plot.second}) {
+        s->attachAxis(plot.time);
+        s->attachAxis(plot.value);
+    }
+    auto* chartView = static_cast<QChartView*>(view);
+    chartView->setChart(plot.chart);
+    chartView->setRenderHint(QPainter::Antialiasing);
+    return plot;
+}
+
+void TSimulationWindow::clearPlots()
+{
+    for (Plot* plot : {&output_, &currents_}) {
+        plot->first->clear();
+        plot->second->clear();
+        plot->time->setRange(0, 1);
+        plot->value->setRange(0, 1);
+    }
+}
+
+void TSimulationWindow::present(const zelmarith::DesignCheck& check)
+{
+    using State = zelmarith::DesignCheck::State;
+    ui->LabelState->setText(check.message);
+    ui->LabelState->setVisible(!check.message.isEmpty());
+    QPalette palette = ui->LabelState->palette();
+    palette.setColor(QPalette::WindowText, check.state == State::Checked && check.message.isEmpty()
+                                               ? QApplication::palette().color(QPalette::WindowText)
+                                               : kBeyondText);
+    ui->LabelState->setPalette(palette);
+
+    FillTable(ui->TableFigures, check.rows);
+    FillTable(ui->TableExact, check.exactRows);
+    ui->LabelExactNote->setText(check.exactNote);
+    ui->LabelExactNote->setVisible(!check.exactNote.isEmpty());
+
+    const zelmarith::SimulationWaveforms& w = check.waveforms;
+    if (check.state != State::Checked || w.timeMs.empty()) {
+        clearPlots();
+        return;
+    }
+    const double end = w.timeMs.back();
+    output_.first->replace(Points(w.timeMs, w.output));
+    output_.second->replace({QPointF(0, check.meanOutput), QPointF(end, check.meanOutput)});
+    currents_.first->replace(Points(w.timeMs, w.diodeCurrent));
+    currents_.second->replace(Points(w.timeMs, w.windingCurrent));
+    const QLocale locale = check.separator == ',' ? QLocale(QLocale::Ukrainian) : QLocale::c();
+    const auto [vLo, vHi] = Span(w.output, {});
+    const auto [iLo, iHi] = Span(w.diodeCurrent, w.windingCurrent);
+    for (auto [plot, lo, hi] : {std::tuple(&output_, vLo, vHi), std::tuple(&currents_, iLo, iHi)}) {
+        if (plot->chart->locale() != locale)
+            plot->chart->setLocale(locale);
+        plot->time->setRange(w.timeMs.front(), end);
+        plot->value->setRange(lo, hi);
+        plot->value->applyNiceNumbers();
+    }
+}
+
+QString TSimulationWindow::tableText() const
+{
+    QString text;
+    AppendTable(text, ui->TableFigures);
+    if (ui->TableExact->rowCount() > 0) {
+        text += u'\n';
+        AppendTable(text, ui->TableExact);
+    }
+    return text;
+}
+
+bool TSimulationWindow::savePlots(const QString& path)
+{
+    const QPixmap top = ui->ChartOutput->grab();
+    const QPixmap bottom = ui->ChartCurrents->grab();
+    QImage image(std::max(top.width(), bottom.width()), top.height() + bottom.height(),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, top);
+    painter.drawPixmap(0, top.height(), bottom);
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+void TSimulationWindow::ButtonSavePlotsClick()
+{
+    // PNG only: the SVG writer (Qt Svg) is not among the libraries the program uses.
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти графіки"),
+                                                QStringLiteral("моделювання.png"),
+                                                QStringLiteral("PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
+    if (!savePlots(path))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("Не вдалося записати файл ") + path);
+}
+
+void TSimulationWindow::ButtonCopyClick()
+{
+    QApplication::clipboard()->setText(tableText());
+}
+
+bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The tables would copy only their current cell.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            if (event->type() == QEvent::KeyPress)
+                ButtonCopyClick();
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// The library's entry point (checkwindowview.h).
+extern "C" Q_DECL_EXPORT zelmarith::CheckWindowView* zelmarith_create_check_window()
+{
+    return new TSimulationWindow;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// TSimulationWindow: the check window. The table of the method's figures against the
+// simulated ones, the exact design, and the plots of two periods of the steady state.
+#include <QWidget>
+
+#include "simulation/checkwindowview.h"
+
+namespace Ui {
+class TSimulationWindow;
+}
+class QChart;
+class QLineSeries;
+class QTableWidget;
+class QValueAxis;
+
+class TSimulationWindow : public QWidget, public zelmarith::CheckWindowView {
+    Q_OBJECT
+public:
+    explicit TSimulationWindow(QWidget* parent = nullptr);
+    ~TSimulationWindow() override;
+
+    // CheckWindowView
+    QWidget* widget() override { return this; }
+    void present(const zelmarith::DesignCheck& check) override;
+    QString tableText() const override;
+    bool savePlots(const QString& path) override;
+
+    // Handlers
+    void ButtonSavePlotsClick();
+    void ButtonCopyClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Plot {
+        QChart* chart = nullptr;
+        QValueAxis* time = nullptr;
+        QValueAxis* value = nullptr;
+        QLineSeries* first = nullptr;
+        QLineSeries* second = nullptr;
+    };
+    Plot makePlot(QWidget* view, const QString& title, const QString& valueTitle,
+                  const QString& first, const QString& second);
+    void clearPlots();
+
+    Ui::TSimulationWindow* ui;
+    Plot output_;    // the output voltage and its mean
+    Plot currents_;  // one diode's and the winding's current
+};

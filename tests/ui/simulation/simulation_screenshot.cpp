@@ -1,0 +1,52 @@
+// Saves a picture of the main window with the check window beside it, after one run on the
+// main window's initial entries: simulation_screenshot OUT.png (under an X server with a
+// window manager, e.g. Xvfb + openbox; on the offscreen platform the two grabs side by side).
+#include <QApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdio>
+
+#include "numfield/numfield.h"
+#include "rectifier/tform1.h"
+#include "simulation/simulationcheck.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: simulation_screenshot OUT.png\n");
+        return 2;
+    }
+    zelmarith::SetDecimalSeparator(',');
+    TForm1 form;
+    form.move(10, 10);
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    SimulationCheck check(&form);
+    form.buttonRaschet()->click();
+    if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
+        return 1;
+    QTest::qWait(700);  // let the window manager settle the frames
+
+    QPixmap picture;
+    QWidget* w = check.window();
+    if (QGuiApplication::platformName() == "offscreen") {
+        const QPixmap a = form.grab(), b = w->grab();
+        picture = QPixmap(a.width() + 8 + b.width(), std::max(a.height(), b.height()));
+        picture.fill(Qt::white);
+        QPainter p(&picture);
+        p.drawPixmap(0, 0, a);
+        p.drawPixmap(a.width() + 8, 0, b);
+    } else {
+        const QRect both = form.frameGeometry().united(w->frameGeometry());
+        picture = form.screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height());
+    }
+    if (!picture.save(QString::fromLocal8Bit(argv[1]))) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
