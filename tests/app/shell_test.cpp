@@ -206,7 +206,7 @@ void ShellTest::menuStructure()
 
     const QList<QPair<QString, QStringList>> expected = {
         {"File1 &File", {"Open1 &Open", "Save1 &Save", "Print1 &Print", "Exit1 &Exit"}},
-        {"Work1 &Work", {"Raschet1 &Nil", "Filters1 &Filters"}},
+        {"Work1 &Work", {"Raschet1 &Nil", "Filters1 &Filters", "Simulation1 &Simulation"}},
         {"Help1 &Help", {"AboutPro1 &Program", "Author1 &Author"}},
     };
     const QList<QAction*> menus = bar->actions();

@@ -150,7 +150,7 @@ std::string Write(const QJsonObject& o)
     return Answer().add("text", Q(FormatGeneral(value, precision, sep))).str();
 }
 
-std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
+RectifierCase ParseRectifierCase(const QJsonObject& o)
 {
     OnlyKeys(o, {"kind", "sep", "scheme", "mode", "rtrEntered", "texts"});
     RectifierCase c;
@@ -177,21 +177,61 @@ std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
             c.texts.emplace_back(name, it.value().toString().toStdString());
         }
     }
+    return c;
+}
 
-    const RectifierOutcome out = driver(c);
+Answer RectifierAnswer(const RectifierOutcome& out)
+{
     Answer texts;
     for (const auto& [name, text] : out.texts)
         texts.add(name.c_str(), Q(text));
-    return Answer()
-        .addRaw("texts", texts.str())
-        .add("error", out.error ? QJsonValue(Q(*out.error)) : QJsonValue(QJsonValue::Null))
-        .str();
+    Answer answer;
+    answer.addRaw("texts", texts.str())
+        .add("error", out.error ? QJsonValue(Q(*out.error)) : QJsonValue(QJsonValue::Null));
+    return answer;
+}
+
+std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
+{
+    return RectifierAnswer(driver(ParseRectifierCase(o))).str();
+}
+
+// The check window's figures, in the order of SimulationFigures, at full precision.
+std::string CheckFiguresJson(const SimulationFigures& f)
+{
+    const std::pair<const char*, double> figures[] = {
+        {"U0", f.U0}, {"ripplePP", f.ripplePP}, {"Kp", f.Kp}, {"diodePeak", f.diodePeak},
+        {"diodeMean", f.diodeMean}, {"diodeRms", f.diodeRms}, {"reversePeak", f.reversePeak},
+        {"windingRms", f.windingRms}, {"capacitorRms", f.capacitorRms}, {"VA", f.VA},
+        {"surgePeak", f.surgePeak}, {"U0min", f.U0min}, {"Kpmax", f.Kpmax},
+        {"U0max", f.U0max}, {"reverseMax", f.reverseMax},
+    };
+    Answer answer;
+    for (const auto& [name, value] : figures)
+        answer.add(name, value);
+    return answer.str();
+}
+
+std::string SimCheck(const QJsonObject& o, const SimCheckDriver& driver)
+{
+    if (!driver)
+        throw CaseError("the kind 'simcheck' is not available here");
+    const SimCheckOutcome out = driver(ParseRectifierCase(o));
+    Answer answer = RectifierAnswer(out.run);
+    answer.addRaw("figures", out.figures ? CheckFiguresJson(*out.figures) : "null");
+    if (out.exactU2hh && out.exactC0uF)
+        answer.addRaw("exact", Answer().add("U2hh", *out.exactU2hh).add("C0uF", *out.exactC0uF).str());
+    else
+        answer.addRaw("exact", "null");
+    if (out.checkError)
+        answer.add("checkError", Q(*out.checkError));
+    return answer.str();
 }
 
 }  // namespace
 
 std::string HandleCaseLine(const std::string& line, const RectifierDriver& rectifier,
-                           const RCFilterDriver& rcfilter)
+                           const RCFilterDriver& rcfilter, const SimCheckDriver& simcheck)
 {
     try {
         if (line.find_first_not_of(" \t") == std::string::npos)
@@ -213,6 +253,8 @@ std::string HandleCaseLine(const std::string& line, const RectifierDriver& recti
             return Rectifier(o, rectifier);
         if (kind == "simulate")
             return SimulateCase(o);
+        if (kind == "simcheck")
+            return SimCheck(o, simcheck);
         if (kind == "rcfilter")
             return QJsonDocument(rcfilter(o)).toJson(QJsonDocument::Compact).toStdString();
         throw CaseError("unknown kind '" + kind + "'");

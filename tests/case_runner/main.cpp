@@ -6,6 +6,7 @@
 
 #include "case_runner/case_protocol.h"
 #include "case_runner/rectifier_case.h"
+#include "case_runner/simcheck_case.h"
 #include "rcfilter_case.h"
 
 int main(int argc, char* argv[])
@@ -20,7 +21,9 @@ int main(int argc, char* argv[])
     while (std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        std::cout << zelmarith::cases::HandleCaseLine(line, driver, RunRCFilterCase) << '\n'
+        std::cout << zelmarith::cases::HandleCaseLine(line, driver, RunRCFilterCase,
+                                                      zelmarith::cases::RunSimCheckCaseOnWindow)
+                  << '\n'
                   << std::flush;
     }
     return 0;

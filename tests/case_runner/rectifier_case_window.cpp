@@ -3,21 +3,23 @@
 #include <stdexcept>
 
 #include "case_runner/rectifier_case.h"
+#include "case_runner/simcheck_case.h"
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "rectifier/tform1.h"
+#include "simulation/simulationcheck.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 #include "support/typing.h"
 
 namespace zelmarith::cases {
 
-RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
+namespace {
+
+// The case's texts and states, loaded with RealTime unticked so that no run happens.
+void Load(TForm1& window, const RectifierCase& c)
 {
-    SetDecimalSeparator(c.separator);
-    // A fresh window for every case, so that each starts from the window's initial texts.
-    TForm1 window;
-    window.realTime()->setChecked(false);  // the texts and states load without a run
+    window.realTime()->setChecked(false);
     for (const auto& [name, text] : c.texts) {
         const auto f = RectifierFieldByName(name);
         if (!f)
@@ -32,13 +34,51 @@ RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
     window.shema()->setItemIndex(c.scheme);
     window.typeConst()->setItemIndex(c.mode);
     window.checkBoxRtr()->setChecked(c.rtrEntered);
-    window.buttonRaschet()->click();
+}
 
+RectifierOutcome Outcome(const TForm1& window)
+{
     RectifierOutcome out;
     for (const RectifierFieldInfo& info : kRectifierFields)
         out.texts.emplace_back(info.name, window.edit(info.field)->readText());
     if (window.errorLabel()->isVisibleTo(&window) && !window.errorLabel()->caption().isEmpty())
         out.error = window.errorLabel()->caption().toStdString();
+    return out;
+}
+
+}  // namespace
+
+RectifierOutcome RunRectifierCaseOnWindow(const RectifierCase& c)
+{
+    SetDecimalSeparator(c.separator);
+    // A fresh window for every case, so that each starts from the window's initial texts.
+    TForm1 window;
+    Load(window, c);
+    window.buttonRaschet()->click();
+    return Outcome(window);
+}
+
+SimCheckOutcome RunSimCheckCaseOnWindow(const RectifierCase& c)
+{
+    SetDecimalSeparator(c.separator);
+    TForm1 window;
+    Load(window, c);
+    SimulationCheck check(&window);
+    if (!check.showFromMenu())
+        throw std::runtime_error("the check window could not be made");
+    window.buttonRaschet()->click();
+
+    SimCheckOutcome out;
+    out.run = Outcome(window);
+    const DesignCheck& held = check.lastCheck();
+    if (held.hasFigures)
+        out.figures = held.figures;
+    if (!held.checkError.isEmpty())
+        out.checkError = held.checkError.toStdString();
+    if (held.hasExact) {
+        out.exactU2hh = held.exactU2hh;
+        out.exactC0uF = held.exactC0uF;
+    }
     return out;
 }
 

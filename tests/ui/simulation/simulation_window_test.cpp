@@ -1,0 +1,468 @@
+// The check window on the real main window: what its table shows for a design, when it
+// simulates (after every outermost run while shown, never while hidden), the failed-run and
+// outside-the-model states, the menu item, copying the table.
+#include <QAbstractSeries>
+#include <QChartView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "numfield/numfield.h"
+#include "rectifier/tform1.h"
+#include "simulation/simulationcheck.h"
+#include "widgets/tedit.h"
+#include "widgets/tradiogroup.h"
+
+using zelmarith::DesignCheck;
+using F = zelmarith::RectifierField;
+
+namespace {
+
+QTableWidget* Table(QWidget* window, const char* name)
+{
+    return window->findChild<QTableWidget*>(QString::fromLatin1(name));
+}
+
+QString Cell(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The points the two plots show, all series together.
+qsizetype PlottedPoints(QWidget* window)
+{
+    qsizetype points = 0;
+    for (QChartView* view : window->findChildren<QChartView*>())
+        for (QAbstractSeries* series : view->chart()->series())
+            points += static_cast<QLineSeries*>(series)->count();
+    return points;
+}
+
+bool AnyNaN(QWidget* window)
+{
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+            return true;
+    for (QTableWidget* table : window->findChildren<QTableWidget*>())
+        for (int r = 0; r < table->rowCount(); ++r)
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (Cell(table, r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                    return true;
+    return false;
+}
+
+QString StateLine(QWidget* window)
+{
+    return window->findChild<QLabel*>(QStringLiteral("LabelState"))->text();
+}
+
+void Type(TEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class SimulationWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { zelmarith::SetDecimalSeparator(','); }
+    void init();
+    void cleanup();
+
+    void rowsForDesign_data();
+    void rowsForDesign();
+    void liveUpdate_data();
+    void liveUpdate();
+    void nothingWhileHidden();
+    void failedRun();
+    void designOutsideModel_data();
+    void designOutsideModel();
+    void menuItem();
+    void copyAsTabSeparated();
+    void savePlots();
+
+private:
+    QWidget* showCheck();
+
+    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<SimulationCheck> check_;
+};
+
+void SimulationWindowTest::init()
+{
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    check_ = std::make_unique<SimulationCheck>(form_.get());
+    Form1 = form_.get();
+    SimulationCheck1 = check_.get();
+}
+
+void SimulationWindowTest::cleanup()
+{
+    SimulationCheck1 = nullptr;
+    Form1 = nullptr;
+    check_.reset();
+    form_.reset();
+}
+
+QWidget* SimulationWindowTest::showCheck()
+{
+    if (!check_->showFromMenu())
+        return nullptr;
+    QWidget* window = check_->window();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+void SimulationWindowTest::rowsForDesign_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("single-phase") << 0 << 1;
+    QTest::newRow("two-phase") << 1 << 1;
+    QTest::newRow("bridge") << 2 << 1;
+    QTest::newRow("doubling") << 3 << 1;
+    QTest::newRow("bridge, capacitance given") << 2 << 0;
+}
+
+// The rows hold the run's figures and the simulation of the run's own record, not of the
+// rounded texts, each in the general format with 3 digits; beyond ±5 % they are marked.
+void SimulationWindowTest::rowsForDesign()
+{
+    QFETCH(int, scheme);
+    QFETCH(int, mode);
+    form_->realTime()->setChecked(false);
+    form_->shema()->setItemIndex(scheme);
+    form_->typeConst()->setItemIndex(mode);
+    if (mode == 0)
+        form_->edit(F::EditC0)->writeText("1846,156");
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    form_->buttonRaschet()->click();
+    const DesignCheck& check = check_->lastCheck();
+    QCOMPARE(check.state, DesignCheck::State::Checked);
+
+    const zelmarith::RectifierQuantities q = zelmarith::CurrentRectifierQuantities();
+    const zelmarith::SimulationResult expected = zelmarith::SimulateRectifier(
+        zelmarith::CircuitFromIndex(scheme), {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F});
+    QVERIFY(expected.ok);
+    QCOMPARE(check.figures.U0, expected.figures.U0);  // bit for bit: the same inputs
+    QCOMPARE(check.figures.surgePeak, expected.figures.surgePeak);
+    QCOMPARE(check.figures.reverseMax, expected.figures.reverseMax);
+
+    const auto n = [](double v) { return zelmarith::CheckNumber(v, ','); };
+    const zelmarith::SimulationFigures& f = check.figures;
+    struct Expected {
+        const char* quantity;
+        QString method;
+        double simulated;
+    };
+    const Expected rows[] = {
+        {"U0, В", n(q.U0), f.U0},
+        {"Kп, в.о.", n(q.Kp0), f.Kp},
+        {"Розмах пульсацій, В", "", f.ripplePP},
+        {"Im діода, A", n(q.Im), f.diodePeak},
+        {"Im діода (оцінка), A", n(q.DIm), f.diodePeak},
+        {"Isr діода, A", n(q.DIsr), f.diodeMean},
+        {"Iдіюч діода, A", "", f.diodeRms},
+        {"Uobr діода, В", n(q.Uobr), f.reversePeak},
+        {"Uobr діода (оцінка), В", n(q.DUobr), f.reversePeak},
+        {"I2 обмотки, A", n(q.I2), f.windingRms},
+        {"Iдіюч конденсатора, A", "", f.capacitorRms},
+        {"Потужність обмотки, В·А", "", f.VA},
+        {"Iмакс діода при ввімкненні, A", "", f.surgePeak},
+        {"U0 мін (мережа −10 %, C −20 %), В", "", f.U0min},
+        {"Kп макс (мережа −10 %, C −20 %)", "", f.Kpmax},
+        {"U0 макс (мережа +10 %), В", "", f.U0max},
+        {"Uobr макс (мережа +10 %), В", "", f.reverseMax},
+    };
+    QTableWidget* table = Table(window, "TableFigures");
+    QCOMPARE(table->rowCount(), int(std::size(rows)));
+    const double methods[] = {q.U0, q.Kp0, 0, q.Im, q.DIm, q.DIsr, 0, q.Uobr, q.DUobr, q.I2};
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const Expected& e = rows[r];
+        QCOMPARE(Cell(table, r, 0), QString::fromUtf8(e.quantity));
+        QCOMPARE(Cell(table, r, 1), e.method);
+        QCOMPARE(Cell(table, r, 2), n(e.simulated));
+        const QString deviation = Cell(table, r, 3);
+        if (e.method.isEmpty()) {
+            QVERIFY(deviation.isEmpty());
+            continue;
+        }
+        const double percent = (e.simulated - methods[r]) / methods[r] * 100;
+        QVERIFY2(deviation.startsWith(n(percent) + " %"), qPrintable(deviation));
+        const bool beyond = std::abs(percent) > 5;
+        QCOMPARE(deviation.contains(QStringLiteral("поза ±5 %")), beyond);
+        QCOMPARE(table->item(r, 3)->background().style() != Qt::NoBrush, beyond);
+    }
+
+    QTableWidget* exact = Table(window, "TableExact");
+    QVERIFY(check.hasExact);
+    QCOMPARE(exact->rowCount(), 5);
+    QCOMPARE(Cell(exact, 0, 1), n(q.U2hh));
+    QCOMPARE(Cell(exact, 0, 2), n(check.exactU2hh));
+    QCOMPARE(Cell(exact, 1, 1), n(q.C0));
+    QCOMPARE(Cell(exact, 1, 2), n(check.exactC0uF));
+    if (mode == 0)
+        QCOMPARE(check.exactC0uF, q.C0);
+    QVERIFY(PlottedPoints(window) > 100);
+    QVERIFY(!AnyNaN(window));
+}
+
+void SimulationWindowTest::liveUpdate_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button, RealTime unticked") << "button";
+    QTest::newRow("keystroke, three nested runs") << "keystroke";
+    QTest::newRow("another circuit") << "circuit";
+    QTest::newRow("RealTime ticked again") << "realtime";
+}
+
+// One simulation per outermost run, however deep it nests, of the state it leaves.
+void SimulationWindowTest::liveUpdate()
+{
+    QFETCH(QString, how);
+    form_->buttonRaschet()->click();
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    const int before = check_->simulations();
+    QCOMPARE(before, 1);  // the first showing checks the design of the moment
+    form_->resetRunCounters();
+    if (how == "button") {
+        form_->realTime()->setChecked(false);
+        form_->edit(F::EditU0)->writeText("13");
+        QCOMPARE(check_->simulations(), before);
+        form_->buttonRaschet()->click();
+    } else if (how == "keystroke") {
+        TEdit* u0 = form_->edit(F::EditU0);
+        u0->setFocus();
+        u0->setSelection(1, 1);
+        QTest::keyClick(u0, Qt::Key_3);
+        QCOMPARE(form_->deepestRuns(), 3);
+    } else if (how == "circuit") {
+        form_->shema()->setItemIndex(0);
+    } else {
+        form_->realTime()->setChecked(false);
+        form_->edit(F::EditU0)->writeText("13");
+        QTest::mouseClick(form_->realTime(), Qt::LeftButton);
+    }
+    QCOMPARE(form_->outermostRuns(), 1);
+    QCOMPARE(check_->simulations(), before + 1);
+    QCOMPARE(check_->lastCheck().figures.U0,
+             zelmarith::SimulateRectifier(
+                 zelmarith::CircuitFromIndex(form_->schemeIndex()),
+                 [] {
+                     const auto& q = zelmarith::CurrentRectifierQuantities();
+                     return zelmarith::SimulationParameters{q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
+                 }())
+                 .figures.U0);
+    if (how != "circuit")
+        QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), QStringLiteral("13"));
+}
+
+// Hidden, or never shown, the window costs no simulation; shown again, it checks the state
+// of the moment.
+void SimulationWindowTest::nothingWhileHidden()
+{
+    for (const char* digit : {"3", "4"})
+        Type(form_->edit(F::EditU0), QString::fromLatin1("1") + digit);
+    QCOMPARE(check_->simulations(), 0);
+    QVERIFY(!check_->window());  // not even made
+
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    QCOMPARE(check_->simulations(), 1);
+    QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), QStringLiteral("14"));
+
+    window->close();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(check_->window(), window);  // kept, not destroyed
+    Type(form_->edit(F::EditU0), "15");
+    form_->buttonRaschet()->click();
+    QCOMPARE(check_->simulations(), 1);
+
+    window->showMinimized();
+    Type(form_->edit(F::EditU0), "16");
+    QCOMPARE(check_->simulations(), 1);
+
+    QVERIFY(showCheck());
+    QCOMPARE(check_->simulations(), 2);
+    QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), QStringLiteral("16"));
+}
+
+// A failed run: its message, no figures, no plots, no design to check; the next good run
+// brings them back.
+void SimulationWindowTest::failedRun()
+{
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    QVERIFY(StateLine(window).contains(QStringLiteral("ще не було")));
+    QCOMPARE(check_->simulations(), 0);
+
+    form_->buttonRaschet()->click();
+    QVERIFY(PlottedPoints(window) > 0);
+    Type(form_->edit(F::EditU0), "x");
+    const QString message = QStringLiteral("'x' is not a valid floating point value");
+    QCOMPARE(check_->lastCheck().state, DesignCheck::State::RunFailed);
+    QVERIFY2(StateLine(window).contains(message), qPrintable(StateLine(window)));
+    QVERIFY(StateLine(window).contains(QStringLiteral("Немає схеми для перевірки")));
+    QCOMPARE(Table(window, "TableFigures")->rowCount(), 0);
+    QCOMPARE(Table(window, "TableExact")->rowCount(), 0);
+    QCOMPARE(PlottedPoints(window), 0);
+    QCOMPARE(check_->simulations(), 1);
+
+    // Shown again after a failure, it still shows that failure.
+    window->close();
+    QVERIFY(showCheck());
+    QVERIFY(StateLine(window).contains(message));
+
+    Type(form_->edit(F::EditU0), "12");
+    QCOMPARE(check_->lastCheck().state, DesignCheck::State::Checked);
+    QVERIFY(Table(window, "TableFigures")->rowCount() > 0);
+    QVERIFY(PlottedPoints(window) > 0);
+}
+
+void SimulationWindowTest::designOutsideModel_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("negative capacitance") << "EditC0" << "-100" << "C0 = -100 мкФ не додатне";
+    QTest::newRow("zero winding resistance") << "EditRtr" << "0" << "Rtr = 0 Ом не додатне";
+    QTest::newRow("negative frequency") << "EditF" << "-50" << "не додатне";
+    QTest::newRow("huge capacitance") << "EditC0" << "1E308" << "C0";
+}
+
+// A successful run whose design the circuit cannot have: the value named, no figures, and
+// never a NaN.
+void SimulationWindowTest::designOutsideModel()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    form_->realTime()->setChecked(false);
+    if (field == "EditC0")
+        form_->typeConst()->setItemIndex(0);
+    if (field == "EditRtr")
+        form_->checkBoxRtr()->setChecked(true);
+    const std::pair<const char*, F> fields[] = {
+        {"EditC0", F::EditC0}, {"EditRtr", F::EditRtr}, {"EditF", F::EditF}};
+    for (const auto& [name, f] : fields)
+        if (field == name)
+            form_->edit(f)->writeText(text.toStdString());
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    form_->buttonRaschet()->click();
+    QCOMPARE(form_->lastOutcome(), TForm1::RunOutcome::Succeeded);
+    const DesignCheck& check = check_->lastCheck();
+    if (check.state == DesignCheck::State::Checked) {
+        // 1E308 µF is a finite capacitance: the model takes it, and all its figures are finite.
+        QVERIFY(std::isfinite(check.figures.U0) && std::isfinite(check.figures.Kp));
+    } else {
+        QCOMPARE(check.state, DesignCheck::State::OutsideModel);
+        QVERIFY2(check.checkError.contains(named), qPrintable(check.checkError));
+        QVERIFY(StateLine(window).contains(check.checkError));
+        QVERIFY(!check.hasFigures);
+        QCOMPARE(Table(window, "TableFigures")->rowCount(), 0);
+        QCOMPARE(PlottedPoints(window), 0);
+    }
+    QVERIFY(!AnyNaN(window));
+}
+
+// Work → Simulation, after Filters: shows the window, brings it back when minimised, and
+// changes nothing else when it is already shown.
+void SimulationWindowTest::menuItem()
+{
+    QMenu* work = form_->menuBar()->findChild<QMenu*>(QStringLiteral("Work1"));
+    QVERIFY(work);
+    const QList<QAction*> items = work->actions();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[1]->objectName(), QStringLiteral("Filters1"));
+    QCOMPARE(items[2]->objectName(), QStringLiteral("Simulation1"));
+    QCOMPARE(items[2]->text(), QStringLiteral("&Simulation"));
+
+    items[2]->trigger();
+    QWidget* window = check_->window();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Моделювання"));
+    QVERIFY(!window->isModal());
+    // Beside the main window where the monitor has room, and on the monitor in any case.
+    const QRect monitor = form_->screen()->availableGeometry();
+    if (monitor.width() >= form_->frameGeometry().width() + window->frameGeometry().width())
+        QVERIFY(!window->frameGeometry().intersects(form_->frameGeometry()));
+    QVERIFY(monitor.contains(window->frameGeometry().topLeft()));
+
+    window->showMinimized();
+    QVERIFY(window->isMinimized());
+    items[2]->trigger();
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    items[2]->trigger();
+    QCOMPARE(check_->window(), window);
+
+    // Every control of the window has a name for assistive technology.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QLabel*>(w))
+            continue;
+        if (w->parentWidget() && qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+            continue;  // a table's or a plot's own viewport
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_"))
+            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
+    }
+}
+
+// Ctrl+C, wherever the focus is in the window: the table as tab-separated lines.
+void SimulationWindowTest::copyAsTabSeparated()
+{
+    form_->buttonRaschet()->click();
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    QGuiApplication::clipboard()->clear();
+    QTableWidget* table = Table(window, "TableFigures");
+    for (QWidget* focus : {static_cast<QWidget*>(table),
+                           static_cast<QWidget*>(window->findChild<QPushButton*>("ButtonCopy"))}) {
+        QGuiApplication::clipboard()->clear();
+        focus->setFocus();
+        QTest::keySequence(window, QKeySequence::Copy);
+        const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
+        QVERIFY2(lines.size() >= 1 + table->rowCount(), qPrintable(focus->objectName()));
+        QCOMPARE(lines[0], QStringLiteral("Величина\tМетод\tМодель\tВідхилення"));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 4; ++c)
+                cells << Cell(table, r, c);
+            QCOMPARE(lines[r + 1], cells.join('\t'));
+        }
+        QCOMPARE(lines[table->rowCount() + 1], QString());
+        QCOMPARE(lines[table->rowCount() + 2],
+                 QStringLiteral("Величина\tМетод\tТочна схема\tРізниця"));
+    }
+}
+
+void SimulationWindowTest::savePlots()
+{
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plots.png");
+    QVERIFY(check_->view()->savePlots(path));
+    QImage image(path);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.height() > image.width());  // the two plots one above the other
+}
+
+QTEST_MAIN(SimulationWindowTest)
+#include "simulation_window_test.moc"
