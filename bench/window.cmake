@@ -10,3 +10,8 @@ target_link_libraries(longinput_bench PRIVATE zelmarith_app Qt6::Test benchmark:
 # A fixed count of the same keystrokes, for callgrind (see docs/performance.md).
 add_executable(keystroke_profile keystroke_profile.cpp)
 target_link_libraries(keystroke_profile PRIVATE zelmarith_app Qt6::Test)
+
+# The same keystroke with the check window shown (simulation, table and plots redrawn) and
+# hidden again.
+add_executable(checkwindow_bench checkwindow_bench.cpp qt_bench_main.cpp)
+target_link_libraries(checkwindow_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)

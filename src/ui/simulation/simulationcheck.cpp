@@ -14,6 +14,13 @@
 
 SimulationCheck* SimulationCheck1 = nullptr;
 
+namespace {
+
+// Points of the plots per period: a smooth curve at the plots' width of some 300 pixels.
+constexpr int kSamplesPerPeriod = 200;
+
+}  // namespace
+
 SimulationCheck::SimulationCheck(TForm1* form, QObject* parent) : QObject(parent), form_(form)
 {
     connect(form_, &TForm1::outermostRunEnded, this, &SimulationCheck::outermostRunEnded);
@@ -116,7 +123,7 @@ void SimulationCheck::checkCurrentState()
     const zelmarith::CheckInput input = zelmarith::CheckInputFromQuantities(
         zelmarith::CurrentRectifierQuantities(), form_->lastRunScheme(), form_->lastRunMode());
     ++simulations_;
-    present(zelmarith::CheckDesign(input, zelmarith::DecimalSeparator()));
+    present(zelmarith::CheckDesign(input, zelmarith::DecimalSeparator(), kSamplesPerPeriod));
 }
 
 void SimulationCheck::present(zelmarith::DesignCheck check)

@@ -24,26 +24,43 @@ namespace {
 const QColor kBeyondText(170, 0, 0);
 const QColor kBeyondBackground(255, 215, 215);
 
+// Every change of an item repaints and re-measures it: only what differs is set, so that a
+// keystroke that changes a few figures redraws only those.
 void FillTable(QTableWidget* table, const std::vector<zelmarith::CheckRow>& rows)
 {
-    table->setRowCount(int(rows.size()));
+    if (table->rowCount() != int(rows.size()))
+        table->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const zelmarith::CheckRow& row = rows[std::size_t(r)];
-        const QString cells[] = {row.quantity, row.method, row.simulated, row.deviation};
+        const QString* cells[] = {&row.quantity, &row.method, &row.simulated, &row.deviation};
         for (int c = 0; c < 4; ++c) {
             QTableWidgetItem* item = table->item(r, c);
+            const bool marked = c == 3 && row.beyondAccuracy;
             if (!item) {
                 item = new QTableWidgetItem;
+                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                              : Qt::AlignRight | Qt::AlignVCenter);
                 table->setItem(r, c, item);
             }
-            item->setText(cells[c]);
-            item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                          : Qt::AlignRight | Qt::AlignVCenter);
-            const bool marked = c == 3 && row.beyondAccuracy;
-            item->setForeground(marked ? QBrush(kBeyondText) : QBrush());
-            item->setBackground(marked ? QBrush(kBeyondBackground) : QBrush());
+            if (item->text() != *cells[c])
+                item->setText(*cells[c]);
+            if (c == 3 && (item->background().style() != Qt::NoBrush) != marked) {
+                item->setForeground(marked ? QBrush(kBeyondText) : QBrush());
+                item->setBackground(marked ? QBrush(kBeyondBackground) : QBrush());
+            }
         }
     }
+}
+
+// A new range only when the curve leaves the old one or fills less than half of it: while
+// the design changes a little, the axis and its labels stay as they are.
+void SetRange(QValueAxis* axis, double lo, double hi)
+{
+    const double span = axis->max() - axis->min();
+    if (lo >= axis->min() && hi <= axis->max() && hi - lo >= span / 2)
+        return;
+    axis->setRange(lo, hi);
+    axis->applyNiceNumbers();
 }
 
 void SetUpTable(QTableWidget* table, const QStringList& header)
@@ -52,9 +69,18 @@ void SetUpTable(QTableWidget* table, const QStringList& header)
     table->setHorizontalHeaderLabels(header);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int c = 1; c < int(header.size()); ++c)
-        table->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    // Widths fixed once for the widest texts: re-measuring the columns at every change would
+    // cost more than the rest of the update.
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QFontMetrics metrics = table->fontMetrics();
+    const QString widest[] = {QString(), QStringLiteral("8,88E-88"), QStringLiteral("8,88E-88"),
+                              QStringLiteral("-8,88E3 %, поза ±5 %")};
+    for (int c = 1; c < int(header.size()); ++c) {
+        columns->setSectionResizeMode(c, QHeaderView::Fixed);
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest[c]),
+                                           metrics.horizontalAdvance(header[int(c)])) + 14);
+    }
 }
 
 void AppendTable(QString& text, const QTableWidget* table)
@@ -171,7 +197,7 @@ TSimulationWindow::Plot TSimulationWindow::makePlot(QWidget* view, const QString
     }
     auto* chartView = static_cast<QChartView*>(view);
     chartView->setChart(plot.chart);
-    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setRenderHint(QPainter::Antialiasing, qEnvironmentVariableIsSet("AA"));
     return plot;
 }
 
@@ -217,9 +243,9 @@ void TSimulationWindow::present(const zelmarith::DesignCheck& check)
     for (auto [plot, lo, hi] : {std::tuple(&output_, vLo, vHi), std::tuple(&currents_, iLo, iHi)}) {
         if (plot->chart->locale() != locale)
             plot->chart->setLocale(locale);
-        plot->time->setRange(w.timeMs.front(), end);
-        plot->value->setRange(lo, hi);
-        plot->value->applyNiceNumbers();
+        if (plot->time->min() != w.timeMs.front() || plot->time->max() != end)
+            plot->time->setRange(w.timeMs.front(), end);
+        SetRange(plot->value, lo, hi);
     }
 }
 

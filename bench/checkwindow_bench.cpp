@@ -1,0 +1,90 @@
+// One keystroke in EditU0 with RealTime ticked ("12" <-> "13", three nested runs) with the
+// check window beside the main window: shown, where the outermost run's end simulates the
+// design and the table and both plots are redrawn; and hidden, where nothing is simulated.
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+
+#include "keystroke_fixture.h"
+#include "simulation/simulationcheck.h"
+
+using namespace keystroke;
+
+namespace {
+
+// The table and both plots drawn anew, whether or not the update marked them for it.
+void RedrawAll(QWidget* window)
+{
+    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
+        area->viewport()->repaint();
+}
+
+void BM_KeystrokeCheckShown(benchmark::State& state)
+{
+    Window window;
+    SimulationCheck check(&window.form);
+    if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
+        state.SkipWithError("the check window was not shown");
+    window.form.activateWindow();
+    window.u0->setFocus();
+    QCoreApplication::processEvents();
+    const int before = check.simulations();
+    bool toThirteen = true;
+    for (auto _ : state) {
+        window.keystroke(toThirteen);
+        toThirteen = !toThirteen;
+        // Everything the keystroke left to the event loop, then the table and both plots
+        // drawn anew.
+        QCoreApplication::processEvents();
+        RedrawAll(check.window());
+    }
+    if (check.simulations() - before != int(state.iterations()))
+        state.SkipWithError("not one simulation per keystroke");
+    state.SetLabel("3 nested runs, 1 check, plots redrawn");
+}
+BENCHMARK(BM_KeystrokeCheckShown)->Unit(benchmark::kMillisecond);
+
+// The window's own share: a check already made, presented and the window repainted.
+void BM_PresentAndRedraw(benchmark::State& state)
+{
+    Window window;
+    SimulationCheck check(&window.form);
+    if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
+        state.SkipWithError("the check window was not shown");
+    const zelmarith::DesignCheck checks[2] = {check.lastCheck(), [&] {
+        window.keystroke(true);
+        return check.lastCheck();
+    }()};
+    int which = 0;
+    for (auto _ : state) {
+        check.view()->present(checks[which]);
+        which ^= 1;
+        QCoreApplication::processEvents();
+        RedrawAll(check.window());
+    }
+    state.SetLabel("table and plots of a ready check");
+}
+BENCHMARK(BM_PresentAndRedraw)->Unit(benchmark::kMillisecond);
+
+// The same keystroke and repaint of the main window with the check window closed again.
+void BM_KeystrokeCheckHidden(benchmark::State& state)
+{
+    Window window;
+    SimulationCheck check(&window.form);
+    check.showFromMenu();
+    check.window()->close();
+    window.u0->setFocus();
+    const int before = check.simulations();
+    bool toThirteen = true;
+    for (auto _ : state) {
+        window.keystroke(toThirteen);
+        toThirteen = !toThirteen;
+    }
+    if (check.simulations() != before)
+        state.SkipWithError("simulated while hidden");
+    state.SetLabel("3 nested runs, no check");
+}
+BENCHMARK(BM_KeystrokeCheckHidden);
+
+}  // namespace
