@@ -75,7 +75,7 @@ void SetUpTable(QTableWidget* table, const QStringList& header)
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
     const QFontMetrics metrics = table->fontMetrics();
     const QString widest[] = {QString(), QStringLiteral("8,88E-88"), QStringLiteral("8,88E-88"),
-                              QStringLiteral("-8,88E3 %, поза ±5 %")};
+                              QStringLiteral("-88,8 %, поза ±5 %")};
     for (int c = 1; c < int(header.size()); ++c) {
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
         columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest[c]),
@@ -143,6 +143,13 @@ TSimulationWindow::TSimulationWindow(QWidget* parent) : QWidget(parent), ui(new 
                        QStringLiteral("U0 середня"));
     currents_ = makePlot(ui->ChartCurrents, QStringLiteral("Струми"), QStringLiteral("I, A"),
                          QStringLiteral("I діода"), QStringLiteral("I обмотки"));
+    // The curves blue, what they are set against orange; the winding's current wide and pale
+    // under the diode's.
+    const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);
+    output_.first->setPen(QPen(blue, 2));
+    output_.second->setPen(QPen(orange, 2, Qt::DashLine));
+    currents_.first->setPen(QPen(blue, 2));
+    currents_.second->setPen(QPen(paleOrange, 5));
 
     // Ctrl+C copies the table wherever the focus is in the window, the tables included.
     auto* copy = new QAction(QStringLiteral("Копіювати таблицю"), this);
@@ -179,8 +186,9 @@ TSimulationWindow::Plot TSimulationWindow::makePlot(QWidget* view, const QString
     plot.first->setName(first);
     plot.second = new QLineSeries;
     plot.second->setName(second);
-    plot.chart->addSeries(plot.first);
+    // The second under the first: the winding's current hides none of the diode's.
     plot.chart->addSeries(plot.second);
+    plot.chart->addSeries(plot.first);
     plot.time = new QValueAxis;
     plot.time->setTitleText(QStringLiteral("t, мс"));
     plot.time->setLabelFormat(QStringLiteral("%.3g"));
