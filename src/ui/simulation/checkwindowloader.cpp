@@ -24,25 +24,24 @@ QStringList Candidates()
 
 CreateCheckWindowFunction Factory(QString* error)
 {
+    // Never unloaded: its windows may live until the program ends.
+    static QLibrary library;
     static CreateCheckWindowFunction factory = nullptr;
-    static QString failure;
     if (factory)
         return factory;
     QStringList reasons;
     for (const QString& path : Candidates()) {
-        auto* library = new QLibrary(path);  // never unloaded: its windows may still exist
-        if (library->load()) {
+        library.setFileName(path);
+        if (library.load()) {
             factory = reinterpret_cast<CreateCheckWindowFunction>(
-                library->resolve(kCreateCheckWindowSymbol));
+                library.resolve(kCreateCheckWindowSymbol));
             if (factory)
                 return factory;
         }
-        reasons << library->errorString();
-        delete library;
+        reasons << library.errorString();
     }
-    failure = reasons.join(QStringLiteral("; "));
     if (error)
-        *error = failure;
+        *error = reasons.join(QStringLiteral("; "));
     return nullptr;
 }
 
