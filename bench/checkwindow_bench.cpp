@@ -53,9 +53,9 @@ void BM_PresentAndRedraw(benchmark::State& state)
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         state.SkipWithError("the check window was not shown");
     const zelmarith::DesignCheck checks[2] = {check.lastCheck(), [&] {
-        window.keystroke(true);
-        return check.lastCheck();
-    }()};
+                                                  window.keystroke(true);
+                                                  return check.lastCheck();
+                                              }()};
     int which = 0;
     for (auto _ : state) {
         check.view()->present(checks[which]);

@@ -12,8 +12,8 @@ namespace zelmarith::cases {
 
 struct SimCheckOutcome {
     RectifierOutcome run;
-    std::optional<SimulationFigures> figures;  // none after a failed run or outside the model
-    std::optional<std::string> checkError;      // a design outside the model: why
+    std::optional<SimulationFigures> figures;    // none after a failed run or outside the model
+    std::optional<std::string> checkError;       // a design outside the model: why
     std::optional<double> exactU2hh, exactC0uF;  // none when no exact design exists
 };
 

@@ -42,12 +42,18 @@ CheckRow Row(const char* quantity, std::optional<double> method, double simulate
 const char* ParameterName(SimulationParameter p)
 {
     switch (p) {
-    case SimulationParameter::U2hh: return "U2хх";
-    case SimulationParameter::Rtr: return "Rtr";
-    case SimulationParameter::DUpr: return "Upr";
-    case SimulationParameter::C0uF: return "C0";
-    case SimulationParameter::Rn: return "Rn";
-    case SimulationParameter::F: return "F";
+    case SimulationParameter::U2hh:
+        return "U2хх";
+    case SimulationParameter::Rtr:
+        return "Rtr";
+    case SimulationParameter::DUpr:
+        return "Upr";
+    case SimulationParameter::C0uF:
+        return "C0";
+    case SimulationParameter::Rn:
+        return "Rn";
+    case SimulationParameter::F:
+        return "F";
     }
     return "?";
 }
@@ -55,12 +61,18 @@ const char* ParameterName(SimulationParameter p)
 const char* ParameterUnit(SimulationParameter p)
 {
     switch (p) {
-    case SimulationParameter::U2hh: return " В";
-    case SimulationParameter::Rtr: return " Ом";
-    case SimulationParameter::DUpr: return " В";
-    case SimulationParameter::C0uF: return " мкФ";
-    case SimulationParameter::Rn: return " Ом";
-    case SimulationParameter::F: return " Гц";
+    case SimulationParameter::U2hh:
+        return " В";
+    case SimulationParameter::Rtr:
+        return " Ом";
+    case SimulationParameter::DUpr:
+        return " В";
+    case SimulationParameter::C0uF:
+        return " мкФ";
+    case SimulationParameter::Rn:
+        return " Ом";
+    case SimulationParameter::F:
+        return " Гц";
     }
     return "";
 }
@@ -76,8 +88,7 @@ QString OutsideModelText(const SimulationError& e, char sep)
 
 void AddExactRows(DesignCheck& check, const CheckInput& in, char sep)
 {
-    const ExactDesign exact =
-        SolveExactDesign(in.circuit, in.parameters, in.mode, in.U0, in.Kp0);
+    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters, in.mode, in.U0, in.Kp0);
     switch (exact.status) {
     case ExactDesign::Status::Found:
         break;
@@ -122,8 +133,7 @@ QString CheckNumber(double value, char separator)
     return QString::fromStdString(FormatGeneral(value, 3, separator));
 }
 
-CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex,
-                                    int modeIndex)
+CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex, int modeIndex)
 {
     CheckInput in;
     in.circuit = CircuitFromIndex(schemeIndex);

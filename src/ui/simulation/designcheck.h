@@ -20,15 +20,14 @@ struct CheckInput {
     double U0 = 0, Kp0 = 0, Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
 };
 
-CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex,
-                                    int modeIndex);
+CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex, int modeIndex);
 
 // A deviation beyond this many per cent is outside the method's stated accuracy.
 inline constexpr double kStatedAccuracyPercent = 5.0;
 
 struct CheckRow {
     QString quantity;
-    QString method;     // empty where the run gives no figure
+    QString method;  // empty where the run gives no figure
     QString simulated;
     QString deviation;  // empty without a method's figure
     bool beyondAccuracy = false;
@@ -56,7 +55,7 @@ struct DesignCheck {
     SimulationFigures figures{};
     bool hasExact = false;
     double exactU2hh = 0, exactC0uF = 0;
-    QString checkError;  // for a design outside the model: the value named and why
+    QString checkError;    // for a design outside the model: the value named and why
     char separator = ',';  // of every text, for the plots' axes too
 };
 

@@ -74,10 +74,9 @@ void SimulationCheck::placeBeside()
     const QRect monitor = screen->availableGeometry();
     const QRect main = form_->frameGeometry();
     // The frame of a window never shown is not known yet; the main window's is the estimate.
-    const QMargins frame(form_->geometry().left() - main.left(),
-                         form_->geometry().top() - main.top(),
-                         main.right() - form_->geometry().right(),
-                         main.bottom() - form_->geometry().bottom());
+    const QMargins frame(
+        form_->geometry().left() - main.left(), form_->geometry().top() - main.top(),
+        main.right() - form_->geometry().right(), main.bottom() - form_->geometry().bottom());
     const QSize outer = w->size().grownBy(frame);
     int x = main.right() + 1;
     if (x + outer.width() > monitor.right() + 1 && main.left() - outer.width() >= monitor.left())
@@ -89,10 +88,14 @@ void SimulationCheck::placeBeside()
 bool SimulationCheck::eventFilter(QObject* watched, QEvent* event)
 {
     // Restored from a minimised state: check what happened while it was minimised.
-    if (watched == window() && event->type() == QEvent::WindowStateChange && stale_ &&
-        isShown())
-        QMetaObject::invokeMethod(this, [this] { if (stale_ && isShown()) checkCurrentState(); },
-                                  Qt::QueuedConnection);
+    if (watched == window() && event->type() == QEvent::WindowStateChange && stale_ && isShown())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (stale_ && isShown())
+                    checkCurrentState();
+            },
+            Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
 

@@ -79,7 +79,8 @@ void SetUpTable(QTableWidget* table, const QStringList& header)
     for (int c = 1; c < int(header.size()); ++c) {
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
         columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest[c]),
-                                           metrics.horizontalAdvance(header[int(c)])) + 14);
+                                           metrics.horizontalAdvance(header[int(c)])) +
+                                      14);
     }
 }
 
@@ -126,7 +127,8 @@ QList<QPointF> Points(const std::vector<double>& t, const std::vector<double>& y
 
 }  // namespace
 
-TSimulationWindow::TSimulationWindow(QWidget* parent) : QWidget(parent), ui(new Ui::TSimulationWindow)
+TSimulationWindow::TSimulationWindow(QWidget* parent)
+    : QWidget(parent), ui(new Ui::TSimulationWindow)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window);
@@ -138,9 +140,8 @@ TSimulationWindow::TSimulationWindow(QWidget* parent) : QWidget(parent), ui(new 
     SetUpTable(ui->TableExact, {QStringLiteral("Величина"), QStringLiteral("Метод"),
                                 QStringLiteral("Точна схема"), QStringLiteral("Різниця")});
 
-    output_ = makePlot(ui->ChartOutput, QStringLiteral("Вихідна напруга"),
-                       QStringLiteral("U, В"), QStringLiteral("U вих"),
-                       QStringLiteral("U0 середня"));
+    output_ = makePlot(ui->ChartOutput, QStringLiteral("Вихідна напруга"), QStringLiteral("U, В"),
+                       QStringLiteral("U вих"), QStringLiteral("U0 середня"));
     currents_ = makePlot(ui->ChartCurrents, QStringLiteral("Струми"), QStringLiteral("I, A"),
                          QStringLiteral("I діода"), QStringLiteral("I обмотки"));
     // The curves blue, what they are set against orange; the winding's current wide and pale
@@ -173,8 +174,8 @@ TSimulationWindow::TSimulationWindow(QWidget* parent) : QWidget(parent), ui(new 
 TSimulationWindow::~TSimulationWindow() { delete ui; }
 
 TSimulationWindow::Plot TSimulationWindow::makePlot(QWidget* view, const QString& title,
-                                                    const QString& valueTitle,
-                                                    const QString& first, const QString& second)
+                                                    const QString& valueTitle, const QString& first,
+                                                    const QString& second)
 {
     Plot plot;
     plot.chart = new QChart;
@@ -297,10 +298,7 @@ void TSimulationWindow::ButtonSavePlotsClick()
                              QStringLiteral("Не вдалося записати файл ") + path);
 }
 
-void TSimulationWindow::ButtonCopyClick()
-{
-    QApplication::clipboard()->setText(tableText());
-}
+void TSimulationWindow::ButtonCopyClick() { QApplication::clipboard()->setText(tableText()); }
 
 bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event)
 {

@@ -339,10 +339,18 @@ void SimulationWindowTest::designOutsideModel_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("named");
-    QTest::newRow("negative capacitance") << "EditC0" << "-100" << "C0 = -100 мкФ не додатне";
-    QTest::newRow("zero winding resistance") << "EditRtr" << "0" << "Rtr = 0 Ом не додатне";
-    QTest::newRow("negative frequency") << "EditF" << "-50" << "не додатне";
-    QTest::newRow("huge capacitance") << "EditC0" << "1E308" << "C0";
+    QTest::newRow("negative capacitance") << "EditC0"
+                                          << "-100"
+                                          << "C0 = -100 мкФ не додатне";
+    QTest::newRow("zero winding resistance") << "EditRtr"
+                                             << "0"
+                                             << "Rtr = 0 Ом не додатне";
+    QTest::newRow("negative frequency") << "EditF"
+                                        << "-50"
+                                        << "не додатне";
+    QTest::newRow("huge capacitance") << "EditC0"
+                                      << "1E308"
+                                      << "C0";
 }
 
 // A successful run whose design the circuit cannot have: the value named, no figures, and
