@@ -10,11 +10,9 @@ case "$what" in
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
-# Building and running.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation2"
 # Building and running. Qt Charts needs the OpenGL module's CMake files, which Debian ships
 # apart (libqt6opengl6-dev).
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev fonts-liberation2"
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2"
 # Testing: GoogleTest, Google Benchmark, the fuzzers (clang, and the sanitizer runtime of the
 # same version: the unversioned package follows Debian's default clang), the locale definitions that the
 # separator tests compile a locale from, and the test of the real program under a virtual X
