@@ -8,7 +8,10 @@
 #include <QJsonValue>
 #include <QSaveFile>
 #include <QStringList>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <unistd.h>
 
 namespace zelmarith {
 
@@ -370,10 +373,23 @@ QString WriteDesignFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return u"cannot be written: "_qs + file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return u"cannot be written: "_qs + why;
+    // Written straight to the descriptor: QFileDevice reports a short write (a full disk, a
+    // file size limit) as a whole one, and commit() would then put a truncated file in place.
+    const int fd = file.handle();
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<std::size_t>(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const QString why = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
+            file.cancelWriting();
+            file.commit();  // removes the temporary file
+            return u"cannot be written: "_qs + why;
+        }
+        data += n;
+        left -= n;
     }
     if (!file.commit())
         return u"cannot be written: "_qs + file.errorString();
