@@ -25,13 +25,27 @@ void AppendString(QByteArray& out, const QString& text)
     for (const char c : text.toUtf8()) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             if (byte < 0x20) {
                 out += "\\u00";
@@ -102,13 +116,20 @@ public:
     static QString kindOf(const QJsonValue& v)
     {
         switch (v.type()) {
-        case QJsonValue::Null: return u"null"_qs;
-        case QJsonValue::Bool: return u"true or false"_qs;
-        case QJsonValue::Double: return u"a number"_qs;
-        case QJsonValue::String: return u"a text"_qs;
-        case QJsonValue::Array: return u"a list"_qs;
-        case QJsonValue::Object: return u"an object"_qs;
-        default: return u"nothing"_qs;
+        case QJsonValue::Null:
+            return u"null"_qs;
+        case QJsonValue::Bool:
+            return u"true or false"_qs;
+        case QJsonValue::Double:
+            return u"a number"_qs;
+        case QJsonValue::String:
+            return u"a text"_qs;
+        case QJsonValue::Array:
+            return u"a list"_qs;
+        case QJsonValue::Object:
+            return u"an object"_qs;
+        default:
+            return u"nothing"_qs;
         }
     }
 
@@ -286,8 +307,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
     if (!c.text(u"separator"_qs, top[u"separator"_qs], separator))
         return failed();
     if (separator != u","_qs && separator != u"."_qs) {
-        c.fail(u"separator"_qs, u"expected \",\" or \".\", found \""_qs + separator.left(40) +
-                                    u'"');
+        c.fail(u"separator"_qs,
+               u"expected \",\" or \".\", found \""_qs + separator.left(40) + u'"');
         return failed();
     }
     d.separator = separator == u"."_qs ? '.' : ',';
@@ -354,8 +375,8 @@ DesignRead ReadDesignFile(const QString& path)
     if (info.isDir())
         return {std::nullopt, u"this is a folder, not a file"_qs};
     if (info.size() > kMaxDesignFileSize)
-        return {std::nullopt, u"the file is larger than 16 MB ("_qs +
-                                  QString::number(info.size()) + u" bytes), so it is not read"_qs};
+        return {std::nullopt, u"the file is larger than 16 MB ("_qs + QString::number(info.size()) +
+                                  u" bytes), so it is not read"_qs};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {std::nullopt, u"cannot be opened: "_qs + file.errorString()};

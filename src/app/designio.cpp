@@ -15,9 +15,9 @@ namespace {
 
 // The fields a run writes and no run reads, as the results of a file.
 constexpr RectifierField kResultFields[] = {
-    RectifierField::EditRn,  RectifierField::EditDUobr, RectifierField::EditDIsr,
-    RectifierField::EditDIm, RectifierField::EditDRpr,  RectifierField::Edit1,
-    RectifierField::EditI2,  RectifierField::EditIm,    RectifierField::EditU2hh,
+    RectifierField::EditRn,   RectifierField::EditDUobr, RectifierField::EditDIsr,
+    RectifierField::EditDIm,  RectifierField::EditDRpr,  RectifierField::Edit1,
+    RectifierField::EditI2,   RectifierField::EditIm,    RectifierField::EditU2hh,
     RectifierField::EditUobr,
 };
 
@@ -65,8 +65,7 @@ QString OpenProblemText(const QString& path, const QString& problem)
 
 QString SaveProblemText(const QString& path, const QString& problem)
 {
-    return u"The design was not saved to \""_qs + Shown(path) + u"\":\r"_qs +
-           Sentence(problem);
+    return u"The design was not saved to \""_qs + Shown(path) + u"\":\r"_qs + Sentence(problem);
 }
 
 bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path)

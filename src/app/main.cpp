@@ -46,7 +46,8 @@ int main(int argc, char* argv[])
 
     // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
     if (const QString design = DesignArgument(argc, argv); !design.isEmpty())
-        QTimer::singleShot(0, Form1, [design] { zelmarith::OpenDesign(*Form1, PagesDlg1, design); });
+        QTimer::singleShot(0, Form1,
+                           [design] { zelmarith::OpenDesign(*Form1, PagesDlg1, design); });
 
     app.exec();
 

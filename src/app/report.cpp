@@ -33,12 +33,12 @@ struct Caption {
     const char* label;
 };
 constexpr Caption kCaptions[] = {
-    {F::EditU0, "Label5"},     {F::EditI0, "Label4"},    {F::EditKp0, "Label3"},
-    {F::EditF, "Label2"},      {F::EditDUpr, "Label8"},  {F::EditRtr, "Label9"},
-    {F::EditC0, "Label14"},    {F::EditDUobr, "Label1"}, {F::EditDIm, "Label6"},
-    {F::EditDIsr, "Label7"},   {F::EditDRpr, "Label13"}, {F::EditUobr, "Label12"},
-    {F::EditIm, "Label11"},    {F::EditRn, "Label10"},   {F::EditI2, "Label15"},
-    {F::EditU2hh, "Label16"},  {F::Edit1, nullptr},
+    {F::EditU0, "Label5"},    {F::EditI0, "Label4"},    {F::EditKp0, "Label3"},
+    {F::EditF, "Label2"},     {F::EditDUpr, "Label8"},  {F::EditRtr, "Label9"},
+    {F::EditC0, "Label14"},   {F::EditDUobr, "Label1"}, {F::EditDIm, "Label6"},
+    {F::EditDIsr, "Label7"},  {F::EditDRpr, "Label13"}, {F::EditUobr, "Label12"},
+    {F::EditIm, "Label11"},   {F::EditRn, "Label10"},   {F::EditI2, "Label15"},
+    {F::EditU2hh, "Label16"}, {F::Edit1, nullptr},
 };
 
 QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
@@ -56,16 +56,28 @@ QString FrameOf(const TForm1& form, F field)
 {
     const char* frame = nullptr;
     switch (field) {
-    case F::EditDUobr: case F::EditDIm: case F::EditDIsr: case F::EditDRpr: case F::EditDUpr:
+    case F::EditDUobr:
+    case F::EditDIm:
+    case F::EditDIsr:
+    case F::EditDRpr:
+    case F::EditDUpr:
         frame = "Diods";
         break;
-    case F::EditUobr: case F::EditIm: case F::EditRn: case F::EditRtr:
+    case F::EditUobr:
+    case F::EditIm:
+    case F::EditRn:
+    case F::EditRtr:
         frame = "GroupBox2";
         break;
-    case F::EditC0: case F::EditI2: case F::EditU2hh:
+    case F::EditC0:
+    case F::EditI2:
+    case F::EditU2hh:
         frame = "GroupBox3";
         break;
-    case F::EditU0: case F::EditI0: case F::EditKp0: case F::EditF:
+    case F::EditU0:
+    case F::EditI0:
+    case F::EditKp0:
+    case F::EditF:
         frame = "GroupBox1";
         break;
     default:
@@ -79,11 +91,19 @@ QString FrameOf(const TForm1& form, F field)
 bool IsEntry(const TForm1& form, F field)
 {
     switch (field) {
-    case F::EditU0: case F::EditI0: case F::EditF: case F::EditDUpr: return true;
-    case F::EditKp0: return form.modeIndex() != 0;
-    case F::EditC0: return form.modeIndex() == 0;
-    case F::EditRtr: return form.rtrEntered();
-    default: return false;
+    case F::EditU0:
+    case F::EditI0:
+    case F::EditF:
+    case F::EditDUpr:
+        return true;
+    case F::EditKp0:
+        return form.modeIndex() != 0;
+    case F::EditC0:
+        return form.modeIndex() == 0;
+    case F::EditRtr:
+        return form.rtrEntered();
+    default:
+        return false;
     }
 }
 
@@ -120,9 +140,8 @@ void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* 
     html += u"<p>Rectifier design, printed "_qs + date.toString(Qt::ISODate) + u"</p>"_qs;
 
     html += u"<p><b>"_qs + Escaped(form.shema()->title()) + u":</b> "_qs +
-            Escaped(ItemOf(form.shema())) + u"<br><b>"_qs +
-            Escaped(form.typeConst()->title()) + u":</b> "_qs +
-            Escaped(ItemOf(form.typeConst())) + u"<br><b>Rtr:</b> "_qs +
+            Escaped(ItemOf(form.shema())) + u"<br><b>"_qs + Escaped(form.typeConst()->title()) +
+            u":</b> "_qs + Escaped(ItemOf(form.typeConst())) + u"<br><b>Rtr:</b> "_qs +
             (form.rtrEntered() ? u"entered"_qs : u"estimated"_qs) + u"</p>"_qs;
 
     QList<QStringList> entries{{u"Entry"_qs, u"Frame"_qs, u"Value"_qs}};
@@ -136,17 +155,16 @@ void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* 
 
     const TStaticText* error = form.errorLabel();
     if (!error->isHidden() && !error->caption().isEmpty())
-        html += u"<p><b>The last calculation failed:</b> "_qs + Escaped(error->caption()) +
-                u"</p>"_qs;
+        html +=
+            u"<p><b>The last calculation failed:</b> "_qs + Escaped(error->caption()) + u"</p>"_qs;
 
     if (filters) {
         html += u"<h2>RC filter</h2>"_qs;
-        html += Table({{u"Quantity"_qs, u"Value"_qs, u"Unit"_qs},
-                       {filters->Label1->text(), filters->EditR->text(),
-                        filters->ComboBoxKR->currentText()},
-                       {filters->Label2->text(), filters->EditC->text(),
-                        filters->ComboBoxKC->currentText()},
-                       {filters->Label3->text(), filters->EditF->text(), QString()}});
+        html += Table(
+            {{u"Quantity"_qs, u"Value"_qs, u"Unit"_qs},
+             {filters->Label1->text(), filters->EditR->text(), filters->ComboBoxKR->currentText()},
+             {filters->Label2->text(), filters->EditC->text(), filters->ComboBoxKC->currentText()},
+             {filters->Label3->text(), filters->EditF->text(), QString()}});
     }
 
     for (const ReportSectionSource& source : Sections()) {

@@ -69,10 +69,18 @@ QJsonObject With(QJsonObject o, const QString& path, const QJsonValue& value)
 // Every member path of the sample that reading checks.
 QStringList RequiredPaths()
 {
-    QStringList paths{u"format"_qs, u"version"_qs, u"separator"_qs, u"rectifier"_qs,
-                      u"filters"_qs, u"rectifier.texts"_qs, u"rectifier.scheme"_qs,
-                      u"rectifier.mode"_qs, u"rectifier.rtrEntered"_qs, u"rectifier.realTime"_qs,
-                      u"filters.texts"_qs, u"filters.trueTime"_qs};
+    QStringList paths{u"format"_qs,
+                      u"version"_qs,
+                      u"separator"_qs,
+                      u"rectifier"_qs,
+                      u"filters"_qs,
+                      u"rectifier.texts"_qs,
+                      u"rectifier.scheme"_qs,
+                      u"rectifier.mode"_qs,
+                      u"rectifier.rtrEntered"_qs,
+                      u"rectifier.realTime"_qs,
+                      u"filters.texts"_qs,
+                      u"filters.trueTime"_qs};
     for (const char* name : zelmarith::kDesignEntryNames)
         paths << u"rectifier.texts."_qs + QString::fromLatin1(name);
     for (const char* name : {"EditR", "EditC", "ComboBoxKR", "ComboBoxKC"})
@@ -100,9 +108,10 @@ private slots:
 void DesignFileTest::writesTheDocumentedShape()
 {
     const QByteArray bytes = zelmarith::WriteDesign(Sample());
-    QVERIFY(bytes.startsWith("{\n    \"format\": \"zelmarith-design\",\n    \"version\": 1,\n"
-                             "    \"separator\": \",\",\n    \"rectifier\": {\n"
-                             "        \"texts\": {\n            \"EditU0\": \"12\",\n"));
+    QVERIFY(
+        bytes.startsWith("{\n    \"format\": \"zelmarith-design\",\n    \"version\": 1,\n"
+                         "    \"separator\": \",\",\n    \"rectifier\": {\n"
+                         "        \"texts\": {\n            \"EditU0\": \"12\",\n"));
     QVERIFY(bytes.endsWith("\"Edit1\": \"0,604\"\n    }\n}\n"));
     // The same content as the example, key for key.
     QCOMPARE(QJsonDocument::fromJson(bytes).object(), SampleObject());
@@ -178,7 +187,8 @@ void DesignFileTest::brokenFiles_data()
     QTest::newRow("NUL between members") << QByteArray(good).insert(2, '\0') << u"not JSON"_qs;
     QTest::newRow("invalid UTF-8 in a text")
         << QByteArray(kIssueExample).replace("\"kilo\"", "\"ki\xC3\x28lo\"") << u"not JSON"_qs;
-    QTest::newRow("deeply nested") << QByteArray(5000, '[') + QByteArray(5000, ']') << u"not JSON"_qs;
+    QTest::newRow("deeply nested")
+        << QByteArray(5000, '[') + QByteArray(5000, ']') << u"not JSON"_qs;
     QRandomGenerator junk(12);
     for (int len : {1, 7, 64, 512, 4096}) {
         QByteArray bytes(len, '\0');
@@ -189,15 +199,17 @@ void DesignFileTest::brokenFiles_data()
 
     // Format and version.
     const QJsonObject o = SampleObject();
-    QTest::newRow("no format") << Json(With(o, u"format"_qs, kRemove)) << u"not a Zelmarith design"_qs;
-    QTest::newRow("another format") << Json(With(o, u"format"_qs, u"zelmarith"_qs))
-                                    << u"format: \"zelmarith\" is not"_qs;
+    QTest::newRow("no format") << Json(With(o, u"format"_qs, kRemove))
+                               << u"not a Zelmarith design"_qs;
+    QTest::newRow("another format")
+        << Json(With(o, u"format"_qs, u"zelmarith"_qs)) << u"format: \"zelmarith\" is not"_qs;
     for (const QJsonValue& v : {QJsonValue(0), QJsonValue(2), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
             << Json(With(o, u"version"_qs, v)) << u"is not supported"_qs;
     QTest::newRow("version as text") << Json(With(o, u"version"_qs, u"1"_qs))
                                      << u"version: expected an integer, found a text"_qs;
-    QTest::newRow("no version") << Json(With(o, u"version"_qs, kRemove)) << u"\"version\" is missing"_qs;
+    QTest::newRow("no version") << Json(With(o, u"version"_qs, kRemove))
+                                << u"\"version\" is missing"_qs;
 
     // Every required key missing, in turn; an unknown key at every level.
     for (const QString& path : RequiredPaths()) {
@@ -207,8 +219,8 @@ void DesignFileTest::brokenFiles_data()
         QTest::addRow("missing %s", qPrintable(path))
             << Json(With(o, path, kRemove)) << u"the key \""_qs + name + u"\" is missing"_qs;
     }
-    for (const QString& where : {u""_qs, u"rectifier."_qs, u"rectifier.texts."_qs,
-                                 u"filters."_qs, u"filters.texts."_qs}) {
+    for (const QString& where :
+         {u""_qs, u"rectifier."_qs, u"rectifier.texts."_qs, u"filters."_qs, u"filters.texts."_qs}) {
         QTest::addRow("unknown key in %s", qPrintable(where.isEmpty() ? u"the top"_qs : where))
             << Json(With(o, where + u"Extra"_qs, 1)) << where + u"Extra: unknown key"_qs;
         QTest::addRow("misspelt key in %s", qPrintable(where.isEmpty() ? u"the top"_qs : where))
@@ -217,15 +229,17 @@ void DesignFileTest::brokenFiles_data()
 
     // Wrong types for every member.
     const QList<QPair<QString, QJsonValue>> kinds = {
-        {u"a text"_qs, QJsonValue(u"x"_qs)}, {u"a number"_qs, QJsonValue(1)},
+        {u"a text"_qs, QJsonValue(u"x"_qs)},     {u"a number"_qs, QJsonValue(1)},
         {u"true or false"_qs, QJsonValue(true)}, {u"null"_qs, QJsonValue(QJsonValue::Null)},
-        {u"a list"_qs, QJsonArray{1}}, {u"an object"_qs, QJsonObject{}}};
+        {u"a list"_qs, QJsonArray{1}},           {u"an object"_qs, QJsonObject{}}};
     for (const QString& path : RequiredPaths()) {
         const QJsonValue original = path.contains(u'.')
-            ? (path.startsWith(u"rectifier.texts."_qs) ? o[u"rectifier"_qs][u"texts"_qs][path.mid(16)]
-               : path.startsWith(u"filters.texts."_qs) ? o[u"filters"_qs][u"texts"_qs][path.mid(14)]
-               : o[path.section(u'.', 0, 0)][path.section(u'.', 1)])
-            : o[path];
+                                        ? (path.startsWith(u"rectifier.texts."_qs)
+                                               ? o[u"rectifier"_qs][u"texts"_qs][path.mid(16)]
+                                           : path.startsWith(u"filters.texts."_qs)
+                                               ? o[u"filters"_qs][u"texts"_qs][path.mid(14)]
+                                               : o[path.section(u'.', 0, 0)][path.section(u'.', 1)])
+                                        : o[path];
         for (const auto& [kind, value] : kinds) {
             if (value.type() == original.type())
                 continue;
@@ -240,15 +254,16 @@ void DesignFileTest::brokenFiles_data()
 
     // Indices and the separator out of their ranges.
     const QList<QPair<QString, double>> indices = {
-        {u"rectifier.scheme"_qs, -1}, {u"rectifier.scheme"_qs, 4}, {u"rectifier.scheme"_qs, 1e300},
-        {u"rectifier.scheme"_qs, 2.5}, {u"rectifier.mode"_qs, -1}, {u"rectifier.mode"_qs, 2},
-        {u"rectifier.mode"_qs, 0.5}, {u"rectifier.scheme"_qs, 2147483648.0}};
+        {u"rectifier.scheme"_qs, -1},    {u"rectifier.scheme"_qs, 4},
+        {u"rectifier.scheme"_qs, 1e300}, {u"rectifier.scheme"_qs, 2.5},
+        {u"rectifier.mode"_qs, -1},      {u"rectifier.mode"_qs, 2},
+        {u"rectifier.mode"_qs, 0.5},     {u"rectifier.scheme"_qs, 2147483648.0}};
     for (const auto& [path, v] : indices)
         QTest::addRow("%s %g", qPrintable(path), v)
             << Json(With(o, path, v))
-            << path + (v == std::floor(v) ? u": "_qs + QString::number(v, 'g', 17) +
-                                                u" is out of range"_qs
-                                          : u": expected an integer"_qs);
+            << path + (v == std::floor(v)
+                           ? u": "_qs + QString::number(v, 'g', 17) + u" is out of range"_qs
+                           : u": expected an integer"_qs);
     for (const QString& s : {u""_qs, u";"_qs, u",,"_qs, u" "_qs, u"\u066B"_qs})
         QTest::addRow("separator \"%s\"", qPrintable(s))
             << Json(With(o, u"separator"_qs, s)) << u"separator: expected \",\" or \".\""_qs;
@@ -278,8 +293,9 @@ void DesignFileTest::mutatedFilesNeverCrash()
             const DesignRead read = zelmarith::ReadDesign(bytes);
             if (read.design) {
                 QVERIFY(read.problem.isEmpty());
-                QCOMPARE(zelmarith::ReadDesign(zelmarith::WriteDesign(*read.design)).design.has_value(),
-                         true);
+                QCOMPARE(
+                    zelmarith::ReadDesign(zelmarith::WriteDesign(*read.design)).design.has_value(),
+                    true);
             } else {
                 QVERIFY2(!read.problem.isEmpty(), qPrintable(QString::number(i)));
                 ++refused;
@@ -312,8 +328,8 @@ void DesignFileTest::files()
     } else if (kind != u"missing"_qs) {
         QByteArray bytes = good;
         if (kind == u"big"_qs || kind == u"limit"_qs)  // good JSON padded with blanks
-            bytes += QByteArray(zelmarith::kMaxDesignFileSize - bytes.size() + (kind == u"big"_qs),
-                                ' ');
+            bytes +=
+                QByteArray(zelmarith::kMaxDesignFileSize - bytes.size() + (kind == u"big"_qs), ' ');
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());

@@ -47,8 +47,8 @@ QStringList Snapshot(const TForm1& form, const TPagesDlg1& filters)
       << u"CheckBoxRtr="_qs + QString::number(form.checkBoxRtr()->isChecked())
       << u"RealTime="_qs + QString::number(form.realTime()->isChecked())
       // A hidden label keeps its last message unseen: only a shown one counts.
-      << u"StTextError="_qs + (form.errorLabel()->isHidden() ? u"hidden"_qs
-                                                             : form.errorLabel()->caption());
+      << u"StTextError="_qs +
+             (form.errorLabel()->isHidden() ? u"hidden"_qs : form.errorLabel()->caption());
     for (const QLineEdit* edit : filters.findChildren<QLineEdit*>())
         s << u"filters."_qs + edit->objectName() + u'=' + edit->text();
     for (const QComboBox* list : {filters.ComboBoxKR, filters.ComboBoxKC})
@@ -80,23 +80,41 @@ private:
     QTimer timer_;
 };
 
-// Runs `answer` on the first modal dialog of type T that opens while `action` runs.
+// Runs `answer` on the first modal dialog of type T that opens while `action` runs. A dialog
+// that the answer did not close is rejected after a few seconds, and counts as not seen.
 template <typename T>
 bool WithDialog(const std::function<void()>& action, const std::function<void(T*)>& answer)
 {
     bool seen = false;
+    bool stuck = false;
+    int polls = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible() || seen)
+        if (!dialog || !dialog->isVisible())
             return;
-        seen = true;
-        answer(dialog);
+        if (!seen) {
+            seen = true;
+            answer(dialog);
+        } else if (++polls > 300) {
+            stuck = true;
+            dialog->reject();
+        }
     });
     timer.start(10);
     action();
     timer.stop();
-    return seen;
+    return seen && !stuck;
+}
+
+// Types a name into a file dialog and accepts it, in one go: selectFile() would be undone when
+// the dialog's folder has loaded in the background.
+void TypeFileName(QFileDialog* dialog, const QString& name)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs);
+    QVERIFY(edit);
+    edit->setText(name);
+    static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
 }
 
 QByteArray ReadAll(const QString& path)
@@ -353,7 +371,8 @@ void DesignIoTest::menuKeys_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("dialog");  // the dialog the key opens
     QTest::newRow("Open") << u"Open1"_qs << QKeySequence(u"Ctrl+O"_qs) << u"open"_qs;
-    QTest::newRow("Save, the first time") << u"Save1"_qs << QKeySequence(u"Ctrl+S"_qs) << u"save"_qs;
+    QTest::newRow("Save, the first time")
+        << u"Save1"_qs << QKeySequence(u"Ctrl+S"_qs) << u"save"_qs;
     QTest::newRow("Save As") << u"SaveAs1"_qs << QKeySequence(u"Ctrl+Shift+S"_qs) << u"save"_qs;
     QTest::newRow("Print") << u"Print1"_qs << QKeySequence(u"Ctrl+P"_qs) << u"print"_qs;
 }
@@ -373,8 +392,8 @@ void DesignIoTest::menuKeys()
         seen = WithDialog<QPrintDialog>(press, [](QPrintDialog* d) { d->reject(); });
     } else {
         seen = WithDialog<QFileDialog>(press, [&](QFileDialog* d) {
-            QCOMPARE(d->acceptMode(), dialog == u"open"_qs ? QFileDialog::AcceptOpen
-                                                           : QFileDialog::AcceptSave);
+            QCOMPARE(d->acceptMode(),
+                     dialog == u"open"_qs ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
             QCOMPARE(d->nameFilters(), QStringList{u"Zelmarith designs (*.zelmarith)"_qs});
             d->reject();
         });
@@ -390,10 +409,7 @@ void DesignIoTest::saveAsAddsTheSuffixThenSaveReusesIt()
     const QString typed = dir_->filePath(u"mine"_qs);
     const QString path = typed + u".zelmarith"_qs;
     QVERIFY(WithDialog<QFileDialog>([] { Form1->findChild<QAction*>(u"Save1"_qs)->trigger(); },
-                                    [&](QFileDialog* d) {
-                                        d->selectFile(typed);
-                                        static_cast<QDialog*>(d)->accept();
-                                    }));
+                                    [&](QFileDialog* d) { TypeFileName(d, typed); }));
     QCOMPARE(Form1->designPath(), path);
     QVERIFY(ReadAll(path).contains("\"EditU0\": \"12\""));
 
@@ -401,9 +417,9 @@ void DesignIoTest::saveAsAddsTheSuffixThenSaveReusesIt()
     Form1->edit(F::EditU0)->setText(u"7"_qs);
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
-    const bool dialog = WithDialog<QFileDialog>(
-        [] { QTest::keySequence(Form1, QKeySequence(u"Ctrl+S"_qs)); },
-        [](QFileDialog* d) { d->reject(); });
+    const bool dialog =
+        WithDialog<QFileDialog>([] { QTest::keySequence(Form1, QKeySequence(u"Ctrl+S"_qs)); },
+                                [](QFileDialog* d) { d->reject(); });
     QVERIFY(!dialog);
     QVERIFY(ReadAll(path).contains("\"EditU0\": \"7\""));
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"mine.zelmarith"_qs});
@@ -415,10 +431,7 @@ void DesignIoTest::openFromTheDialog()
     WriteAll(path, zelmarith::WriteDesign(SampleDesign(',')));
     Form1->resetRunCounters();
     QVERIFY(WithDialog<QFileDialog>([] { Form1->findChild<QAction*>(u"Open1"_qs)->trigger(); },
-                                    [&](QFileDialog* d) {
-                                        d->selectFile(path);
-                                        static_cast<QDialog*>(d)->done(QDialog::Accepted);
-                                    }));
+                                    [&](QFileDialog* d) { TypeFileName(d, path); }));
     QCOMPARE(Form1->edit(F::EditU0)->text(), u"24"_qs);
     QCOMPARE(Form1->outermostRuns(), 1);
     QCOMPARE(Form1->designPath(), path);
@@ -470,18 +483,20 @@ void DesignIoTest::printsOnePage()
     QVERIFY(info.waitForFinished());
     const QString about = QString::fromUtf8(info.readAllStandardOutput());
     QVERIFY2(about.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs)), qPrintable(about));
-    QVERIFY2(about.contains(u"595.276 x 841.89 pts (A4)"_qs) ||
-                 about.contains(u"595 x 842 pts (A4)"_qs),
-             qPrintable(about));
+    QVERIFY2(
+        about.contains(u"595.276 x 841.89 pts (A4)"_qs) || about.contains(u"595 x 842 pts (A4)"_qs),
+        qPrintable(about));
 
     QProcess text;
     text.start(pdftotext, {u"-layout"_qs, pdf, u"-"_qs});
     QVERIFY(text.waitForFinished());
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
     QStringList expected = {u"Zelmarith 1.0b"_qs, QDate::currentDate().toString(Qt::ISODate),
-                            u"мостова"_qs, u"Пост. Кп0"_qs, u"Uнoм, В"_qs, u"Iнoм, A"_qs,
-                            u"U2хх, В"_qs, u"C, мкФ"_qs, u"Rn, Oм"_qs,
-                            u"Resistanse, Ohm"_qs, u"kilo"_qs, PagesDlg1->EditF->text()};
+                            u"мостова"_qs,        u"Пост. Кп0"_qs,
+                            u"Uнoм, В"_qs,        u"Iнoм, A"_qs,
+                            u"U2хх, В"_qs,        u"C, мкФ"_qs,
+                            u"Rn, Oм"_qs,         u"Resistanse, Ohm"_qs,
+                            u"kilo"_qs,           PagesDlg1->EditF->text()};
     for (F f : {F::EditU0, F::EditRn, F::EditC0, F::EditU2hh, F::EditDIm})
         if (!Form1->edit(f)->text().isEmpty())
             expected << Form1->edit(f)->text();
