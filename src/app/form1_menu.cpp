@@ -1,22 +1,39 @@
 // The main menu of Form1 and its commands.
 #include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 
 #include "app/accessletters.h"
+#include "app/designio.h"
 #include "app/messagedlg.h"
+#include "app/report.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/simulationcheck.h"
 
 namespace {
 
-// An item: no shortcut, no check mark, no hint. Items without a command only close the menu.
-QAction* AddItem(QMenu* menu, const char* name, const char* caption)
+// An item: no check mark, no hint, and a shortcut only where given. Items without a command
+// only close the menu.
+QAction* AddItem(QMenu* menu, const char* name, const char* caption,
+                 const char* shortcut = nullptr)
 {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
+    if (shortcut)
+        action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
     return action;
+}
+
+// Where a file dialog starts: the folder of the design in use, else the home folder.
+QString DialogFolder(const QString& designPath)
+{
+    return designPath.isEmpty() ? QDir::homePath() : QFileInfo(designPath).absolutePath();
 }
 
 QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption)
@@ -36,9 +53,14 @@ void TForm1::setupMainMenu()
     setMenuBar(bar);
 
     QMenu* file = AddMenu(bar, "File1", "File");
-    AddItem(file, "Open1", "Open");
-    AddItem(file, "Save1", "Save");
-    AddItem(file, "Print1", "Print");
+    connect(AddItem(file, "Open1", "Open", "Ctrl+O"), &QAction::triggered, this,
+            &TForm1::Open1Click);
+    connect(AddItem(file, "Save1", "Save", "Ctrl+S"), &QAction::triggered, this,
+            &TForm1::Save1Click);
+    connect(AddItem(file, "SaveAs1", "Save As", "Ctrl+Shift+S"), &QAction::triggered, this,
+            &TForm1::SaveAs1Click);
+    connect(AddItem(file, "Print1", "Print", "Ctrl+P"), &QAction::triggered, this,
+            &TForm1::Print1Click);
     connect(AddItem(file, "Exit1", "Exit"), &QAction::triggered, this, &TForm1::Exit1Click);
 
     QMenu* work = AddMenu(bar, "Work1", "Work");
@@ -92,4 +114,49 @@ void TForm1::Simulation1Click()
 {
     if (SimulationCheck1)
         SimulationCheck1->showFromMenu();
+}
+
+void TForm1::Open1Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Open"), DialogFolder(designPath()),
+                       QString::fromLatin1(zelmarith::kDesignFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    zelmarith::OpenDesign(*this, PagesDlg1, dialog.selectedFiles().constFirst());
+}
+
+void TForm1::Save1Click()
+{
+    if (designPath().isEmpty())
+        SaveAs1Click();
+    else
+        zelmarith::SaveDesign(*this, PagesDlg1, designPath());
+}
+
+void TForm1::SaveAs1Click()
+{
+    QFileDialog dialog(this, QStringLiteral("Save As"), DialogFolder(designPath()),
+                       QString::fromLatin1(zelmarith::kDesignFileFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QString::fromLatin1(zelmarith::kDesignSuffix));
+    if (!designPath().isEmpty())
+        dialog.selectFile(designPath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    zelmarith::SaveDesign(*this, PagesDlg1,
+                          zelmarith::WithDesignSuffix(dialog.selectedFiles().constFirst()));
+}
+
+void TForm1::Print1Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(QStringLiteral("Zelmarith"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    zelmarith::PrintReport(printer, *this, PagesDlg1);
 }

@@ -1,15 +1,37 @@
 // Zelmarith: start-up, the event loop and the end of the run.
+#include <QFileInfo>
+#include <QTimer>
+
 #include "app/appicon.h"
+#include "app/designio.h"
 #include "app/environment.h"
+#include "app/simulationreport.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/simulationcheck.h"
 
+namespace {
+
+// The design to open at start: the first argument that ends in ".zelmarith"; every other
+// argument is ignored.
+QString DesignArgument(int argc, char* argv[])
+{
+    const QString suffix = u'.' + QString::fromLatin1(zelmarith::kDesignSuffix);
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.endsWith(suffix, Qt::CaseInsensitive))
+            return QFileInfo(arg).absoluteFilePath();
+    }
+    return {};
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
-    // The program takes no command line: Qt sees only the program's name.
+    // Qt sees only the program's name: its own options (-platform, -style ...) are not ours.
     static int qtArgc = 1;
     static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("zelmarith"), nullptr};
     zelmarith::ClearIgnoredEnvironment();
@@ -25,7 +47,12 @@ int main(int argc, char* argv[])
     PagesDlg1 = new TPagesDlg1;
     // The check window itself, with its plotting library, is made when first shown.
     SimulationCheck1 = new SimulationCheck(Form1);
+    zelmarith::AddReportSection([] { return zelmarith::SimulationReportSection(SimulationCheck1); });
 
+    // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
+    if (const QString design = DesignArgument(argc, argv); !design.isEmpty())
+        QTimer::singleShot(0, Form1,
+                           [design] { zelmarith::OpenDesign(*Form1, PagesDlg1, design); });
 
     app.exec();
 

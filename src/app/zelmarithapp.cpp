@@ -49,7 +49,8 @@ ZelmarithApplication::ZelmarithApplication(int& argc, char** argv) : QApplicatio
     setDesktopFileName(QString::fromUtf8(kDesktopId));
     // No display name: on X11 Qt would append it to every window title.
 
-    // Nothing is ever saved, so the session may end at once, and there is nothing to restore.
+    // Designs are saved only when the user asks, so the session may end at once, and there is
+    // nothing to restore.
     connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {},
             Qt::DirectConnection);
     connect(this, &QGuiApplication::saveStateRequest, this,

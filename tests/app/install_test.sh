@@ -1,6 +1,6 @@
 #!/bin/sh
-# cmake --install puts the program, its desktop entry and its icon where the desktop finds them,
-# for the prefix given at install time, also when staged with DESTDIR.
+# cmake --install puts the program, its desktop entry, icon, MIME type and metainfo where the
+# desktop finds them, for the prefix given at install time, also when staged with DESTDIR.
 #   install_test.sh BUILD_DIR
 set -u
 build=$1
@@ -21,9 +21,12 @@ check() {  # check ROOT PREFIX: the tree under ROOT for a program that will live
     entry=$root/share/applications/$id.desktop
     [ -f "$entry" ] || fail "no desktop entry $entry"
     for line in "Type=Application" "Name=Zelmarith" "Icon=$id" \
-        "Categories=Education;Electronics;" "Exec=\"$prefix/bin/zelmarith\""; do
+        "Categories=Education;Electronics;" "Exec=zelmarith %f" \
+        "MimeType=application/x-zelmarith-design;"; do
         grep -qxF "$line" "$entry" || fail "the desktop entry lacks '$line'"
     done
+    [ -f "$root/share/mime/packages/$id.xml" ] || fail "no MIME type in $root/share/mime/packages"
+    [ -f "$root/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo in $root/share/metainfo"
 }
 
 cmake --install "$build" --prefix "$work/home/.local" >"$work/log" 2>&1 || { cat "$work/log"; fail "install"; }

@@ -372,4 +372,44 @@ wait "$app_pid" 2>/dev/null
 app_pid=
 xprop -root -remove RESOURCE_MANAGER
 
+# 6. Designs in files: a design named on the command line opens at start and its run fills the
+# results; Ctrl+S writes it back to the same file. A bad file on the command line gives a box
+# naming the file, and the program goes on.
+step "run 6: zelmarith FILE.zelmarith, then Ctrl+S; a bad file on the command line"
+design=$work/design.zelmarith
+cat >"$design" <<'JSON'
+{"format": "zelmarith-design", "version": 1, "separator": ",",
+ "rectifier": {"texts": {"EditU0": "24", "EditI0": "2", "EditKp0": "0,1", "EditF": "50",
+                         "EditDUpr": "1,0", "EditRtr": "", "EditC0": ""},
+               "scheme": 2, "mode": 1, "rtrEntered": false, "realTime": false},
+ "filters": {"texts": {"EditR": "4,7", "EditC": "2,2", "ComboBoxKR": "kilo", "ComboBoxKC": "nano"},
+             "trueTime": true}}
+JSON
+start --ignored "$design"
+poll 5 "the design on the command line did not open" text_is 'Uнoм, В' '24'
+poll 5 "opening the design did not calculate" text_is 'Rn, Oм' '12'
+xdotool key ctrl+s
+saved() { grep -q '"EditRn": "12"' "$design"; }
+poll 5 "Ctrl+S did not write the opened design" saved
+grep -q '"EditU0": "24"' "$design" || fail "the saved design lost EditU0: $(cat "$design")"
+grep -q '"realTime": false' "$design" || fail "the saved design lost RealTime: $(cat "$design")"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+
+printf 'not a design' >"$work/bad.zelmarith"
+"$program" "$work/bad.zelmarith" >"$work/program.log" 2>&1 &
+app_pid=$!
+poll 10 "a bad file on the command line gave no box" window_shown Zelmarith
+box=$(window_named Zelmarith)
+import -window "$box" "$out/bad-design-box.png" && echo "   screenshot: $out/bad-design-box.png"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+poll 5 "Enter did not close the box about a bad file" window_not_shown Zelmarith
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the box about a bad file"
+window_shown 'Zelmarith 1\.0b' || fail "the main window went after the box about a bad file"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+
 echo "PASS"

@@ -205,10 +205,16 @@ void ShellTest::menuStructure()
     QCOMPARE(Form1->menuBar(), bar);
 
     const QList<QPair<QString, QStringList>> expected = {
-        {"File1 &File", {"Open1 &Open", "Save1 &Save", "Print1 &Print", "Exit1 &Exit"}},
+        {"File1 &File",
+         {"Open1 &Open", "Save1 &Save", "SaveAs1 S&ave As", "Print1 &Print", "Exit1 &Exit"}},
         {"Work1 &Work", {"Raschet1 &Nil", "Filters1 &Filters", "Simulation1 &Simulation"}},
         {"Help1 &Help", {"AboutPro1 &Program", "Author1 &Author"}},
     };
+    // The file commands alone have keys.
+    const QMap<QString, QString> shortcuts = {{"Open1", "Ctrl+O"},
+                                              {"Save1", "Ctrl+S"},
+                                              {"SaveAs1", "Ctrl+Shift+S"},
+                                              {"Print1", "Ctrl+P"}};
     const QList<QAction*> menus = bar->actions();
     QCOMPARE(menus.size(), expected.size());
     for (qsizetype m = 0; m < menus.size(); ++m) {
@@ -220,7 +226,7 @@ void ShellTest::menuStructure()
             items << a->objectName() + " " + a->text();
             QVERIFY(!a->isSeparator());
             QVERIFY(!a->isCheckable());
-            QVERIFY(a->shortcut().isEmpty());
+            QCOMPARE(a->shortcut(), QKeySequence(shortcuts.value(a->objectName())));
             QVERIFY(a->statusTip().isEmpty());
             QVERIFY(a->isEnabled() && a->isVisible());
         }
@@ -240,9 +246,7 @@ void ShellTest::accessLettersWhenMenuOpens()
 void ShellTest::itemsWithoutCommand_data()
 {
     QTest::addColumn<QString>("item");
-    QTest::newRow("Open1") << "Open1";
-    QTest::newRow("Save1") << "Save1";
-    QTest::newRow("Print1") << "Print1";
+    // Open, Save and Print have their commands now (tested with the design files).
     QTest::newRow("Raschet1") << "Raschet1";
 }
 

@@ -8,6 +8,9 @@
 //   started from (fields that a run does not reach keep those texts);
 // - after a step that ran nothing, the result fields are untouched and, while RealTime is
 //   ticked, no entry, circuit or mode has changed.
+// Now and then the design is saved into a temporary folder (by the function or by Ctrl+S) and
+// opened again: the file holds what the window showed, and the reopened window has the saved
+// entries, circuit, mode and boxes, and shows what one press of the button makes of them.
 // What this can catch: the wiring (which control starts a run, and when not), the events and
 // their order, the nesting through the fields with the change handler, the error label, state
 // left between runs. What it cannot: the arithmetic. The expected texts are the core's own
@@ -21,10 +24,13 @@
 #include <QClipboard>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <array>
 #include <optional>
 
+#include "app/designfile.h"
+#include "app/designio.h"
 #include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
@@ -182,7 +188,10 @@ public:
         QStringList parts{QString::number(stepsWithRuns_) + u" steps ran, "_qs +
                           QString::number(successes_) + u" ended hidden, "_qs +
                           QString::number(depth_[2]) + u" nested 2 deep, "_qs +
-                          QString::number(depth_[3]) + u" 3 deep"_qs};
+                          QString::number(depth_[3]) + u" 3 deep, "_qs +
+                          QString::number(saves_) + u" saved, "_qs + QString::number(opens_) +
+                          u" opened ("_qs + QString::number(wholeOpens_) +
+                          u" checked whole)"_qs};
         for (auto it = messages_.cbegin(); it != messages_.cend(); ++it)
             parts << it.key() + u": "_qs + QString::number(it.value());
         return parts.join(u", "_qs);
@@ -212,7 +221,14 @@ private:
     QString act();
     QString check(const State& before, const State& after) const;
 
+    QString saveOrOpen();
+
     TForm1& form_;
+    QTemporaryDir dir_;
+    std::optional<State> saved_;
+    int saves_ = 0;
+    int opens_ = 0;
+    int wholeOpens_ = 0;
     Rng rng_;
     std::uint64_t seed_;
     randomuse::StepLog log_;
@@ -251,14 +267,18 @@ void Driver::moveCaret(QString& what)
 QString Driver::act()
 {
     enum { Type, Delete, Paste, Undo, Circuit, Mode, ClickC0, ClickKp0, TickRtr, TickRealTime,
-           Button, Tab, KeysToFocus, EnterValue, Point };
+           Button, Tab, KeysToFocus, EnterValue, Point, SaveOrOpen };
     // While RealTime is unticked, ticking it again is likelier, so that most steps run with it;
     // after a row of failed runs a sensible value is likelier, so that runs get far.
     const bool realTime = form_.realTime()->isChecked();
     const int repair = failuresInARow_ > 2 ? 50 : 8;
-    const int kind = rng_.weighted({25, 10, 10, 3, 7, 5, 6, 6, 4, realTime ? 2 : 15, 5, 5, 5, repair, 4});
+    const int kind =
+        rng_.weighted({25, 10, 10, 3, 7, 5, 6, 6, 4, realTime ? 2 : 15, 5, 5, 5, repair, 4, 3});
     QString what;
     switch (kind) {
+    case SaveOrOpen:
+        what = saveOrOpen();
+        break;
     case Point: {
         // The pointer comes to rest somewhere in the window: its hint goes to the status bar.
         QWidget* central = form_.centralWidget();
@@ -391,6 +411,53 @@ QString Driver::act()
     }
     }
     return what;
+}
+
+QString Driver::saveOrOpen()
+{
+    const QString path = dir_.filePath(u"design.zelmarith"_qs);
+    if (!saved_ || rng_.chance(50)) {
+        const bool key = !form_.designPath().isEmpty() && rng_.chance(50);
+        if (key)
+            QTest::keySequence(&form_, QKeySequence(u"Ctrl+S"_qs));
+        else if (!zelmarith::SaveDesign(form_, nullptr, path))
+            actFault_ = u"the design was not saved"_qs;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) ||
+            file.readAll() != zelmarith::WriteDesign(zelmarith::DesignOf(form_, nullptr)))
+            actFault_ = u"the file does not hold what the window shows"_qs;
+        saved_ = stateOf(form_);
+        ++saves_;
+        return key ? u"Ctrl+S"_qs : u"save"_qs;
+    }
+    // The run that opening makes starts from the saved inputs and the results shown now.
+    State start = stateOf(form_);
+    for (F f : kEntries)
+        start.texts[int(f)] = saved_->texts[int(f)];
+    start.scheme = saved_->scheme;
+    start.mode = saved_->mode;
+    start.rtrEntered = saved_->rtrEntered;
+    start.realTime = saved_->realTime;
+    form_.resetRunCounters();
+    if (!zelmarith::OpenDesign(form_, nullptr, path))
+        actFault_ = u"the design did not open"_qs;
+    runStart_ = start;
+    const State after = stateOf(form_);
+    if (form_.outermostRuns() != 1)
+        actFault_ = QString::number(form_.outermostRuns()) + u" runs after opening, not one"_qs;
+    if (after.scheme != saved_->scheme || after.mode != saved_->mode ||
+        after.rtrEntered != saved_->rtrEntered || after.realTime != saved_->realTime)
+        actFault_ = u"the reopened window has another circuit, mode or box than the saved one"_qs;
+    // A saved window that a successful run had left as it was comes back whole (a failed run
+    // leaves the fields it does not reach as they are before the opening).
+    const State& settled = *saved_;
+    ++opens_;
+    const bool whole = !settled.labelVisible && differences(oneRun(settled), settled).isEmpty();
+    wholeOpens_ += whole;
+    if (whole && !differences(settled, after).isEmpty())
+        actFault_ = u"the reopened window differs from the saved one: "_qs +
+                    differences(settled, after);
+    return u"open"_qs;
 }
 
 QString Driver::check(const State& before, const State& after) const

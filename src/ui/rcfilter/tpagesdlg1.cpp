@@ -135,13 +135,7 @@ void TPagesDlg1::selectTypedItem(QComboBox* list)
 {
     QLineEdit* text = list->lineEdit();
     const QString typed = text->text();
-    int match = -1;
-    for (int i = 0; i < list->count(); ++i) {
-        if (list->itemText(i).trimmed().compare(typed.trimmed(), Qt::CaseInsensitive) == 0) {
-            match = i;
-            break;
-        }
-    }
+    const int match = itemNamed(list, typed);
     if (match == list->currentIndex())
         return;
     // QComboBox puts the item's own text into the field when its index changes; keep the
@@ -152,6 +146,36 @@ void TPagesDlg1::selectTypedItem(QComboBox* list)
     list->setCurrentIndex(match);
     text->setText(typed);
     text->setCursorPosition(cursor);
+}
+
+int TPagesDlg1::itemNamed(const QComboBox* list, const QString& typed)
+{
+    for (int i = 0; i < list->count(); ++i)
+        if (list->itemText(i).trimmed().compare(typed.trimmed(), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+TPagesDlg1::Inputs TPagesDlg1::inputs() const
+{
+    return {EditR->text(), EditC->text(), ComboBoxKR->currentText(), ComboBoxKC->currentText(),
+            RCCheckBox1->isChecked()};
+}
+
+void TPagesDlg1::setInputsQuietly(const Inputs& in)
+{
+    for (auto [edit, text] : {std::pair{EditR, in.editR}, {EditC, in.editC}}) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(text);
+    }
+    for (auto [list, typed] :
+         {std::pair{ComboBoxKR, in.comboBoxKR}, {ComboBoxKC, in.comboBoxKC}}) {
+        const QSignalBlocker quietList(list);
+        const QSignalBlocker quietText(list->lineEdit());
+        list->setCurrentIndex(itemNamed(list, typed));
+        list->lineEdit()->setText(typed);
+    }
+    RCCheckBox1->setChecked(in.trueTime);  // its handler follows clicks only
 }
 
 void TPagesDlg1::showFromMenu()

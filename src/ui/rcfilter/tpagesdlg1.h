@@ -63,6 +63,17 @@ public:
     QComboBox* ComboBoxKR;
     QComboBox* ComboBoxKC;
 
+    // The inputs of a calculation as the user sees them: both fields, the texts of both lists
+    // and the "True time" box.
+    struct Inputs {
+        QString editR, editC, comboBoxKR, comboBoxKC;
+        bool trueTime = false;
+    };
+    Inputs inputs() const;
+    // Sets them without raising any event, so no calculation follows. A list's text selects
+    // the item it names, as typing it would.
+    void setInputsQuietly(const Inputs& inputs);
+
     // Handlers
     void OKBtnClick();
     void RCEditChange();  // EditC, EditR, ComboBoxKC, ComboBoxKR: every edit and every pick
@@ -82,6 +93,7 @@ private:
     void setupTabOrder();
     void wireList(QComboBox* list);
     void selectTypedItem(QComboBox* list);
+    static int itemNamed(const QComboBox* list, const QString& typed);
     void placeAtFirstShowing();
     void centreOuter(QSize outer);
     void correctCentring(bool moved);

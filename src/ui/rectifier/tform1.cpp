@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
@@ -164,6 +165,34 @@ QCheckBox* TForm1::realTime() const { return ui->RealTime; }
 QCheckBox* TForm1::checkBoxRtr() const { return ui->CheckBoxRtr; }
 QPushButton* TForm1::buttonRaschet() const { return ui->ButtonRaschet; }
 TStaticText* TForm1::errorLabel() const { return ui->StTextError; }
+
+TForm1::Inputs TForm1::inputs() const
+{
+    Inputs in;
+    for (std::size_t i = 0; i < in.entries.size(); ++i)
+        in.entries[i] = fields_[i]->text();
+    in.scheme = ui->Shema->itemIndex();
+    in.mode = ui->TypeConst->itemIndex();
+    in.rtrEntered = ui->CheckBoxRtr->isChecked();
+    in.realTime = ui->RealTime->isChecked();
+    return in;
+}
+
+void TForm1::setInputsQuietly(const Inputs& in)
+{
+    // The entries come first in RectifierField, in the order of Inputs::entries.
+    for (std::size_t i = 0; i < in.entries.size(); ++i) {
+        const QSignalBlocker quiet(fields_[i]);
+        fields_[i]->setText(in.entries[i]);
+    }
+    for (auto [group, index] : {std::pair{ui->Shema, in.scheme}, {ui->TypeConst, in.mode}}) {
+        const QSignalBlocker quiet(group);
+        group->setItemIndex(index);
+    }
+    // Their handlers follow clicks only; setting the state raises none.
+    ui->CheckBoxRtr->setChecked(in.rtrEntered);
+    ui->RealTime->setChecked(in.realTime);
+}
 
 void TForm1::resetRunCounters()
 {

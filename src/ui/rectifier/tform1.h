@@ -47,6 +47,28 @@ public:
     void AboutAuthor1Click();
     void Filters1Click();
     void Simulation1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Print1Click();
+
+    // The file that Save writes to: the one last opened or saved, empty before.
+    QString designPath() const { return designPath_; }
+    void setDesignPath(const QString& path) { designPath_ = path; }
+
+    // What a run reads besides the results: the seven entries (EditU0, EditI0, EditKp0, EditF,
+    // EditDUpr, EditRtr, EditC0), the circuit and mode items and the two boxes.
+    struct Inputs {
+        std::array<QString, 7> entries;
+        int scheme = 0;
+        int mode = 0;
+        bool rtrEntered = false;
+        bool realTime = false;
+    };
+    Inputs inputs() const;
+    // Sets all of them without raising any event, so no run follows; indices out of range are
+    // the caller's fault and leave the group as it was.
+    void setInputsQuietly(const Inputs& inputs);
 
     // The controls, for driving the window without pointer or keyboard. Setting a check box
     // with setChecked raises no event, writing a field or setting a group's index raises the
@@ -93,6 +115,7 @@ private:
     void fixSize();
 
     Ui::TForm1* ui;
+    QString designPath_;
     std::array<TEdit*, zelmarith::kRectifierFieldCount> fields_{};
     HintTracker* hints_ = nullptr;
     int activeRuns_ = 0;

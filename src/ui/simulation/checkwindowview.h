@@ -2,6 +2,7 @@
 // What the program sees of the check window. The window itself, with its plots, lives in a
 // library of its own that is loaded the first time the window is shown, so that start-up
 // does not pay for the plotting library (see checkwindowloader.h).
+#include <QImage>
 #include <QString>
 
 class QWidget;
@@ -19,7 +20,9 @@ public:
     virtual void present(const DesignCheck& check) = 0;
     // The table as tab-separated text, one row a line, the header first.
     virtual QString tableText() const = 0;
-    // Both plots, one above the other, as a PNG file. False when it cannot be written.
+    // Both plots, one above the other, as they are drawn now.
+    virtual QImage plotsImage() = 0;
+    // plotsImage() as a PNG file. False when it cannot be written.
     virtual bool savePlots(const QString& path) = 0;
 };
 

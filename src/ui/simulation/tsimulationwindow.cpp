@@ -269,7 +269,7 @@ QString TSimulationWindow::tableText() const
     return text;
 }
 
-bool TSimulationWindow::savePlots(const QString& path)
+QImage TSimulationWindow::plotsImage()
 {
     const QPixmap top = ui->ChartOutput->grab();
     const QPixmap bottom = ui->ChartCurrents->grab();
@@ -280,8 +280,10 @@ bool TSimulationWindow::savePlots(const QString& path)
     painter.drawPixmap(0, 0, top);
     painter.drawPixmap(0, top.height(), bottom);
     painter.end();
-    return image.save(path, "PNG");
+    return image;
 }
+
+bool TSimulationWindow::savePlots(const QString& path) { return plotsImage().save(path, "PNG"); }
 
 void TSimulationWindow::ButtonSavePlotsClick()
 {

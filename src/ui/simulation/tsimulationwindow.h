@@ -23,6 +23,7 @@ public:
     QWidget* widget() override { return this; }
     void present(const zelmarith::DesignCheck& check) override;
     QString tableText() const override;
+    QImage plotsImage() override;
     bool savePlots(const QString& path) override;
 
     // Handlers

@@ -17,6 +17,7 @@
 
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
+#include "app/simulationreport.h"
 #include "simulation/simulationcheck.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
@@ -92,6 +93,7 @@ private slots:
     void menuItem();
     void copyAsTabSeparated();
     void savePlots();
+    void printedSection();
 
 private:
     QWidget* showCheck();
@@ -470,6 +472,35 @@ void SimulationWindowTest::savePlots()
     QImage image(path);
     QVERIFY(!image.isNull());
     QVERIFY(image.height() > image.width());  // the two plots one above the other
+}
+
+// The printed report holds the check the window shows: none while it is hidden or after a failed
+// run, else its rows and its plots.
+void SimulationWindowTest::printedSection()
+{
+    form_->buttonRaschet()->click();
+    QVERIFY(!zelmarith::SimulationReportSection(check_.get()));  // never shown
+    QWidget* window = showCheck();
+    QVERIFY(window);
+
+    const auto section = zelmarith::SimulationReportSection(check_.get());
+    QVERIFY(section);
+    const DesignCheck& shown = check_->lastCheck();
+    QVERIFY(!shown.rows.empty() && !shown.exactRows.empty());
+    for (const auto* rows : {&shown.rows, &shown.exactRows})
+        for (const zelmarith::CheckRow& row : *rows)
+            QVERIFY2(section->html.contains(row.quantity.toHtmlEscaped()) &&
+                         section->html.contains(row.simulated),
+                     qPrintable(row.quantity));
+    QCOMPARE(section->images.size(), 1);
+    QCOMPARE(section->images.first().second.size(), check_->view()->plotsImage().size());
+
+    Type(form_->edit(F::EditU0), "x");
+    QVERIFY(!zelmarith::SimulationReportSection(check_.get()));
+    Type(form_->edit(F::EditU0), "12");
+    QVERIFY(zelmarith::SimulationReportSection(check_.get()));
+    window->close();
+    QVERIFY(!zelmarith::SimulationReportSection(check_.get()));
 }
 
 QTEST_MAIN(SimulationWindowTest)

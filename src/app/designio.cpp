@@ -1,0 +1,116 @@
+#include "app/designio.h"
+
+#include <QDir>
+
+#include "app/messagedlg.h"
+#include "numfield/numfield.h"
+#include "rcfilter/tpagesdlg1.h"
+#include "rectifier/tform1.h"
+#include "widgets/tedit.h"
+#include "widgets/tstatictext.h"
+
+namespace zelmarith {
+
+namespace {
+
+// The fields a run writes and no run reads, as the results of a file.
+constexpr RectifierField kResultFields[] = {
+    RectifierField::EditRn,   RectifierField::EditDUobr, RectifierField::EditDIsr,
+    RectifierField::EditDIm,  RectifierField::EditDRpr,  RectifierField::Edit1,
+    RectifierField::EditI2,   RectifierField::EditIm,    RectifierField::EditU2hh,
+    RectifierField::EditUobr,
+};
+
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString Sentence(const QString& problem)
+{
+    return problem.endsWith(u'.') ? problem : problem + u'.';
+}
+
+}  // namespace
+
+Design DesignOf(const TForm1& form, const TPagesDlg1* filters)
+{
+    Design d;
+    d.separator = DecimalSeparator();
+    const TForm1::Inputs in = form.inputs();
+    for (std::size_t i = 0; i < d.entries.size(); ++i)
+        d.entries[i] = in.entries[i];
+    d.scheme = in.scheme;
+    d.mode = in.mode;
+    d.rtrEntered = in.rtrEntered;
+    d.realTime = in.realTime;
+    for (RectifierField f : kResultFields)
+        d.results.append({QString::fromLatin1(RectifierFieldName(f)), form.edit(f)->text()});
+    if (!form.errorLabel()->isHidden() && !form.errorLabel()->caption().isEmpty())
+        d.results.append({u"StTextError"_qs, form.errorLabel()->caption()});
+    if (filters) {
+        const TPagesDlg1::Inputs rc = filters->inputs();
+        d.editR = rc.editR;
+        d.editC = rc.editC;
+        d.comboBoxKR = rc.comboBoxKR;
+        d.comboBoxKC = rc.comboBoxKC;
+        d.trueTime = rc.trueTime;
+        d.results.append({u"filters.EditF"_qs, filters->EditF->text()});
+        d.results.append({u"filters.Edit1"_qs, filters->Edit1->text()});
+    }
+    return d;
+}
+
+QString OpenProblemText(const QString& path, const QString& problem)
+{
+    return u"The design \""_qs + Shown(path) + u"\" was not opened:\r"_qs + Sentence(problem);
+}
+
+QString SaveProblemText(const QString& path, const QString& problem)
+{
+    return u"The design was not saved to \""_qs + Shown(path) + u"\":\r"_qs + Sentence(problem);
+}
+
+bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path)
+{
+    const DesignRead read = ReadDesignFile(path);
+    if (!read.design) {
+        ErrorBox(OpenProblemText(path, read.problem));
+        return false;
+    }
+    const Design& d = *read.design;
+    TForm1::Inputs in;
+    for (std::size_t i = 0; i < in.entries.size(); ++i)
+        in.entries[i] = d.entries[i];
+    in.scheme = d.scheme;
+    in.mode = d.mode;
+    in.rtrEntered = d.rtrEntered;
+    in.realTime = d.realTime;
+    form.setInputsQuietly(in);
+    if (filters)
+        filters->setInputsQuietly({d.editR, d.editC, d.comboBoxKR, d.comboBoxKC, d.trueTime});
+    form.setDesignPath(path);
+    // Everything is in place: now the one calculation of each window, as its button makes it.
+    form.ButtonRaschetClick();
+    if (filters)
+        filters->Button1Click();
+    return true;
+}
+
+bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path)
+{
+    const QString problem = WriteDesignFile(path, WriteDesign(DesignOf(form, filters)));
+    if (!problem.isEmpty()) {
+        ErrorBox(SaveProblemText(path, problem));
+        return false;
+    }
+    form.setDesignPath(path);
+    return true;
+}
+
+QString WithDesignSuffix(const QString& path)
+{
+    const QString suffix = u'.' + QString::fromLatin1(kDesignSuffix);
+    if (path.endsWith(suffix, Qt::CaseInsensitive))
+        return path;
+    return path + suffix;
+}
+
+}  // namespace zelmarith

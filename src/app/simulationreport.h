@@ -1,0 +1,17 @@
+#pragma once
+// The check by simulation on the printed page: its table, the exact design and the plots, as
+// the check window shows them. Only a check the window shows now is printed: while the window
+// is hidden nothing is simulated, so its last check may be older than the main window's state.
+#include <optional>
+
+#include "app/report.h"
+
+class SimulationCheck;
+
+namespace zelmarith {
+
+// Nothing when there is no check window, it is not shown, or it holds no figures (no run yet,
+// a failed run, a design outside the model).
+std::optional<ReportSection> SimulationReportSection(SimulationCheck* check);
+
+}  // namespace zelmarith

@@ -1,0 +1,378 @@
+// Design files on their own: what is written, what is read back, and every kind of broken
+// file the reader must refuse with a clear problem and without crashing.
+#include <QtTest>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <cmath>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "app/designfile.h"
+
+using zelmarith::Design;
+using zelmarith::DesignRead;
+
+namespace {
+
+Design Sample()
+{
+    Design d;
+    d.separator = ',';
+    d.entries = {u"12"_qs, u"1"_qs, u"0,1"_qs, u"50"_qs, u"1,0"_qs, u"0,84"_qs, u"2000,002"_qs};
+    d.scheme = 2;
+    d.mode = 1;
+    d.rtrEntered = false;
+    d.realTime = true;
+    d.editR = u"4,7"_qs;
+    d.editC = u"2,2"_qs;
+    d.comboBoxKR = u"kilo"_qs;
+    d.comboBoxKC = u"nano"_qs;
+    d.trueTime = true;
+    d.results = {{u"EditRn"_qs, u"12"_qs}, {u"Edit1"_qs, u"0,604"_qs}};
+    return d;
+}
+
+const QByteArray kIssueExample = R"({"format": "zelmarith-design", "version": 1, "separator": ",",
+ "rectifier": {"texts": {"EditU0": "12", "EditI0": "1", "EditKp0": "0,1", "EditF": "50",
+                         "EditDUpr": "1,0", "EditRtr": "0,84", "EditC0": "2000,002"},
+               "scheme": 2, "mode": 1, "rtrEntered": false, "realTime": true},
+ "filters": {"texts": {"EditR": "4,7", "EditC": "2,2", "ComboBoxKR": "kilo", "ComboBoxKC": "nano"},
+             "trueTime": true},
+ "results": {"EditRn": "12", "Edit1": "0,604"}})";
+
+const QJsonValue kRemove(QJsonValue::Undefined);
+
+QJsonObject SampleObject() { return QJsonDocument::fromJson(kIssueExample).object(); }
+
+QByteArray Json(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+
+// Sets (or, with an undefined value, removes) the member at a dotted path.
+QJsonObject With(QJsonObject o, const QString& path, const QJsonValue& value)
+{
+    const qsizetype dot = path.indexOf(u'.');
+    if (dot < 0) {
+        if (value.isUndefined())
+            o.remove(path);
+        else
+            o[path] = value;
+        return o;
+    }
+    const QString head = path.left(dot);
+    o[head] = With(o[head].toObject(), path.mid(dot + 1), value);
+    return o;
+}
+
+// Every member path of the sample that reading checks.
+QStringList RequiredPaths()
+{
+    QStringList paths{u"format"_qs,
+                      u"version"_qs,
+                      u"separator"_qs,
+                      u"rectifier"_qs,
+                      u"filters"_qs,
+                      u"rectifier.texts"_qs,
+                      u"rectifier.scheme"_qs,
+                      u"rectifier.mode"_qs,
+                      u"rectifier.rtrEntered"_qs,
+                      u"rectifier.realTime"_qs,
+                      u"filters.texts"_qs,
+                      u"filters.trueTime"_qs};
+    for (const char* name : zelmarith::kDesignEntryNames)
+        paths << u"rectifier.texts."_qs + QString::fromLatin1(name);
+    for (const char* name : {"EditR", "EditC", "ComboBoxKR", "ComboBoxKC"})
+        paths << u"filters.texts."_qs + QString::fromLatin1(name);
+    return paths;
+}
+
+}  // namespace
+
+class DesignFileTest : public QObject {
+    Q_OBJECT
+private slots:
+    void writesTheDocumentedShape();
+    void readsKeysInAnyOrder();
+    void roundTrip_data();
+    void roundTrip();
+    void brokenFiles_data();
+    void brokenFiles();
+    void mutatedFilesNeverCrash();
+    void files_data();
+    void files();
+    void failedWriteKeepsTheOldFile();
+};
+
+void DesignFileTest::writesTheDocumentedShape()
+{
+    const QByteArray bytes = zelmarith::WriteDesign(Sample());
+    QVERIFY(
+        bytes.startsWith("{\n    \"format\": \"zelmarith-design\",\n    \"version\": 1,\n"
+                         "    \"separator\": \",\",\n    \"rectifier\": {\n"
+                         "        \"texts\": {\n            \"EditU0\": \"12\",\n"));
+    QVERIFY(bytes.endsWith("\"Edit1\": \"0,604\"\n    }\n}\n"));
+    // The same content as the example, key for key.
+    QCOMPARE(QJsonDocument::fromJson(bytes).object(), SampleObject());
+}
+
+void DesignFileTest::readsKeysInAnyOrder()
+{
+    const DesignRead read = zelmarith::ReadDesign(kIssueExample);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->sameInputs(Sample()));
+    // Reordered keys, results left out, the other separator.
+    const QByteArray reordered =
+        R"({"filters": {"trueTime": false, "texts": {"ComboBoxKC": "micro", "ComboBoxKR": "Mega ",
+        "EditC": "1", "EditR": "1.5"}}, "rectifier": {"realTime": false, "rtrEntered": true,
+        "mode": 0, "scheme": 0, "texts": {"EditC0": "100", "EditRtr": "0.5", "EditDUpr": "0.7",
+        "EditF": "60", "EditKp0": "", "EditI0": "2", "EditU0": "5"}}, "separator": ".",
+        "version": 1, "format": "zelmarith-design"})";
+    const DesignRead other = zelmarith::ReadDesign(reordered);
+    QVERIFY2(other.design, qPrintable(other.problem));
+    QCOMPARE(other.design->separator, '.');
+    QCOMPARE(other.design->entries[5], u"0.5"_qs);
+    QCOMPARE(other.design->entries[2], QString());
+    QCOMPARE(other.design->comboBoxKR, u"Mega "_qs);
+    QCOMPARE(other.design->scheme, 0);
+    QCOMPARE(other.design->mode, 0);
+    QVERIFY(other.design->rtrEntered && !other.design->realTime && !other.design->trueTime);
+}
+
+void DesignFileTest::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");  // into EditU0 and EditR
+    QTest::newRow("plain") << u"12"_qs;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("quotes and backslashes") << u"\"1\\2\"/"_qs;
+    QTest::newRow("control characters") << u"a\tb\nc\rd\u0001e\u001f\bf"_qs;
+    QTest::newRow("Cyrillic and more") << u"Кп0 ≈ 0,1 µF 🙂"_qs;
+    QTest::newRow("blanks kept") << u"  1,5  "_qs;
+    QTest::newRow("a megabyte") << QString(1 << 20, u'7');
+}
+
+void DesignFileTest::roundTrip()
+{
+    QFETCH(QString, text);
+    Design d = Sample();
+    d.entries[0] = text;
+    d.editR = text;
+    d.separator = '.';
+    const QByteArray first = zelmarith::WriteDesign(d);
+    const DesignRead read = zelmarith::ReadDesign(first);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->sameInputs(d));
+    Design again = *read.design;
+    again.results = d.results;  // never read back: the window supplies them
+    QCOMPARE(zelmarith::WriteDesign(again), first);
+}
+
+void DesignFileTest::brokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");  // a part of the problem's text
+
+    // Every truncation of a good file (the final newline alone may go).
+    const QByteArray good = zelmarith::WriteDesign(Sample());
+    for (qsizetype n = 0; n < good.size() - 1; ++n)
+        QTest::addRow("truncated to %lld bytes", qlonglong(n)) << good.left(n) << u""_qs;
+
+    QTest::newRow("empty") << QByteArray() << u"not JSON"_qs;
+    QTest::newRow("a list") << QByteArray("[1, 2]") << u"expected an object"_qs;
+    QTest::newRow("null") << QByteArray("null") << u"not JSON"_qs;
+    QTest::newRow("text after the object") << good + "x" << u"not JSON"_qs;
+    QTest::newRow("two objects") << good + good << u"not JSON"_qs;
+    QTest::newRow("NUL in a key") << QByteArray(good).insert(10, '\0') << u""_qs;
+    QTest::newRow("NUL between members") << QByteArray(good).insert(2, '\0') << u"not JSON"_qs;
+    QTest::newRow("invalid UTF-8 in a text")
+        << QByteArray(kIssueExample).replace("\"kilo\"", "\"ki\xC3\x28lo\"") << u"not JSON"_qs;
+    QTest::newRow("deeply nested")
+        << QByteArray(5000, '[') + QByteArray(5000, ']') << u"not JSON"_qs;
+    QRandomGenerator junk(12);
+    for (int len : {1, 7, 64, 512, 4096}) {
+        QByteArray bytes(len, '\0');
+        for (char& c : bytes)
+            c = char(junk.bounded(256));
+        QTest::addRow("binary junk, %d bytes", len) << bytes << u"not JSON"_qs;
+    }
+
+    // Format and version.
+    const QJsonObject o = SampleObject();
+    QTest::newRow("no format") << Json(With(o, u"format"_qs, kRemove))
+                               << u"not a Zelmarith design"_qs;
+    QTest::newRow("another format")
+        << Json(With(o, u"format"_qs, u"zelmarith"_qs)) << u"format: \"zelmarith\" is not"_qs;
+    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(2), QJsonValue(1.5), QJsonValue(-1)})
+        QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
+            << Json(With(o, u"version"_qs, v)) << u"is not supported"_qs;
+    QTest::newRow("version as text") << Json(With(o, u"version"_qs, u"1"_qs))
+                                     << u"version: expected an integer, found a text"_qs;
+    QTest::newRow("no version") << Json(With(o, u"version"_qs, kRemove))
+                                << u"\"version\" is missing"_qs;
+
+    // Every required key missing, in turn; an unknown key at every level.
+    for (const QString& path : RequiredPaths()) {
+        if (path == u"format"_qs || path == u"version"_qs)
+            continue;
+        const QString name = path.section(u'.', -1);
+        QTest::addRow("missing %s", qPrintable(path))
+            << Json(With(o, path, kRemove)) << u"the key \""_qs + name + u"\" is missing"_qs;
+    }
+    for (const QString& where :
+         {u""_qs, u"rectifier."_qs, u"rectifier.texts."_qs, u"filters."_qs, u"filters.texts."_qs}) {
+        QTest::addRow("unknown key in %s", qPrintable(where.isEmpty() ? u"the top"_qs : where))
+            << Json(With(o, where + u"Extra"_qs, 1)) << where + u"Extra: unknown key"_qs;
+        QTest::addRow("misspelt key in %s", qPrintable(where.isEmpty() ? u"the top"_qs : where))
+            << Json(With(o, where + u"editu0"_qs, u"1"_qs)) << u"unknown key"_qs;
+    }
+
+    // Wrong types for every member.
+    const QList<QPair<QString, QJsonValue>> kinds = {
+        {u"a text"_qs, QJsonValue(u"x"_qs)},     {u"a number"_qs, QJsonValue(1)},
+        {u"true or false"_qs, QJsonValue(true)}, {u"null"_qs, QJsonValue(QJsonValue::Null)},
+        {u"a list"_qs, QJsonArray{1}},           {u"an object"_qs, QJsonObject{}}};
+    for (const QString& path : RequiredPaths()) {
+        const QJsonValue original = path.contains(u'.')
+                                        ? (path.startsWith(u"rectifier.texts."_qs)
+                                               ? o[u"rectifier"_qs][u"texts"_qs][path.mid(16)]
+                                           : path.startsWith(u"filters.texts."_qs)
+                                               ? o[u"filters"_qs][u"texts"_qs][path.mid(14)]
+                                               : o[path.section(u'.', 0, 0)][path.section(u'.', 1)])
+                                        : o[path];
+        for (const auto& [kind, value] : kinds) {
+            if (value.type() == original.type())
+                continue;
+            if (path == u"version"_qs && value.isDouble())
+                continue;  // a number: a version of its own, above
+            QTest::addRow("%s as %s", qPrintable(path), qPrintable(kind))
+                << Json(With(o, path, value)) << path + u": expected"_qs;
+        }
+    }
+    QTest::newRow("results as a list") << Json(With(o, u"results"_qs, QJsonArray{}))
+                                       << u"results: expected an object, found a list"_qs;
+
+    // Indices and the separator out of their ranges.
+    const QList<QPair<QString, double>> indices = {
+        {u"rectifier.scheme"_qs, -1},    {u"rectifier.scheme"_qs, 4},
+        {u"rectifier.scheme"_qs, 1e300}, {u"rectifier.scheme"_qs, 2.5},
+        {u"rectifier.mode"_qs, -1},      {u"rectifier.mode"_qs, 2},
+        {u"rectifier.mode"_qs, 0.5},     {u"rectifier.scheme"_qs, 2147483648.0}};
+    for (const auto& [path, v] : indices)
+        QTest::addRow("%s %g", qPrintable(path), v)
+            << Json(With(o, path, v))
+            << path + (v == std::floor(v)
+                           ? u": "_qs + QString::number(v, 'g', 17) + u" is out of range"_qs
+                           : u": expected an integer"_qs);
+    for (const QString& s : {u""_qs, u";"_qs, u",,"_qs, u" "_qs, u"\u066B"_qs})
+        QTest::addRow("separator \"%s\"", qPrintable(s))
+            << Json(With(o, u"separator"_qs, s)) << u"separator: expected \",\" or \".\""_qs;
+}
+
+void DesignFileTest::brokenFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY(!read.design);
+    QVERIFY(!read.problem.isEmpty());
+    QVERIFY2(read.problem.contains(problem), qPrintable(read.problem));
+    QVERIFY2(read.problem.size() < 200, qPrintable(read.problem));
+}
+
+// Single bytes changed all over a good file: a file that still reads must be a whole design,
+// one that does not must say why.
+void DesignFileTest::mutatedFilesNeverCrash()
+{
+    const QByteArray good = zelmarith::WriteDesign(Sample());
+    int refused = 0;
+    for (qsizetype i = 0; i < good.size(); ++i) {
+        for (char c : {'\0', '"', '}', '{', ',', ':', '\\', 'x', '9', char(0xFF)}) {
+            QByteArray bytes = good;
+            bytes[i] = c;
+            const DesignRead read = zelmarith::ReadDesign(bytes);
+            if (read.design) {
+                QVERIFY(read.problem.isEmpty());
+                QCOMPARE(
+                    zelmarith::ReadDesign(zelmarith::WriteDesign(*read.design)).design.has_value(),
+                    true);
+            } else {
+                QVERIFY2(!read.problem.isEmpty(), qPrintable(QString::number(i)));
+                ++refused;
+            }
+        }
+    }
+    QVERIFY(refused > good.size());  // most changes break the file
+}
+
+void DesignFileTest::files_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("missing") << u"missing"_qs << u"does not exist"_qs;
+    QTest::newRow("a folder") << u"folder"_qs << u"a folder"_qs;
+    QTest::newRow("over 16 MB") << u"big"_qs << u"larger than 16 MB (16777217 bytes)"_qs;
+    QTest::newRow("exactly 16 MB") << u"limit"_qs << QString();
+    QTest::newRow("good") << u"good"_qs << QString();
+}
+
+void DesignFileTest::files()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"a.zelmarith"_qs);
+    const QByteArray good = zelmarith::WriteDesign(Sample());
+    if (kind == u"folder"_qs) {
+        QVERIFY(QDir(dir.path()).mkdir(u"a.zelmarith"_qs));
+    } else if (kind != u"missing"_qs) {
+        QByteArray bytes = good;
+        if (kind == u"big"_qs || kind == u"limit"_qs)  // good JSON padded with blanks
+            bytes +=
+                QByteArray(zelmarith::kMaxDesignFileSize - bytes.size() + (kind == u"big"_qs), ' ');
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    const DesignRead read = zelmarith::ReadDesignFile(path);
+    if (problem.isEmpty()) {
+        QVERIFY2(read.design, qPrintable(read.problem));
+        QVERIFY(read.design->sameInputs(Sample()));
+    } else {
+        QVERIFY(!read.design);
+        QVERIFY2(read.problem.contains(problem), qPrintable(read.problem));
+    }
+}
+
+// A disk that fills up during the write: the old file stays whole and the problem says why.
+void DesignFileTest::failedWriteKeepsTheOldFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"a.zelmarith"_qs);
+    QCOMPARE(zelmarith::WriteDesignFile(path, "old"), QString());
+    Design big = Sample();
+    big.entries[0] = QString(4096, u'1');
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString problem = zelmarith::WriteDesignFile(path, zelmarith::WriteDesign(big));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QVERIFY2(problem.startsWith(u"cannot be written: "_qs) && problem.size() > 20,
+             qPrintable(problem));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"a.zelmarith"_qs});
+
+    // A folder that has gone.
+    const QString gone = dir.filePath(u"gone/a.zelmarith"_qs);
+    QVERIFY(zelmarith::WriteDesignFile(gone, "x").startsWith(u"cannot be written: "_qs));
+}
+
+QTEST_MAIN(DesignFileTest)
+#include "designfile_test.moc"
