@@ -20,9 +20,9 @@ namespace keystroke {
 
 using F = zelmarith::RectifierField;
 
-inline constexpr F kResults[] = {F::EditRtr, F::EditRn,  F::EditDUobr, F::EditDIsr,
-                                 F::EditDIm, F::EditDRpr, F::Edit1,    F::EditC0,
-                                 F::EditI2,  F::EditIm,   F::EditU2hh, F::EditUobr};
+inline constexpr F kResults[] = {F::EditRtr, F::EditRn,   F::EditDUobr, F::EditDIsr,
+                                 F::EditDIm, F::EditDRpr, F::Edit1,     F::EditC0,
+                                 F::EditI2,  F::EditIm,   F::EditU2hh,  F::EditUobr};
 
 // Retypes the last digit of a field holding "12" or "13".
 inline void retype(QLineEdit* field, bool toThirteen)

@@ -169,16 +169,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (zelmarith::FormatGeneral(value, p, separator) != text)
         Fail("the precision is not clamped to 2..18", text, describe);
     {
-        std::string other = zelmarith::FormatGeneral(value, precision, separator == ',' ? '.' : ',');
+        std::string other =
+            zelmarith::FormatGeneral(value, precision, separator == ',' ? '.' : ',');
         for (char& c : other)
             if (c == '.' || c == ',')
                 c = separator;
         if (other != text)
-            Fail("the separators give different texts", text, describe + ", other: '" + Escape(other) + "'");
+            Fail("the separators give different texts", text,
+                 describe + ", other: '" + Escape(other) + "'");
     }
 
     if (std::isnan(value) || std::isinf(value) || value == 0) {
-        const char* expected = std::isnan(value) ? "NAN" : value == 0 ? "0" : value < 0 ? "-INF" : "INF";
+        const char* expected = std::isnan(value) ? "NAN"
+                               : value == 0      ? "0"
+                               : value < 0       ? "-INF"
+                                                 : "INF";
         if (text != expected)
             Fail("wrong text for NaN, an infinity or zero", text, describe);
         return 0;
@@ -202,7 +207,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             got.pop_back();
         if (got != expected || written.exponent != expectedExponent)
             Fail("not the 18 correctly rounded digits rounded half up to P", text,
-                 describe + ", expected digits " + expected + " E" + std::to_string(expectedExponent));
+                 describe + ", expected digits " + expected + " E" +
+                     std::to_string(expectedExponent));
     }
     const bool fixedRange = written.exponent >= -4 && written.exponent <= p - 1;
     if (written.scientific == fixedRange)

@@ -39,11 +39,13 @@ Result Read(std::string_view text, char separator)
         const std::string expected =
             "'" + SwapFirstMark(text, separator) + "' is not a valid floating point value";
         if (e.message() != expected)
-            Fail("EConvertError with the wrong message", text, "message: '" + Escape(e.message()) + "'");
+            Fail("EConvertError with the wrong message", text,
+                 "message: '" + Escape(e.message()) + "'");
         return {Outcome::Convert};
     } catch (const zelmarith::EOverflow& e) {
         if (e.message() != zelmarith::kOverflowMessage)
-            Fail("EOverflow with the wrong message", text, "message: '" + Escape(e.message()) + "'");
+            Fail("EOverflow with the wrong message", text,
+                 "message: '" + Escape(e.message()) + "'");
         return {Outcome::Overflow};
     } catch (const std::exception& e) {
         Fail("an exception other than EConvertError or EOverflow", text, Escape(e.what()));
@@ -55,9 +57,12 @@ Result Read(std::string_view text, char separator)
 const char* Name(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::Value: return "a value";
-    case Outcome::Convert: return "EConvertError";
-    case Outcome::Overflow: return "EOverflow";
+    case Outcome::Value:
+        return "a value";
+    case Outcome::Convert:
+        return "EConvertError";
+    case Outcome::Overflow:
+        return "EOverflow";
     }
     return "?";
 }
@@ -70,11 +75,13 @@ std::string Hex(double value)
     return buffer;
 }
 
-void ExpectOutcome(std::string_view text, const Result& got, Outcome expected, const std::string& why)
+void ExpectOutcome(std::string_view text, const Result& got, Outcome expected,
+                   const std::string& why)
 {
     if (got.outcome != expected)
         Fail("wrong outcome", text,
-             std::string("got ") + Name(got.outcome) + ", expected " + Name(expected) + " (" + why + ")");
+             std::string("got ") + Name(got.outcome) + ", expected " + Name(expected) + " (" + why +
+                 ")");
 }
 
 // Compares with the C library where the digits leave no doubt about the value's range:

@@ -17,7 +17,7 @@ std::string SwapFirstMark(std::string_view text, char separator)
 
 namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}
+}  // namespace
 
 std::optional<Number> Parse(std::string_view text, char separator)
 {

@@ -6,8 +6,9 @@
 // before the close request, which the X server delivers after it. Prints one line:
 //   shown_ms=<start to window mapped> exit_ms=<start to process ended>
 //   cpu_ms=<the process's user and system CPU time> maxrss_kb=<peak RSS> window=<w>x<h>
-// The program's own output goes to /dev/null (kept with STARTUP_PROBE_KEEP_OUTPUT=1). Needs DISPLAY; run it on an X server with no
-// window manager (a fresh Xvfb), so that the program's windows are children of the root.
+// The program's own output goes to /dev/null (kept with STARTUP_PROBE_KEEP_OUTPUT=1). Needs
+// DISPLAY; run it on an X server with no window manager (a fresh Xvfb), so that the program's
+// windows are children of the root.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -66,7 +67,8 @@ int main(int argc, char* argv[])
     const xcb_atom_t deleteWindow = Atom(c, "WM_DELETE_WINDOW");
     // Map notifications of every top-level window; selected before the program starts.
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    if (xcb_request_check(c, xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask)))
+    if (xcb_request_check(c,
+                          xcb_change_window_attributes_checked(c, root, XCB_CW_EVENT_MASK, &mask)))
         Die("cannot watch the root window", 0);
 
     const double start = NowMs();
@@ -106,7 +108,8 @@ int main(int argc, char* argv[])
                 shown = NowMs();
                 // The window's size, to show that both programs are measured with the same one.
                 std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-                    xcb_get_geometry_reply(c, xcb_get_geometry(c, map->window), nullptr), &std::free);
+                    xcb_get_geometry_reply(c, xcb_get_geometry(c, map->window), nullptr),
+                    &std::free);
                 if (geometry) {
                     width = geometry->width;
                     height = geometry->height;
@@ -142,8 +145,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "startup_probe: the program ended abnormally (status %d)\n", status);
         return 1;
     }
-    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
-                       + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    const double cpu = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::printf("shown_ms=%.2f exit_ms=%.2f cpu_ms=%.2f maxrss_kb=%ld window=%dx%d\n",
                 shown - start, ended - start, cpu, usage.ru_maxrss, width, height);
     return 0;

@@ -20,8 +20,7 @@ namespace {
 
 // An item: no check mark, no hint, and a shortcut only where given. Items without a command
 // only close the menu.
-QAction* AddItem(QMenu* menu, const char* name, const char* caption,
-                 const char* shortcut = nullptr)
+QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr)
 {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
@@ -65,7 +64,8 @@ void TForm1::setupMainMenu()
 
     QMenu* work = AddMenu(bar, "Work1", "Work");
     AddItem(work, "Raschet1", "Nil");
-    connect(AddItem(work, "Filters1", "Filters"), &QAction::triggered, this, &TForm1::Filters1Click);
+    connect(AddItem(work, "Filters1", "Filters"), &QAction::triggered, this,
+            &TForm1::Filters1Click);
     connect(AddItem(work, "Simulation1", "Simulation"), &QAction::triggered, this,
             &TForm1::Simulation1Click);
 
@@ -87,8 +87,8 @@ void TForm1::setupMainMenu()
 void TForm1::Exit1Click()
 {
     using namespace zelmarith;
-    if (MessageDlg(QStringLiteral("Exit now?"), MsgDlgType::Confirmation, mbYes | mbNo | mbCancel) ==
-        mrYes)
+    if (MessageDlg(QStringLiteral("Exit now?"), MsgDlgType::Confirmation,
+                   mbYes | mbNo | mbCancel) == mrYes)
         close();
 }
 

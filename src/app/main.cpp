@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
     PagesDlg1 = new TPagesDlg1;
     // The check window itself, with its plotting library, is made when first shown.
     SimulationCheck1 = new SimulationCheck(Form1);
-    zelmarith::AddReportSection([] { return zelmarith::SimulationReportSection(SimulationCheck1); });
+    zelmarith::AddReportSection(
+        [] { return zelmarith::SimulationReportSection(SimulationCheck1); });
 
     // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
     if (const QString design = DesignArgument(argc, argv); !design.isEmpty())

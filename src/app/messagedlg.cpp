@@ -78,13 +78,22 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
     for (const ButtonInfo& info : kButtons) {
         if (!(buttons & info.flag))
             continue;
-        QPushButton* button = box.addButton(QString::fromLatin1(info.caption), QMessageBox::ActionRole);
+        QPushButton* button =
+            box.addButton(QString::fromLatin1(info.caption), QMessageBox::ActionRole);
         added.append({button, info.result});
         switch (info.flag) {
-        case mbYes: yes = button; break;
-        case mbNo: no = button; break;
-        case mbOK: ok = button; break;
-        case mbCancel: cancel = button; break;
+        case mbYes:
+            yes = button;
+            break;
+        case mbNo:
+            no = button;
+            break;
+        case mbOK:
+            ok = button;
+            break;
+        case mbCancel:
+            cancel = button;
+            break;
         }
     }
     if (added.isEmpty()) {

@@ -42,8 +42,9 @@ std::optional<ReportSection> SimulationReportSection(SimulationCheck* check)
     ReportSection section;
     section.heading = u"Моделювання"_qs;
     QString& html = section.html;
-    html += u"<p>Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
-            u"полів.</p>"_qs;
+    html +=
+        u"<p>Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
+        u"полів.</p>"_qs;
     if (!shown.message.isEmpty())
         html += u"<p>"_qs + shown.message.toHtmlEscaped() + u"</p>"_qs;
     AppendTable(html, {u"Величина"_qs, u"Метод"_qs, u"Модель"_qs, u"Відхилення"_qs}, shown.rows);

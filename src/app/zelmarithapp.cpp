@@ -51,11 +51,13 @@ ZelmarithApplication::ZelmarithApplication(int& argc, char** argv) : QApplicatio
 
     // Designs are saved only when the user asks, so the session may end at once, and there is
     // nothing to restore.
-    connect(this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {},
-            Qt::DirectConnection);
-    connect(this, &QGuiApplication::saveStateRequest, this,
-            [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); },
-            Qt::DirectConnection);
+    connect(
+        this, &QGuiApplication::commitDataRequest, this, [](QSessionManager&) {},
+        Qt::DirectConnection);
+    connect(
+        this, &QGuiApplication::saveStateRequest, this,
+        [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); },
+        Qt::DirectConnection);
 }
 
 void ZelmarithApplication::setMainWindow(QWidget* window)
@@ -71,8 +73,8 @@ void ZelmarithApplication::setMainWindow(QWidget* window)
 bool ZelmarithApplication::notify(QObject* receiver, QEvent* event)
 {
     // The receiver may be gone when the handler returns: decide before delivering.
-    const bool closingMainWindow =
-        event->type() == QEvent::Close && receiver && receiver == static_cast<QObject*>(mainWindow_.data());
+    const bool closingMainWindow = event->type() == QEvent::Close && receiver &&
+                                   receiver == static_cast<QObject*>(mainWindow_.data());
     try {
         const bool handled = QApplication::notify(receiver, event);
         if (closingMainWindow && event->isAccepted())

@@ -27,12 +27,12 @@ struct BoxSeen {
     bool seen = false;
     QString title;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList lines;       // the label's text, line by line
-    int linesDrawn = 0;      // lines the label takes on the screen
-    QStringList buttons;     // captions, left to right
+    QStringList lines;    // the label's text, line by line
+    int linesDrawn = 0;   // lines the label takes on the screen
+    QStringList buttons;  // captions, left to right
     QString defaultButton;
     QString focusedButton;
-    QPoint centreOffset;     // of the box from the centre of the screen
+    QPoint centreOffset;  // of the box from the centre of the screen
     bool windowIcon = false;
     int width = 0;
 };
@@ -70,8 +70,8 @@ private:
         seen_.icon = box->icon();
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         seen_.lines = label->text().split(u'\n');
-        seen_.linesDrawn = qRound(double(label->sizeHint().height()) /
-                                  label->fontMetrics().lineSpacing());
+        seen_.linesDrawn =
+            qRound(double(label->sizeHint().height()) / label->fontMetrics().lineSpacing());
         QList<QAbstractButton*> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
             return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
@@ -275,10 +275,10 @@ void ShellTest::informationBoxes_data()
                                   << QStringList{" Програма призначена для",
                                                  "   розрахунку випрямлячів"}
                                   << "Esc";
-    QTest::newRow("Author, Enter") << "Author1" << QStringList{" Автор програми", "Ворпелінд"}
-                                   << "Enter";
-    QTest::newRow("Author, close box") << "Author1"
-                                       << QStringList{" Автор програми", "Ворпелінд"} << "close";
+    QTest::newRow("Author, Enter")
+        << "Author1" << QStringList{" Автор програми", "Ворпелінд"} << "Enter";
+    QTest::newRow("Author, close box")
+        << "Author1" << QStringList{" Автор програми", "Ворпелінд"} << "close";
 }
 
 static void Answer(QMessageBox* box, const QString& answer)
@@ -311,8 +311,10 @@ void ShellTest::informationBoxes()
     QCOMPARE(box.buttons, QStringList{"OK"});
     QCOMPARE(box.defaultButton, QStringLiteral("OK"));
     QCOMPARE(box.focusedButton, QStringLiteral("OK"));
-    QVERIFY2(box.centreOffset.manhattanLength() <= 2,
-             qPrintable(QString("off centre by %1,%2").arg(box.centreOffset.x()).arg(box.centreOffset.y())));
+    QVERIFY2(
+        box.centreOffset.manhattanLength() <= 2,
+        qPrintable(
+            QString("off centre by %1,%2").arg(box.centreOffset.x()).arg(box.centreOffset.y())));
     QVERIFY(!box.windowIcon);
     // Wide enough that the title bar shows "Information" whole (the bare box is 179 pixels).
     QVERIFY2(box.width >= zelmarith::CaptionRoom(box.title),
@@ -395,7 +397,8 @@ void ShellTest::keyboardAccess()
         QTest::keyClick(file, Qt::Key_E);
         QCOMPARE(answerer.seen().title, QStringLiteral("Confirm"));
         QVERIFY(Form1->isVisible());
-    }    QApplication::setActiveWindow(Form1);  // the offscreen platform does not give it back
+    }
+    QApplication::setActiveWindow(Form1);  // the offscreen platform does not give it back
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
     BoxAnswerer author(Click("OK"));
@@ -458,8 +461,8 @@ void ShellTest::buttonSets_data()
     QTest::addColumn<int>("onEsc");
     QTest::addColumn<int>("onClose");
     QTest::newRow("all four") << unsigned(mbCancel | mbOK | mbNo | mbYes)
-                              << QStringList{"&Yes", "&No", "OK", "Cancel"} << "OK"
-                              << int(mrCancel) << int(mrCancel);
+                              << QStringList{"&Yes", "&No", "OK", "Cancel"} << "OK" << int(mrCancel)
+                              << int(mrCancel);
     QTest::newRow("Yes No") << unsigned(mbYes | mbNo) << QStringList{"&Yes", "&No"} << "&Yes"
                             << int(mrNo) << int(mrCancel);
     QTest::newRow("OK Cancel") << unsigned(mbOK | mbCancel) << QStringList{"OK", "Cancel"} << "OK"
@@ -489,9 +492,8 @@ void ShellTest::buttonSets()
         QCOMPARE(int(MessageDlg("x", MsgDlgType::Information, buttons)), onClose);
     }
     {
-        BoxAnswerer answerer([](QMessageBox*) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        });
+        BoxAnswerer answerer(
+            [](QMessageBox*) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); });
         const int chosen = MessageDlg("x", MsgDlgType::Information, buttons);
         QCOMPARE(chosen, defaultButton == "OK" ? int(mrOk) : int(mrYes));
     }
@@ -501,15 +503,24 @@ void ShellTest::fullStop_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point overflow" << "Floating point overflow.";
-    QTest::newRow("digit") << "Error 7" << "Error 7.";
-    QTest::newRow("Cyrillic") << "Не можу" << "Не можу.";
-    QTest::newRow("bang") << "Kпр>0.15 !" << "Kпр>0.15 !";
-    QTest::newRow("stop") << "Done." << "Done.";
-    QTest::newRow("blank") << "trailing " << "trailing ";
-    QTest::newRow("quote") << "'12a'" << "'12a'";
-    QTest::newRow("slash") << "a/" << "a/.";  // '/' sorts after '.'
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("letter") << "Floating point overflow"
+                            << "Floating point overflow.";
+    QTest::newRow("digit") << "Error 7"
+                           << "Error 7.";
+    QTest::newRow("Cyrillic") << "Не можу"
+                              << "Не можу.";
+    QTest::newRow("bang") << "Kпр>0.15 !"
+                          << "Kпр>0.15 !";
+    QTest::newRow("stop") << "Done."
+                          << "Done.";
+    QTest::newRow("blank") << "trailing "
+                           << "trailing ";
+    QTest::newRow("quote") << "'12a'"
+                           << "'12a'";
+    QTest::newRow("slash") << "a/"
+                           << "a/.";  // '/' sorts after '.'
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void ShellTest::fullStop()
@@ -528,7 +539,8 @@ void ShellTest::escapedError_data()
                                  << "Floating point division by zero.";
     QTest::newRow("own check") << 0 << "Не можу порахувати точно !"
                                << "Не можу порахувати точно !";
-    QTest::newRow("std::runtime_error") << 1 << "something broke" << "something broke.";
+    QTest::newRow("std::runtime_error") << 1 << "something broke"
+                                        << "something broke.";
 }
 
 void ShellTest::escapedError()

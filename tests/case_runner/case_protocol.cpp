@@ -39,10 +39,7 @@ std::string Serialized(const QJsonValue& value)
 
 class Answer {
 public:
-    Answer& add(const char* key, const QJsonValue& value)
-    {
-        return addRaw(key, Serialized(value));
-    }
+    Answer& add(const char* key, const QJsonValue& value) { return addRaw(key, Serialized(value)); }
     Answer& addRaw(const char* key, const std::string& json)
     {
         text_ += text_.empty() ? "{" : ",";
@@ -145,8 +142,7 @@ std::string Write(const QJsonObject& o)
     const char sep = Separator(o);
     const double value = DoubleOf(String(Required(o, "bits"), "bits"));
     const int precision = Integer(Required(o, "precision"), "precision",
-                                  std::numeric_limits<int>::min(),
-                                  std::numeric_limits<int>::max());
+                                  std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     return Answer().add("text", Q(FormatGeneral(value, precision, sep))).str();
 }
 
@@ -200,11 +196,21 @@ std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
 std::string CheckFiguresJson(const SimulationFigures& f)
 {
     const std::pair<const char*, double> figures[] = {
-        {"U0", f.U0}, {"ripplePP", f.ripplePP}, {"Kp", f.Kp}, {"diodePeak", f.diodePeak},
-        {"diodeMean", f.diodeMean}, {"diodeRms", f.diodeRms}, {"reversePeak", f.reversePeak},
-        {"windingRms", f.windingRms}, {"capacitorRms", f.capacitorRms}, {"VA", f.VA},
-        {"surgePeak", f.surgePeak}, {"U0min", f.U0min}, {"Kpmax", f.Kpmax},
-        {"U0max", f.U0max}, {"reverseMax", f.reverseMax},
+        {"U0", f.U0},
+        {"ripplePP", f.ripplePP},
+        {"Kp", f.Kp},
+        {"diodePeak", f.diodePeak},
+        {"diodeMean", f.diodeMean},
+        {"diodeRms", f.diodeRms},
+        {"reversePeak", f.reversePeak},
+        {"windingRms", f.windingRms},
+        {"capacitorRms", f.capacitorRms},
+        {"VA", f.VA},
+        {"surgePeak", f.surgePeak},
+        {"U0min", f.U0min},
+        {"Kpmax", f.Kpmax},
+        {"U0max", f.U0max},
+        {"reverseMax", f.reverseMax},
     };
     Answer answer;
     for (const auto& [name, value] : figures)
@@ -220,7 +226,8 @@ std::string SimCheck(const QJsonObject& o, const SimCheckDriver& driver)
     Answer answer = RectifierAnswer(out.run);
     answer.addRaw("figures", out.figures ? CheckFiguresJson(*out.figures) : "null");
     if (out.exactU2hh && out.exactC0uF)
-        answer.addRaw("exact", Answer().add("U2hh", *out.exactU2hh).add("C0uF", *out.exactC0uF).str());
+        answer.addRaw("exact",
+                      Answer().add("U2hh", *out.exactU2hh).add("C0uF", *out.exactC0uF).str());
     else
         answer.addRaw("exact", "null");
     if (out.checkError)

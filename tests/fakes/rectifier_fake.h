@@ -23,13 +23,20 @@ namespace zelmarith::fake {
 inline std::string InitialText(RectifierField f)
 {
     switch (f) {
-    case RectifierField::EditU0: return "12";
-    case RectifierField::EditI0: return "1";
-    case RectifierField::EditKp0: return "0,1";
-    case RectifierField::EditF: return "50";
-    case RectifierField::EditDUpr: return "1,0";
-    case RectifierField::Edit1: return "Edit1";
-    default: return "";
+    case RectifierField::EditU0:
+        return "12";
+    case RectifierField::EditI0:
+        return "1";
+    case RectifierField::EditKp0:
+        return "0,1";
+    case RectifierField::EditF:
+        return "50";
+    case RectifierField::EditDUpr:
+        return "1,0";
+    case RectifierField::Edit1:
+        return "Edit1";
+    default:
+        return "";
     }
 }
 

@@ -149,7 +149,8 @@ QString describe(const State& s)
     return u"EditR="_qs + shortened(s.r) + u" EditC="_qs + shortened(s.c) + u" ComboBoxKR="_qs +
            shortened(s.krText) + u'/' + QString::number(s.kr) + u" ComboBoxKC="_qs +
            shortened(s.kcText) + u'/' + QString::number(s.kc) + u" EditF="_qs + shortened(s.f) +
-           u" Edit1="_qs + shortened(s.edit1) + u" True time="_qs + (s.trueTime ? u"1"_qs : u"0"_qs);
+           u" Edit1="_qs + shortened(s.edit1) + u" True time="_qs +
+           (s.trueTime ? u"1"_qs : u"0"_qs);
 }
 
 // A text field by name; a list's text by the list's name.
@@ -165,10 +166,12 @@ public:
     Driver(TPagesDlg1& dlg, std::uint64_t seed) : dlg_(dlg), rng_(seed), seed_(seed)
     {
         for (QLineEdit* output : {dlg.EditF, dlg.Edit1})
-            QObject::connect(output, &QLineEdit::textEdited, &dlg, [this] { outputsEdited_ = true; });
+            QObject::connect(output, &QLineEdit::textEdited, &dlg,
+                             [this] { outputsEdited_ = true; });
         // Every edit of these calculates, even one that ends where the step began.
-        for (QLineEdit* input : {static_cast<QLineEdit*>(dlg.EditR), static_cast<QLineEdit*>(dlg.EditC),
-                                 dlg.ComboBoxKR->lineEdit(), dlg.ComboBoxKC->lineEdit()})
+        for (QLineEdit* input :
+             {static_cast<QLineEdit*>(dlg.EditR), static_cast<QLineEdit*>(dlg.EditC),
+              dlg.ComboBoxKR->lineEdit(), dlg.ComboBoxKC->lineEdit()})
             QObject::connect(input, &QLineEdit::textEdited, &dlg, [this] { inputsEdited_ = true; });
     }
     QString step(int index);
@@ -189,7 +192,10 @@ private:
     {
         QTest::keyClick(focused(), k, mods);
     }
-    QPoint inside(QWidget* w) { return {1 + rng_.below(w->width() - 2), 1 + rng_.below(w->height() - 2)}; }
+    QPoint inside(QWidget* w)
+    {
+        return {1 + rng_.below(w->width() - 2), 1 + rng_.below(w->height() - 2)};
+    }
     QLineEdit* focusText();
     QString unitText(const QComboBox* list);
     QString act();
@@ -215,19 +221,28 @@ private:
 // A text field, as the keyboard reaches it: mostly the entries and the lists' texts.
 QLineEdit* Driver::focusText()
 {
-    QLineEdit* const all[] = {dlg_.EditR, dlg_.EditC, dlg_.ComboBoxKR->lineEdit(),
-                              dlg_.ComboBoxKC->lineEdit(), dlg_.EditF, dlg_.Edit1};
+    QLineEdit* const all[] = {
+        dlg_.EditR, dlg_.EditC, dlg_.ComboBoxKR->lineEdit(), dlg_.ComboBoxKC->lineEdit(),
+        dlg_.EditF, dlg_.Edit1};
     QLineEdit* text = all[rng_.weighted({30, 30, 15, 15, 5, 5})];
-    QWidget* owner = text->parentWidget() == dlg_.ComboBoxKR || text->parentWidget() == dlg_.ComboBoxKC
-                         ? text->parentWidget()
-                         : text;
+    QWidget* owner =
+        text->parentWidget() == dlg_.ComboBoxKR || text->parentWidget() == dlg_.ComboBoxKC
+            ? text->parentWidget()
+            : text;
     if (!text->hasFocus() || rng_.chance(30))
         owner->setFocus(Qt::TabFocusReason);
     switch (rng_.below(6)) {
-    case 0: key(Qt::Key_End); break;
-    case 1: key(Qt::Key_Home); break;
-    case 2: key(Qt::Key_Left); break;
-    default: break;
+    case 0:
+        key(Qt::Key_End);
+        break;
+    case 1:
+        key(Qt::Key_Home);
+        break;
+    case 2:
+        key(Qt::Key_Left);
+        break;
+    default:
+        break;
     }
     return text;
 }
@@ -236,28 +251,48 @@ QLineEdit* Driver::focusText()
 // now and then a near miss or another list's unit.
 QString Driver::unitText(const QComboBox* list)
 {
-    static const QStringList others = {u"mic"_qs, u"k"_qs, u""_qs, u"milli"_qs, u"ohms"_qs,
+    static const QStringList others = {u"mic"_qs,  u"k"_qs,     u""_qs,     u"milli"_qs, u"ohms"_qs,
                                        u"Mega"_qs, u"pico "_qs, u"kilo"_qs, u"nano"_qs};
     if (rng_.chance(25))
         return rng_.pick(others);
     QString unit = list->itemText(rng_.below(list->count()));
     switch (rng_.below(4)) {
-    case 0: unit = unit.toUpper(); break;
-    case 1: unit = unit.trimmed(); break;
-    case 2: unit = u' ' + unit.trimmed() + u"  "_qs; break;
-    default: break;
+    case 0:
+        unit = unit.toUpper();
+        break;
+    case 1:
+        unit = unit.trimmed();
+        break;
+    case 2:
+        unit = u' ' + unit.trimmed() + u"  "_qs;
+        break;
+    default:
+        break;
     }
     return unit;
 }
 
 QString Driver::act()
 {
-    enum { Type, TypeUnit, Delete, Paste, Undo, PickKey, PickList, TickTrueTime, Press, Tab,
-           HideShow, EnterValue };
+    enum {
+        Type,
+        TypeUnit,
+        Delete,
+        Paste,
+        Undo,
+        PickKey,
+        PickList,
+        TickTrueTime,
+        Press,
+        Tab,
+        HideShow,
+        EnterValue
+    };
     const bool trueTime = dlg_.RCCheckBox1->isChecked();
     // A list without a unit makes every calculation fail: naming a unit again is likelier then.
     const bool noUnit = dlg_.ComboBoxKR->currentIndex() < 0 || dlg_.ComboBoxKC->currentIndex() < 0;
-    const int kind = rng_.weighted({20, noUnit ? 25 : 8, 10, 8, 3, 8, 5, trueTime ? 2 : 15, 5, 4, 2, 15});
+    const int kind =
+        rng_.weighted({20, noUnit ? 25 : 8, 10, 8, 3, 8, 5, trueTime ? 2 : 15, 5, 4, 2, 15});
     QString what;
     switch (kind) {
     case Type: {
@@ -268,9 +303,10 @@ QString Driver::act()
         break;
     }
     case TypeUnit: {
-        QComboBox* list = dlg_.ComboBoxKR->currentIndex() < 0 && rng_.chance(70) ? dlg_.ComboBoxKR
+        QComboBox* list = dlg_.ComboBoxKR->currentIndex() < 0 && rng_.chance(70)   ? dlg_.ComboBoxKR
                           : dlg_.ComboBoxKC->currentIndex() < 0 && rng_.chance(70) ? dlg_.ComboBoxKC
-                          : rng_.chance(50) ? dlg_.ComboBoxKR : dlg_.ComboBoxKC;
+                          : rng_.chance(50)                                        ? dlg_.ComboBoxKR
+                                            : dlg_.ComboBoxKC;
         list->setFocus(Qt::TabFocusReason);
         list->lineEdit()->selectAll();
         const QString unit = unitText(list);
@@ -284,10 +320,19 @@ QString Driver::act()
     case Delete: {
         QLineEdit* text = focusText();
         switch (rng_.below(4)) {
-        case 0: key(Qt::Key_Backspace); break;
-        case 1: key(Qt::Key_Delete); break;
-        case 2: key(Qt::Key_A, Qt::ControlModifier); key(Qt::Key_Delete); break;
-        default: key(Qt::Key_X, Qt::ControlModifier); break;
+        case 0:
+            key(Qt::Key_Backspace);
+            break;
+        case 1:
+            key(Qt::Key_Delete);
+            break;
+        case 2:
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Delete);
+            break;
+        default:
+            key(Qt::Key_X, Qt::ControlModifier);
+            break;
         }
         what = u"delete in "_qs + nameOf(text);
         break;
@@ -295,7 +340,8 @@ QString Driver::act()
     case Paste: {
         QLineEdit* text = focusText();
         auto* list = qobject_cast<QComboBox*>(text->parentWidget());
-        const QString pasted = list && rng_.chance(50) ? unitText(list) : randomuse::pastedText(rng_, longPercent);
+        const QString pasted =
+            list && rng_.chance(50) ? unitText(list) : randomuse::pastedText(rng_, longPercent);
         QGuiApplication::clipboard()->setText(pasted);
         key(Qt::Key_V, Qt::ControlModifier);
         what = u"paste "_qs + randomuse::shortened(pasted) + u" into "_qs + nameOf(text);
@@ -327,7 +373,8 @@ QString Driver::act()
         if (view->isVisible())
             QTest::keyClick(view, Qt::Key_Return);
         picked_ = !view->isVisible();
-        what = u"pick item "_qs + QString::number(item) + u" from the opened "_qs + list->objectName();
+        what =
+            u"pick item "_qs + QString::number(item) + u" from the opened "_qs + list->objectName();
         break;
     }
     case TickTrueTime:
@@ -387,9 +434,10 @@ QString Driver::act()
                 return true;
             }
         };
-        TEdit* field = unreadable(dlg_.EditR) && rng_.chance(70) ? dlg_.EditR
+        TEdit* field = unreadable(dlg_.EditR) && rng_.chance(70)   ? dlg_.EditR
                        : unreadable(dlg_.EditC) && rng_.chance(70) ? dlg_.EditC
-                       : rng_.chance(50) ? dlg_.EditR : dlg_.EditC;
+                       : rng_.chance(50)                           ? dlg_.EditR
+                                                                   : dlg_.EditC;
         field->setFocus(Qt::TabFocusReason);
         const QString value = randomuse::sensibleValue(rng_, field->objectName());
         QTest::keyClicks(field, value);

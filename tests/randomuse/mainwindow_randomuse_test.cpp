@@ -124,8 +124,8 @@ QString differences(const State& expected, const State& actual)
             out << nameOf(F(i)) + u": expected "_qs + randomuse::shortened(expected.texts[i]) +
                        u", shown "_qs + randomuse::shortened(actual.texts[i]);
     if (expected.labelVisible != actual.labelVisible)
-        out << u"StTextError: expected "_qs + (expected.labelVisible ? u"shown"_qs : u"hidden"_qs)
-            + u" with "_qs + randomuse::shortened(expected.caption);
+        out << u"StTextError: expected "_qs + (expected.labelVisible ? u"shown"_qs : u"hidden"_qs) +
+                   u" with "_qs + randomuse::shortened(expected.caption);
     else if (expected.labelVisible && expected.caption != actual.caption)
         out << u"StTextError: expected "_qs + randomuse::shortened(expected.caption) +
                    u", shown "_qs + randomuse::shortened(actual.caption);
@@ -188,10 +188,9 @@ public:
         QStringList parts{QString::number(stepsWithRuns_) + u" steps ran, "_qs +
                           QString::number(successes_) + u" ended hidden, "_qs +
                           QString::number(depth_[2]) + u" nested 2 deep, "_qs +
-                          QString::number(depth_[3]) + u" 3 deep, "_qs +
-                          QString::number(saves_) + u" saved, "_qs + QString::number(opens_) +
-                          u" opened ("_qs + QString::number(wholeOpens_) +
-                          u" checked whole)"_qs};
+                          QString::number(depth_[3]) + u" 3 deep, "_qs + QString::number(saves_) +
+                          u" saved, "_qs + QString::number(opens_) + u" opened ("_qs +
+                          QString::number(wholeOpens_) + u" checked whole)"_qs};
         for (auto it = messages_.cbegin(); it != messages_.cend(); ++it)
             parts << it.key() + u": "_qs + QString::number(it.value());
         return parts.join(u", "_qs);
@@ -215,7 +214,10 @@ private:
     {
         QTest::keyClick(focused(), k, mods);
     }
-    QPoint inside(QWidget* w) { return {1 + rng_.below(w->width() - 2), 1 + rng_.below(w->height() - 2)}; }
+    QPoint inside(QWidget* w)
+    {
+        return {1 + rng_.below(w->width() - 2), 1 + rng_.below(w->height() - 2)};
+    }
     TEdit* focusField();
     void moveCaret(QString& what);
     QString act();
@@ -255,19 +257,51 @@ TEdit* Driver::focusField()
 void Driver::moveCaret(QString& what)
 {
     switch (rng_.below(7)) {
-    case 0: key(Qt::Key_End); what += u" End"_qs; break;
-    case 1: key(Qt::Key_Home); what += u" Home"_qs; break;
-    case 2: key(Qt::Key_Left); what += u" Left"_qs; break;
-    case 3: key(Qt::Key_Right); what += u" Right"_qs; break;
-    case 4: key(Qt::Key_Left, Qt::ShiftModifier); what += u" Shift+Left"_qs; break;
-    default: break;  // keep the selection: typing replaces it
+    case 0:
+        key(Qt::Key_End);
+        what += u" End"_qs;
+        break;
+    case 1:
+        key(Qt::Key_Home);
+        what += u" Home"_qs;
+        break;
+    case 2:
+        key(Qt::Key_Left);
+        what += u" Left"_qs;
+        break;
+    case 3:
+        key(Qt::Key_Right);
+        what += u" Right"_qs;
+        break;
+    case 4:
+        key(Qt::Key_Left, Qt::ShiftModifier);
+        what += u" Shift+Left"_qs;
+        break;
+    default:
+        break;  // keep the selection: typing replaces it
     }
 }
 
 QString Driver::act()
 {
-    enum { Type, Delete, Paste, Undo, Circuit, Mode, ClickC0, ClickKp0, TickRtr, TickRealTime,
-           Button, Tab, KeysToFocus, EnterValue, Point, SaveOrOpen };
+    enum {
+        Type,
+        Delete,
+        Paste,
+        Undo,
+        Circuit,
+        Mode,
+        ClickC0,
+        ClickKp0,
+        TickRtr,
+        TickRealTime,
+        Button,
+        Tab,
+        KeysToFocus,
+        EnterValue,
+        Point,
+        SaveOrOpen
+    };
     // While RealTime is unticked, ticking it again is likelier, so that most steps run with it;
     // after a row of failed runs a sensible value is likelier, so that runs get far.
     const bool realTime = form_.realTime()->isChecked();
@@ -287,10 +321,14 @@ QString Driver::act()
         QWidget* under = central->childAt(at);
         if (!under)
             under = central;
-        what = u"point at "_qs + (under->objectName().isEmpty() ? QString::fromLatin1(under->metaObject()->className()) : under->objectName());
+        what = u"point at "_qs + (under->objectName().isEmpty()
+                                      ? QString::fromLatin1(under->metaObject()->className())
+                                      : under->objectName());
         if (form_.hints()->currentHint() != HintTracker::hintOf(under))
-            actFault_ = u"the status bar has the hint "_qs + randomuse::shortened(form_.hints()->currentHint()) +
-                        u", the control under the pointer "_qs + randomuse::shortened(HintTracker::hintOf(under));
+            actFault_ = u"the status bar has the hint "_qs +
+                        randomuse::shortened(form_.hints()->currentHint()) +
+                        u", the control under the pointer "_qs +
+                        randomuse::shortened(HintTracker::hintOf(under));
         break;
     }
     case EnterValue: {
@@ -318,11 +356,27 @@ QString Driver::act()
         what = u"delete in "_qs + field->objectName();
         moveCaret(what);
         switch (rng_.below(5)) {
-        case 0: key(Qt::Key_Backspace); what += u" Backspace"_qs; break;
-        case 1: key(Qt::Key_Delete); what += u" Delete"_qs; break;
-        case 2: key(Qt::Key_A, Qt::ControlModifier); key(Qt::Key_Delete); what += u" Ctrl+A Delete"_qs; break;
-        case 3: key(Qt::Key_X, Qt::ControlModifier); what += u" Ctrl+X"_qs; break;
-        default: key(Qt::Key_Backspace, Qt::ControlModifier); what += u" Ctrl+Backspace"_qs; break;
+        case 0:
+            key(Qt::Key_Backspace);
+            what += u" Backspace"_qs;
+            break;
+        case 1:
+            key(Qt::Key_Delete);
+            what += u" Delete"_qs;
+            break;
+        case 2:
+            key(Qt::Key_A, Qt::ControlModifier);
+            key(Qt::Key_Delete);
+            what += u" Ctrl+A Delete"_qs;
+            break;
+        case 3:
+            key(Qt::Key_X, Qt::ControlModifier);
+            what += u" Ctrl+X"_qs;
+            break;
+        default:
+            key(Qt::Key_Backspace, Qt::ControlModifier);
+            what += u" Ctrl+Backspace"_qs;
+            break;
         }
         break;
     }
@@ -355,7 +409,8 @@ QString Driver::act()
         } else {
             QRadioButton* selected = group->button(group->itemIndex());
             selected->setFocus(Qt::TabFocusReason);
-            const Qt::Key arrow = rng_.pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
+            const Qt::Key arrow =
+                rng_.pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
             key(arrow);
             what = u"arrow key in "_qs + group->objectName();
         }
@@ -386,7 +441,8 @@ QString Driver::act()
     }
     case Button:
         if (rng_.chance(70)) {
-            QTest::mouseClick(form_.buttonRaschet(), Qt::LeftButton, {}, inside(form_.buttonRaschet()));
+            QTest::mouseClick(form_.buttonRaschet(), Qt::LeftButton, {},
+                              inside(form_.buttonRaschet()));
             what = u"click ButtonRaschet"_qs;
         } else {
             form_.buttonRaschet()->setFocus(Qt::TabFocusReason);
@@ -400,7 +456,8 @@ QString Driver::act()
         const int n = 1 + rng_.below(3);
         for (int i = 0; i < n; ++i)
             key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        what = (back ? u"Shift+Tab x"_qs : u"Tab x"_qs) + QString::number(n) + u" to "_qs + focusedName();
+        what = (back ? u"Shift+Tab x"_qs : u"Tab x"_qs) + QString::number(n) + u" to "_qs +
+               focusedName();
         break;
     }
     case KeysToFocus: {
@@ -455,8 +512,8 @@ QString Driver::saveOrOpen()
     const bool whole = !settled.labelVisible && differences(oneRun(settled), settled).isEmpty();
     wholeOpens_ += whole;
     if (whole && !differences(settled, after).isEmpty())
-        actFault_ = u"the reopened window differs from the saved one: "_qs +
-                    differences(settled, after);
+        actFault_ =
+            u"the reopened window differs from the saved one: "_qs + differences(settled, after);
     return u"open"_qs;
 }
 
@@ -541,7 +598,8 @@ QString Driver::step(int index)
         if (!after.labelVisible)
             ++successes_;
         else
-            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_qs : after.caption.left(12)];
+            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_qs
+                                                        : after.caption.left(12)];
     }
     if (fault.isEmpty())
         return {};

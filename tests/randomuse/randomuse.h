@@ -26,7 +26,10 @@ public:
     int below(int n) { return n <= 1 ? 0 : static_cast<int>(next() % static_cast<unsigned>(n)); }
     bool chance(int percent) { return below(100) < percent; }
     template <class T>
-    const T& pick(const QList<T>& items) { return items[below(static_cast<int>(items.size()))]; }
+    const T& pick(const QList<T>& items)
+    {
+        return items[below(static_cast<int>(items.size()))];
+    }
     // An index by weight.
     int weighted(const QList<int>& weights)
     {
@@ -133,18 +136,59 @@ inline QString pastedText(Rng& rng, int longPercent)
         }
     }
     static const QStringList fixed = {
-        u"12"_qs, u"13"_qs, u"1"_qs, u"0"_qs, u"-0"_qs, u"0,1"_qs, u"0.1"_qs, u"0,15"_qs,
-        u"0,16"_qs, u"50"_qs, u"60"_qs, u"1,0"_qs, u"2000"_qs, u"1000"_qs, u"2000,002"_qs,
-        u"-12"_qs, u"3"_qs, u"0,84"_qs, u"1e308"_qs, u"1e309"_qs, u"-1e308"_qs, u"1e-400"_qs,
-        u"5e-324"_qs, u"1e4932"_qs, u"1e4933"_qs, u"6e307"_qs, u"0,000001"_qs, u"-0,000001"_qs,
-        u","_qs, u"."_qs, u"1,2.3"_qs, u"1.2,3"_qs, u" 12 "_qs, u"\t12"_qs, u"1 2"_qs, u"+5"_qs,
-        u"--5"_qs, u"1e"_qs, u"1e+"_qs, u"e5"_qs, u"1E-3"_qs, u"nan"_qs, u"inf"_qs, u"abc"_qs,
-        u"12\u0435"_qs,          // a Cyrillic e
-        u"\u2212" "12"_qs,       // the minus sign
-        u"1\u00A0" "2"_qs,       // a no-break space
-        u"\uFF11\uFF12"_qs,      // full-width digits
-        u"\U0001F600"_qs,        // outside the basic plane
-        u"'%s'"_qs, u"%n%n"_qs,  // formats must stay plain text
+        u"12"_qs,
+        u"13"_qs,
+        u"1"_qs,
+        u"0"_qs,
+        u"-0"_qs,
+        u"0,1"_qs,
+        u"0.1"_qs,
+        u"0,15"_qs,
+        u"0,16"_qs,
+        u"50"_qs,
+        u"60"_qs,
+        u"1,0"_qs,
+        u"2000"_qs,
+        u"1000"_qs,
+        u"2000,002"_qs,
+        u"-12"_qs,
+        u"3"_qs,
+        u"0,84"_qs,
+        u"1e308"_qs,
+        u"1e309"_qs,
+        u"-1e308"_qs,
+        u"1e-400"_qs,
+        u"5e-324"_qs,
+        u"1e4932"_qs,
+        u"1e4933"_qs,
+        u"6e307"_qs,
+        u"0,000001"_qs,
+        u"-0,000001"_qs,
+        u","_qs,
+        u"."_qs,
+        u"1,2.3"_qs,
+        u"1.2,3"_qs,
+        u" 12 "_qs,
+        u"\t12"_qs,
+        u"1 2"_qs,
+        u"+5"_qs,
+        u"--5"_qs,
+        u"1e"_qs,
+        u"1e+"_qs,
+        u"e5"_qs,
+        u"1E-3"_qs,
+        u"nan"_qs,
+        u"inf"_qs,
+        u"abc"_qs,
+        u"12\u0435"_qs,  // a Cyrillic e
+        u"\u2212"
+        "12"_qs,  // the minus sign
+        u"1\u00A0"
+        "2"_qs,              // a no-break space
+        u"\uFF11\uFF12"_qs,  // full-width digits
+        u"\U0001F600"_qs,    // outside the basic plane
+        u"'%s'"_qs,
+        u"%n%n"_qs,  // formats must stay plain text
         QString(),
     };
     if (rng.chance(60))

@@ -20,11 +20,11 @@ private:
     std::string message_;
 };
 
-#define ZELMARITH_ERROR_KIND(Name)                                               \
-    class Name : public Exception {                                              \
-    public:                                                                      \
-        using Exception::Exception;                                              \
-        const char* className() const noexcept override { return #Name; }        \
+#define ZELMARITH_ERROR_KIND(Name)                                        \
+    class Name : public Exception {                                       \
+    public:                                                               \
+        using Exception::Exception;                                       \
+        const char* className() const noexcept override { return #Name; } \
     }
 
 ZELMARITH_ERROR_KIND(EConvertError);  // a field's text is not a number

@@ -75,8 +75,8 @@ long double ScaleToExtended(const Significand& sig, long long exp10)
         if (exp10 > 0 && exp10 <= kMaxExactPow10)
             return static_cast<long double>(whole) * kExactPow10[exp10];
         // A few more powers still leave an exact whole number below 10^19.
-        if (exp10 > kMaxExactPow10
-            && static_cast<long long>(digits) + (exp10 - kMaxExactPow10) <= kMaxFastDigits) {
+        if (exp10 > kMaxExactPow10 &&
+            static_cast<long long>(digits) + (exp10 - kMaxExactPow10) <= kMaxFastDigits) {
             for (long long k = exp10 - kMaxExactPow10; k > 0; --k)
                 whole *= 10;
             return static_cast<long double>(whole) * kExactPow10[kMaxExactPow10];
@@ -102,10 +102,26 @@ long double ScaleToExtended(const Significand& sig, long long exp10)
 __extension__ typedef unsigned __int128 Uint128;
 
 constexpr std::uint64_t kPow10U[] = {
-    1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull, 100000000ull,
-    1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull, 10000000000000ull,
-    100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
-    1000000000000000000ull, 10000000000000000000ull,
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+    10000000000000000000ull,
 };
 
 int BitLength(Uint128 x)

@@ -41,10 +41,14 @@ constexpr long double kRoot2Current = 1.414L;
 constexpr long double ResistanceRatioFactor(Circuit circuit)
 {
     switch (circuit) {
-    case Circuit::SinglePhase: return 3.2L;
-    case Circuit::TwoPhase: return 1.6L;
-    case Circuit::Bridge: return 1.6L;
-    case Circuit::Doubling: return 6.3L;
+    case Circuit::SinglePhase:
+        return 3.2L;
+    case Circuit::TwoPhase:
+        return 1.6L;
+    case Circuit::Bridge:
+        return 1.6L;
+    case Circuit::Doubling:
+        return 6.3L;
     }
     return 0;
 }

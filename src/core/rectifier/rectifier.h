@@ -10,9 +10,9 @@ namespace zelmarith {
 class RectifierView {
 public:
     virtual NumberField& field(RectifierField which) = 0;
-    virtual int schemeIndex() const = 0;   // item index of Shema, 0..3 (see CircuitFromIndex)
-    virtual int modeIndex() const = 0;     // item index of TypeConst; 0, anything else is 1
-    virtual bool rtrEntered() const = 0;   // CheckBoxRtr ticked
+    virtual int schemeIndex() const = 0;  // item index of Shema, 0..3 (see CircuitFromIndex)
+    virtual int modeIndex() const = 0;    // item index of TypeConst; 0, anything else is 1
+    virtual bool rtrEntered() const = 0;  // CheckBoxRtr ticked
     virtual void showError(const std::string& message) = 0;  // StTextError: set text, show
     virtual void hideError() = 0;                            // StTextError: hide
 

@@ -94,9 +94,10 @@ void TPagesDlg1::scaleToFont()
         return (2 * v * textHeight + kDesignTextHeight) / (2 * kDesignTextHeight);
     };
     // The pages are placed by the page control.
-    QWidget* const placed[] = {Panel1, Panel2, PageControl1, GroupBox1, Label1, EditC, Label2,
-                               EditR, ComboBoxKC, GroupBox2, Label3, EditF, Button1,
-                               RCCheckBox1, Edit1, ComboBoxKR, OKBtn, CancelBtn, HelpBtn};
+    QWidget* const placed[] = {Panel1,     Panel2, PageControl1, GroupBox1,   Label1,
+                               EditC,      Label2, EditR,        ComboBoxKC,  GroupBox2,
+                               Label3,     EditF,  Button1,      RCCheckBox1, Edit1,
+                               ComboBoxKR, OKBtn,  CancelBtn,    HelpBtn};
     for (QWidget* w : placed) {
         const QRect r = w->geometry();
         w->setGeometry(scaled(r.x()), scaled(r.y()), scaled(r.width()), scaled(r.height()));
@@ -110,8 +111,18 @@ void TPagesDlg1::scaleToFont()
 void TPagesDlg1::setupTabOrder()
 {
     // The capacitance field comes before the resistance field although it lies below it.
-    QWidget* const order[] = {PageControl1->tabBar(), EditC, EditR, ComboBoxKC, EditF, Button1,
-                              RCCheckBox1, Edit1, ComboBoxKR, OKBtn, CancelBtn, HelpBtn};
+    QWidget* const order[] = {PageControl1->tabBar(),
+                              EditC,
+                              EditR,
+                              ComboBoxKC,
+                              EditF,
+                              Button1,
+                              RCCheckBox1,
+                              Edit1,
+                              ComboBoxKR,
+                              OKBtn,
+                              CancelBtn,
+                              HelpBtn};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -168,8 +179,7 @@ void TPagesDlg1::setInputsQuietly(const Inputs& in)
         const QSignalBlocker quiet(edit);
         edit->setText(text);
     }
-    for (auto [list, typed] :
-         {std::pair{ComboBoxKR, in.comboBoxKR}, {ComboBoxKC, in.comboBoxKC}}) {
+    for (auto [list, typed] : {std::pair{ComboBoxKR, in.comboBoxKR}, {ComboBoxKC, in.comboBoxKC}}) {
         const QSignalBlocker quietList(list);
         const QSignalBlocker quietText(list->lineEdit());
         list->setCurrentIndex(itemNamed(list, typed));
@@ -261,7 +271,8 @@ void TPagesDlg1::showEvent(QShowEvent* event)
     // placed the window; a move from inside this event would not last.
     if (awaitingFrame_ && !placedShown_) {
         placedShown_ = true;
-        QMetaObject::invokeMethod(this, [this] { correctCentring(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { correctCentring(false); }, Qt::QueuedConnection);
     }
 }
 
@@ -327,10 +338,14 @@ void TPagesDlg1::HelpBtnClick()
 zelmarith::NumberField& TPagesDlg1::field(zelmarith::RCFilterField which)
 {
     switch (which) {
-    case zelmarith::RCFilterField::EditR: return *EditR;
-    case zelmarith::RCFilterField::EditC: return *EditC;
-    case zelmarith::RCFilterField::EditF: return *EditF;
-    case zelmarith::RCFilterField::Edit1: return *Edit1;
+    case zelmarith::RCFilterField::EditR:
+        return *EditR;
+    case zelmarith::RCFilterField::EditC:
+        return *EditC;
+    case zelmarith::RCFilterField::EditF:
+        return *EditF;
+    case zelmarith::RCFilterField::Edit1:
+        return *Edit1;
     }
     return *Edit1;
 }

@@ -80,11 +80,32 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     }
 
     const QList<QWidget*> tabOrder = {
-        ui->EditU0, ui->EditI0, ui->EditKp0, ui->EditDUobr, ui->EditDIm, ui->EditF,
-        ui->Shema->button(0), ui->Shema->button(1), ui->Shema->button(2), ui->Shema->button(3),
-        ui->EditDIsr, ui->ButtonRaschet, ui->EditDUpr, ui->EditUobr, ui->CheckBoxRtr,
-        ui->EditRtr, ui->EditRn, ui->EditIm, ui->EditDRpr, ui->RealTime, ui->EditC0, ui->EditI2,
-        ui->EditU2hh, ui->Edit1, ui->TypeConst->button(0), ui->TypeConst->button(1),
+        ui->EditU0,
+        ui->EditI0,
+        ui->EditKp0,
+        ui->EditDUobr,
+        ui->EditDIm,
+        ui->EditF,
+        ui->Shema->button(0),
+        ui->Shema->button(1),
+        ui->Shema->button(2),
+        ui->Shema->button(3),
+        ui->EditDIsr,
+        ui->ButtonRaschet,
+        ui->EditDUpr,
+        ui->EditUobr,
+        ui->CheckBoxRtr,
+        ui->EditRtr,
+        ui->EditRn,
+        ui->EditIm,
+        ui->EditDRpr,
+        ui->RealTime,
+        ui->EditC0,
+        ui->EditI2,
+        ui->EditU2hh,
+        ui->Edit1,
+        ui->TypeConst->button(0),
+        ui->TypeConst->button(1),
     };
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -132,10 +153,7 @@ void TForm1::changeEvent(QEvent* event)
         fixSize();
 }
 
-zelmarith::NumberField& TForm1::field(zelmarith::RectifierField which)
-{
-    return *edit(which);
-}
+zelmarith::NumberField& TForm1::field(zelmarith::RectifierField which) { return *edit(which); }
 
 TEdit* TForm1::edit(zelmarith::RectifierField which) const
 {

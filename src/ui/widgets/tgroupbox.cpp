@@ -23,6 +23,7 @@ void TGroupBox::paintEvent(QPaintEvent*)
     painter.setClipping(false);
 
     if (!caption.isEmpty())
-        style()->drawItemText(&painter, captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                              palette(), isEnabled(), caption, QPalette::WindowText);
+        style()->drawItemText(&painter, captionRect,
+                              Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, palette(),
+                              isEnabled(), caption, QPalette::WindowText);
 }

@@ -46,52 +46,58 @@ const Ext kZero = 0.0L;
 const Ext kOne = 1.0L;
 const Ext kTiny = 1e-200L;  // a double-sized value whose square needs the extended range
 
-INSTANTIATE_TEST_SUITE_P(Faults, FaultTable, ::testing::Values(
-    FaultCase{"DivideByZero", [] { kOne / kZero; }, "EZeroDivide", "Floating point division by zero"},
-    FaultCase{"DivideByMinusZero", [] { Ext(-2.0L) / Ext(-0.0L); }, "EZeroDivide",
-              "Floating point division by zero"},
-    FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp", "Invalid floating point operation"},
-    FaultCase{"SqrtNegative", [] { Sqrt(Ext(-1e-30L)); }, "EInvalidOp",
-              "Invalid floating point operation"},
-    FaultCase{"SqrtMinusZero", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
-              nullptr, nullptr},
-    FaultCase{"ExtendedOverflow", [] { Ext(1e4000L) * Ext(1e4000L); }, "EOverflow",
-              "Floating point overflow"},
-    FaultCase{"ExtendedOverflowSum", [] { Ext(LDBL_MAX) + Ext(LDBL_MAX); }, "EOverflow",
-              "Floating point overflow"},
-    FaultCase{"ExtendedOverflowQuotient", [] { Ext(1e4000L) / Ext(1e-4000L); }, "EOverflow",
-              "Floating point overflow"},
-    FaultCase{"StoreOverflow", [] { Store(Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
-              "Floating point overflow"},
-    FaultCase{"StoreNegativeOverflow", [] { Store(-Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
-              "Floating point overflow"},
-    FaultCase{"StoreUnderflowIsZero", [] { EXPECT_EQ(Store(kTiny * kTiny), 0.0); }, nullptr, nullptr},
-    FaultCase{"ExtendedUnderflowIsZero", [] { EXPECT_EQ((Ext(1e-4000L) * Ext(1e-4000L)).value(), 0); },
-              nullptr, nullptr},
-    FaultCase{"StoreDenormal", [] { EXPECT_EQ(Store(Ext(0x1p-1074L)), 0x1p-1074); }, nullptr, nullptr},
-    // A tiny A: A*A stays nonzero in extended, so 1/(A*A) is no division by zero; it is finite
-    // in extended and overflows only where it is stored.
-    FaultCase{"TinySquareOverflowsAtStore",
-              [] {
-                  const Ext square = kTiny * kTiny;
-                  EXPECT_GT(square.value(), 0);
-                  const Ext inverse = kOne / square;
-                  EXPECT_NEAR(static_cast<double>(inverse.value() / 1e400L), 1.0, 1e-15);
-                  Store(inverse);
-              },
-              "EOverflow", "Floating point overflow"},
-    // The first faulting operation reports: 1/A with A = 0, not a later inf - inf.
-    FaultCase{"FirstFaultReports",
-              [] {
-                  const Ext a = kZero;
-                  const Ext b = kOne / a - kOne / a;
-                  (void)b;
-              },
-              "EZeroDivide", "Floating point division by zero"},
-    FaultCase{"NotFiniteOperand", [] { Ext(__builtin_infl()) - Ext(__builtin_infl()); }, "EInvalidOp",
-              "Invalid floating point operation"},
-    FaultCase{"StoreNaN", [] { Store(Ext(__builtin_nanl(""))); }, "EInvalidOp",
-              "Invalid floating point operation"}),
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultTable,
+    ::testing::Values(
+        FaultCase{"DivideByZero", [] { kOne / kZero; }, "EZeroDivide",
+                  "Floating point division by zero"},
+        FaultCase{"DivideByMinusZero", [] { Ext(-2.0L) / Ext(-0.0L); }, "EZeroDivide",
+                  "Floating point division by zero"},
+        FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp",
+                  "Invalid floating point operation"},
+        FaultCase{"SqrtNegative", [] { Sqrt(Ext(-1e-30L)); }, "EInvalidOp",
+                  "Invalid floating point operation"},
+        FaultCase{"SqrtMinusZero", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
+                  nullptr, nullptr},
+        FaultCase{"ExtendedOverflow", [] { Ext(1e4000L) * Ext(1e4000L); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"ExtendedOverflowSum", [] { Ext(LDBL_MAX) + Ext(LDBL_MAX); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"ExtendedOverflowQuotient", [] { Ext(1e4000L) / Ext(1e-4000L); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"StoreOverflow", [] { Store(Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"StoreNegativeOverflow", [] { Store(-Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
+                  "Floating point overflow"},
+        FaultCase{"StoreUnderflowIsZero", [] { EXPECT_EQ(Store(kTiny * kTiny), 0.0); }, nullptr,
+                  nullptr},
+        FaultCase{"ExtendedUnderflowIsZero",
+                  [] { EXPECT_EQ((Ext(1e-4000L) * Ext(1e-4000L)).value(), 0); }, nullptr, nullptr},
+        FaultCase{"StoreDenormal", [] { EXPECT_EQ(Store(Ext(0x1p-1074L)), 0x1p-1074); }, nullptr,
+                  nullptr},
+        // A tiny A: A*A stays nonzero in extended, so 1/(A*A) is no division by zero; it is finite
+        // in extended and overflows only where it is stored.
+        FaultCase{"TinySquareOverflowsAtStore",
+                  [] {
+                      const Ext square = kTiny * kTiny;
+                      EXPECT_GT(square.value(), 0);
+                      const Ext inverse = kOne / square;
+                      EXPECT_NEAR(static_cast<double>(inverse.value() / 1e400L), 1.0, 1e-15);
+                      Store(inverse);
+                  },
+                  "EOverflow", "Floating point overflow"},
+        // The first faulting operation reports: 1/A with A = 0, not a later inf - inf.
+        FaultCase{"FirstFaultReports",
+                  [] {
+                      const Ext a = kZero;
+                      const Ext b = kOne / a - kOne / a;
+                      (void)b;
+                  },
+                  "EZeroDivide", "Floating point division by zero"},
+        FaultCase{"NotFiniteOperand", [] { Ext(__builtin_infl()) - Ext(__builtin_infl()); },
+                  "EInvalidOp", "Invalid floating point operation"},
+        FaultCase{"StoreNaN", [] { Store(Ext(__builtin_nanl(""))); }, "EInvalidOp",
+                  "Invalid floating point operation"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ext, CarriesTheExtendedPrecision)

@@ -40,8 +40,8 @@ protected:
                                               "LC_TIME\ncopy \"POSIX\"\nEND LC_TIME\n"
                                               "LC_MESSAGES\ncopy \"POSIX\"\nEND LC_MESSAGES\n";
         // It warns about the categories left out, and builds the locale all the same.
-        const std::string command = "localedef -c -f ANSI_X3.4-1968 -i " + dir_ + "/comma.def "
-                                    + dir_ + "/" + kName + " >/dev/null 2>&1";
+        const std::string command = "localedef -c -f ANSI_X3.4-1968 -i " + dir_ + "/comma.def " +
+                                    dir_ + "/" + kName + " >/dev/null 2>&1";
         (void)std::system(command.c_str());
         setenv("LOCPATH", dir_.c_str(), 1);
         if (locale_t loc = newlocale(LC_NUMERIC_MASK, kName, static_cast<locale_t>(nullptr))) {

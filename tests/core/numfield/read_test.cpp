@@ -23,7 +23,7 @@ struct ReadCase {
     std::string text;
     char separator;
     Outcome outcome;
-    double value = 0;  // compared bit for bit
+    double value = 0;        // compared bit for bit
     std::string shown = {};  // the text named in the message, when not the text itself
 };
 
@@ -32,7 +32,10 @@ std::ostream& operator<<(std::ostream& os, const ReadCase& c)
     return os << "'" << c.text << "' under '" << c.separator << "'";
 }
 
-ReadCase V(std::string text, char sep, double value) { return {std::move(text), sep, Outcome::Value, value}; }
+ReadCase V(std::string text, char sep, double value)
+{
+    return {std::move(text), sep, Outcome::Value, value};
+}
 ReadCase Bad(std::string text, char sep, std::string shown = {})
 {
     return {std::move(text), sep, Outcome::Invalid, 0, std::move(shown)};
@@ -71,50 +74,54 @@ TEST_P(ReadTable, ReadsOrFails)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Grammar, ReadTable, ::testing::Values(
-    V("12", ',', 12), V("  12  ", ',', 12), Bad("\t12", ','), Bad("12\t", ','),
-    V(",5", ',', 0.5), V("5,", ',', 5), V(",", ',', 0), V(".", ',', 0), V(".", '.', 0),
-    V("-,", ',', -0.0), V("-0", ',', -0.0), V("-0,000e7", ',', -0.0), V("+0", ',', 0.0),
-    V("+3", ',', 3), V("-2,5", ',', -2.5), Bad("+", ','), Bad("-", ','), Bad("- 3", ','),
-    Bad("+-3", ','), Bad("", ','), Bad("   ", ','),
-    V("1.5e3", ',', 1500), V("1E-3", ',', 0x1.0624dd2f1a9fcp-10), V("1e", ',', 1),
-    V("1e+", ',', 1), V("1E-", ',', 1), V("2,5e+1 ", ',', 25), Bad("e5", ','), V(",e5", ',', 0),
-    Bad("1e 5", ','), Bad("1ee5", ','), Bad("0x10", ','), Bad("1,5e3,", ','),
-    Bad("inf", ','), Bad("nan", ','), Bad("１", ','),
-    Bad("1.5.3", ',', "1,5.3"), Bad("1,5,3", ','), Bad("1 000", ','),
-    V("0,1", ',', 0.1), V("1846,156", ',', 1846.156), V("1,5E-7", ',', 1.5e-7),
-    V("000123,4500", ',', 123.45), V("0,000001230", ',', 1.23e-6),
-    V("123456789012345678901234567890", ',', 123456789012345678901234567890.0),
-    V("9223372036854775807", ',', 9223372036854775807.0),
-    V("18446744073709551615", ',', 18446744073709551615.0),
-    V("1e30", ',', 1e30), V("1e-300", ',', 1e-300), V("12345e-30", ',', 12345e-30)));
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ReadTable,
+    ::testing::Values(V("12", ',', 12), V("  12  ", ',', 12), Bad("\t12", ','), Bad("12\t", ','),
+                      V(",5", ',', 0.5), V("5,", ',', 5), V(",", ',', 0), V(".", ',', 0),
+                      V(".", '.', 0), V("-,", ',', -0.0), V("-0", ',', -0.0),
+                      V("-0,000e7", ',', -0.0), V("+0", ',', 0.0), V("+3", ',', 3),
+                      V("-2,5", ',', -2.5), Bad("+", ','), Bad("-", ','), Bad("- 3", ','),
+                      Bad("+-3", ','), Bad("", ','), Bad("   ", ','), V("1.5e3", ',', 1500),
+                      V("1E-3", ',', 0x1.0624dd2f1a9fcp-10), V("1e", ',', 1), V("1e+", ',', 1),
+                      V("1E-", ',', 1), V("2,5e+1 ", ',', 25), Bad("e5", ','), V(",e5", ',', 0),
+                      Bad("1e 5", ','), Bad("1ee5", ','), Bad("0x10", ','), Bad("1,5e3,", ','),
+                      Bad("inf", ','), Bad("nan", ','), Bad("１", ','), Bad("1.5.3", ',', "1,5.3"),
+                      Bad("1,5,3", ','), Bad("1 000", ','), V("0,1", ',', 0.1),
+                      V("1846,156", ',', 1846.156), V("1,5E-7", ',', 1.5e-7),
+                      V("000123,4500", ',', 123.45), V("0,000001230", ',', 1.23e-6),
+                      V("123456789012345678901234567890", ',', 123456789012345678901234567890.0),
+                      V("9223372036854775807", ',', 9223372036854775807.0),
+                      V("18446744073709551615", ',', 18446744073709551615.0), V("1e30", ',', 1e30),
+                      V("1e-300", ',', 1e-300), V("12345e-30", ',', 12345e-30)));
 
 // Under '.', the first comma counts as the separator, so the window's own "1,0" still reads.
-INSTANTIATE_TEST_SUITE_P(Separator, ReadTable, ::testing::Values(
-    V("1,5", ',', 1.5), V("1.5", ',', 1.5), V("1,0", ',', 1), V("12", ',', 12),
-    V("15e-1", ',', 1.5),
-    V("1,5", '.', 1.5), V("1.5", '.', 1.5), V("1,0", '.', 1), V("12", '.', 12),
-    V("15e-1", '.', 1.5), V(",5", '.', 0.5), V("-,", '.', -0.0),
-    Bad("1,5.3", '.', "1.5.3"), Bad("1.5,3", '.', "1.5.3"), Bad("1.5.3", '.'),
-    Bad("1,5,3", '.', "1.5,3"), Bad("1,5.3", ',', "1,5,3")));
+INSTANTIATE_TEST_SUITE_P(
+    Separator, ReadTable,
+    ::testing::Values(V("1,5", ',', 1.5), V("1.5", ',', 1.5), V("1,0", ',', 1), V("12", ',', 12),
+                      V("15e-1", ',', 1.5), V("1,5", '.', 1.5), V("1.5", '.', 1.5),
+                      V("1,0", '.', 1), V("12", '.', 12), V("15e-1", '.', 1.5), V(",5", '.', 0.5),
+                      V("-,", '.', -0.0), Bad("1,5.3", '.', "1.5.3"), Bad("1.5,3", '.', "1.5.3"),
+                      Bad("1.5.3", '.'), Bad("1,5,3", '.', "1.5,3"), Bad("1,5.3", ',', "1,5,3")));
 
 // Exponent digits stop at 500; the extended range bounds the text, the double range the value.
-INSTANTIATE_TEST_SUITE_P(Range, ReadTable, ::testing::Values(
-    Over("1e0400", ','), Over("1e499", ','), V("1e-400", ',', 0), V("-1e-400", ',', -0.0),
-    Bad("1e5000", ','), Bad("1e-5000", ','), Bad("1e4999", ','), V("1e-4999", ',', 0),
-    V("1e0000000000000000000000000000002", ',', 100),
-    V("1,7976931348623157e308", ',', DBL_MAX), V("-1,7976931348623158e308", ',', -DBL_MAX),
-    Over("1,7976931348623159e308", ','), Over("2e308", ','), Over("-2e308", ','),
-    Over("1,1e4932", ','), Over("1,18973149535723176e4932", ','),
-    Bad("1,18973149535723177e4932", ','), Bad("1,2e4932", ','), Bad("-1,2e4932", ','),
-    V("4,9406564584124654e-324", ',', 0x0.0000000000001p-1022),
-    V("2,4703282292062328e-324", ',', 0x0.0000000000001p-1022),
-    V("2,4703282292062327e-324", ',', 0), V("2,2250738585072014e-308", ',', DBL_MIN)));
+INSTANTIATE_TEST_SUITE_P(
+    Range, ReadTable,
+    ::testing::Values(
+        Over("1e0400", ','), Over("1e499", ','), V("1e-400", ',', 0), V("-1e-400", ',', -0.0),
+        Bad("1e5000", ','), Bad("1e-5000", ','), Bad("1e4999", ','), V("1e-4999", ',', 0),
+        V("1e0000000000000000000000000000002", ',', 100), V("1,7976931348623157e308", ',', DBL_MAX),
+        V("-1,7976931348623158e308", ',', -DBL_MAX), Over("1,7976931348623159e308", ','),
+        Over("2e308", ','), Over("-2e308", ','), Over("1,1e4932", ','),
+        Over("1,18973149535723176e4932", ','), Bad("1,18973149535723177e4932", ','),
+        Bad("1,2e4932", ','), Bad("-1,2e4932", ','),
+        V("4,9406564584124654e-324", ',', 0x0.0000000000001p-1022),
+        V("2,4703282292062328e-324", ',', 0x0.0000000000001p-1022),
+        V("2,4703282292062327e-324", ',', 0), V("2,2250738585072014e-308", ',', DBL_MIN)));
 
 // The message puts the text in literally: it is never used as a format.
-INSTANTIATE_TEST_SUITE_P(MessageSafety, ReadTable, ::testing::Values(
-    Bad("%s%n", ','), Bad("{}", ','), Bad("%d'%%", ','), Bad("x.y", ',', "x,y"),
-    Bad("\xD0\xB0\xD0\xB1", ',')));
+INSTANTIATE_TEST_SUITE_P(MessageSafety, ReadTable,
+                         ::testing::Values(Bad("%s%n", ','), Bad("{}", ','), Bad("%d'%%", ','),
+                                           Bad("x.y", ',', "x,y"), Bad("\xD0\xB0\xD0\xB1", ',')));
 
 std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
 

@@ -63,8 +63,8 @@ TEST_F(TChildTest, WriteChangesTheFieldOnlyWhenTheTextDiffers)
         {"0,84", 3, 0.91, "0,91", 1},
         {"2000,002", 7, 1846.156, "1846,156", 1},
         {"1846,156", 7, 1846.156, "1846,156", 0},
-        {"1e3", 3, 1000, "1E3", 1},       // compared case-sensitively
-        {"0.84", 3, 0.84, "0,84", 1},     // same value, other text
+        {"1e3", 3, 1000, "1E3", 1},    // compared case-sensitively
+        {"0.84", 3, 0.84, "0,84", 1},  // same value, other text
         {"0,840", 3, 0.84, "0,84", 1},
         {"", 3, 0, "0", 1},
         {"0", 3, -0.0, "0", 0},
@@ -104,7 +104,7 @@ TEST_F(TChildTest, UsesTheProcessSeparator)
     EXPECT_EQ(child.ReadEdit(field), 2.5);
     SetDecimalSeparator('.');
     EXPECT_EQ(child.ReadEdit(field), 2.5);  // the first comma counts as the separator
-    SetDecimalSeparator(';');                // anything but a comma is taken as a full stop
+    SetDecimalSeparator(';');               // anything but a comma is taken as a full stop
     EXPECT_EQ(DecimalSeparator(), '.');
 }
 

@@ -94,12 +94,10 @@ TEST_F(RCFilterTest, ProductAndQuotientAreExtended)
 {
     const ExtendedProduct table[] = {
         {"ohm, pico", "1", 0, "1", 0, 0x1.2872fda39f29ap+37, 0x1.2872fda39f29bp+37, "1,59E11"},
-        {"kilo, nano", "4,7", 1, "2,2", 1, 0x1.e1014966cd166p+13, 0x1.e1014966cd167p+13,
-         "1,54E4"},
+        {"kilo, nano", "4,7", 1, "2,2", 1, 0x1.e1014966cd166p+13, 0x1.e1014966cd167p+13, "1,54E4"},
         {"Mega, micro", "1", 2, "1", 2, 0x1.45f306dc9c883p-3, 0x1.45f306dc9c884p-3, "0,159"},
         {"two ulps", "1", 1, "5", 1, 0x1.f15bf45860594p+14, 0x1.f15bf45860596p+14, "3,18E4"},
-        {"negative", "-3", 0, "7", 2, -0x1.d9ace8b5b1181p+12, -0x1.d9ace8b5b1182p+12,
-         "-7,58E3"},
+        {"negative", "-3", 0, "7", 2, -0x1.d9ace8b5b1181p+12, -0x1.d9ace8b5b1182p+12, "-7,58E3"},
         // The product is subnormal as a double and keeps its bits only in extended.
         {"near the largest double", "3e-154", 0, "3,2e-144", 0, 0x1.d82ce2ef9b2f7p+1023,
          0x1.d82ce2ef9b2fbp+1023, "1,66E308"},

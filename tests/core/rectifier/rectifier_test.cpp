@@ -15,6 +15,9 @@
 #include "fakes/rectifier_fake.h"
 #include "rectifier/rectifier.h"
 
+// The tables below are laid out by hand, a case a row, which the formatter would undo.
+// clang-format off
+
 namespace zelmarith {
 namespace {
 
@@ -550,3 +553,4 @@ TEST_F(RectifierTest, NoNestingWithoutRealTime)
 
 }  // namespace
 }  // namespace zelmarith
+// clang-format on

@@ -43,8 +43,8 @@ int main(int argc, char* argv[])
         picture = dialog.grab();
     } else {
         const QRect frame = dialog.frameGeometry();
-        picture = dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
-                                              frame.height());
+        picture =
+            dialog.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
     }
     if (!picture.save(out)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

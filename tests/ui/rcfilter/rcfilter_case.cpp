@@ -62,6 +62,6 @@ QJsonObject RunRCFilterCase(const QJsonObject& input)
     }
     QTest::mouseClick(dialog.Button1, Qt::LeftButton);
 
-    return QJsonObject{{"texts", QJsonObject{{"Edit1", dialog.Edit1->text()},
-                                             {"EditF", dialog.EditF->text()}}}};
+    return QJsonObject{
+        {"texts", QJsonObject{{"Edit1", dialog.Edit1->text()}, {"EditF", dialog.EditF->text()}}}};
 }

@@ -138,18 +138,78 @@ private slots:
         QTest::addColumn<QString>("kc");
         QTest::addColumn<QString>("edit1");
         QTest::addColumn<QString>("editF");
-        QTest::newRow("ohm pico") << "1" << "ohm" << "1" << "pico" << "0" << "1,59E11";
-        QTest::newRow("kilo nano") << "1" << "kilo" << "1" << "nano" << "1" << "1,59E5";
-        QTest::newRow("ohm micro") << "100" << "ohm" << "10" << "micro" << "0" << "159";
-        QTest::newRow("4,7 kilo") << "4,7" << "kilo" << "2,2" << "nano" << "1" << "1,54E4";
-        QTest::newRow("Mega typed") << "1" << "Mega" << "1" << "micro" << "2" << "0,159";
-        QTest::newRow("underflow") << "1e300" << "Mega" << "1e300" << "micro" << "2" << "0";
-        QTest::newRow("R empty") << "" << "ohm" << "1" << "pico" << "0" << "";
-        QTest::newRow("R zero") << "0" << "ohm" << "1" << "pico" << "0" << "";
-        QTest::newRow("R overflow") << "1e303" << "Mega " << "1" << "pico" << "2" << "";
-        QTest::newRow("no R unit") << "1" << "kil" << "1" << "nano" << "-1" << "";
-        QTest::newRow("no C unit") << "1" << "kilo" << "1" << "n" << "1" << "";
-        QTest::newRow("case, blanks") << "1" << " KILO " << "1" << "NaNo" << "1" << "1,59E5";
+        QTest::newRow("ohm pico") << "1"
+                                  << "ohm"
+                                  << "1"
+                                  << "pico"
+                                  << "0"
+                                  << "1,59E11";
+        QTest::newRow("kilo nano") << "1"
+                                   << "kilo"
+                                   << "1"
+                                   << "nano"
+                                   << "1"
+                                   << "1,59E5";
+        QTest::newRow("ohm micro") << "100"
+                                   << "ohm"
+                                   << "10"
+                                   << "micro"
+                                   << "0"
+                                   << "159";
+        QTest::newRow("4,7 kilo") << "4,7"
+                                  << "kilo"
+                                  << "2,2"
+                                  << "nano"
+                                  << "1"
+                                  << "1,54E4";
+        QTest::newRow("Mega typed") << "1"
+                                    << "Mega"
+                                    << "1"
+                                    << "micro"
+                                    << "2"
+                                    << "0,159";
+        QTest::newRow("underflow") << "1e300"
+                                   << "Mega"
+                                   << "1e300"
+                                   << "micro"
+                                   << "2"
+                                   << "0";
+        QTest::newRow("R empty") << ""
+                                 << "ohm"
+                                 << "1"
+                                 << "pico"
+                                 << "0"
+                                 << "";
+        QTest::newRow("R zero") << "0"
+                                << "ohm"
+                                << "1"
+                                << "pico"
+                                << "0"
+                                << "";
+        QTest::newRow("R overflow") << "1e303"
+                                    << "Mega "
+                                    << "1"
+                                    << "pico"
+                                    << "2"
+                                    << "";
+        QTest::newRow("no R unit") << "1"
+                                   << "kil"
+                                   << "1"
+                                   << "nano"
+                                   << "-1"
+                                   << "";
+        QTest::newRow("no C unit") << "1"
+                                   << "kilo"
+                                   << "1"
+                                   << "n"
+                                   << "1"
+                                   << "";
+        QTest::newRow("case, blanks") << "1"
+                                      << " KILO "
+                                      << "1"
+                                      << "NaNo"
+                                      << "1"
+                                      << "1,59E5";
     }
     void workedValues()
     {
@@ -162,10 +222,9 @@ private slots:
         const QJsonObject out = RunRCFilterCase(QJsonObject{
             {"kind", "rcfilter"},
             {"sep", ","},
-            {"texts", QJsonObject{{"EditR", r}, {"EditC", c}, {"ComboBoxKR", kr},
-                                  {"ComboBoxKC", kc}}}});
-        const QJsonObject expected{
-            {"texts", QJsonObject{{"Edit1", edit1}, {"EditF", editF}}}};
+            {"texts",
+             QJsonObject{{"EditR", r}, {"EditC", c}, {"ComboBoxKR", kr}, {"ComboBoxKC", kc}}}});
+        const QJsonObject expected{{"texts", QJsonObject{{"Edit1", edit1}, {"EditF", editF}}}};
         QCOMPARE(out, expected);
     }
 
@@ -190,11 +249,13 @@ private slots:
     // "." reads a typed comma as the separator too, and writes with ".".
     void caseRunnerUnderFullStop()
     {
-        const QJsonObject out = RunRCFilterCase(QJsonObject{
-            {"kind", "rcfilter"},
-            {"sep", "."},
-            {"texts", QJsonObject{{"EditR", "4,7"}, {"EditC", "2.2"}, {"ComboBoxKR", "kilo"},
-                                  {"ComboBoxKC", "nano"}}}});
+        const QJsonObject out =
+            RunRCFilterCase(QJsonObject{{"kind", "rcfilter"},
+                                        {"sep", "."},
+                                        {"texts", QJsonObject{{"EditR", "4,7"},
+                                                              {"EditC", "2.2"},
+                                                              {"ComboBoxKR", "kilo"},
+                                                              {"ComboBoxKC", "nano"}}}});
         QCOMPARE(out.value("texts").toObject().value("EditF").toString(), QString("1.54E4"));
         zelmarith::SetDecimalSeparator(',');
     }
@@ -424,21 +485,18 @@ private slots:
         const QSize dialog(431, 330);
         QTest::newRow("fits") << QRect(1920, 0, 1280, 1024) << QPoint(100, 50) << dialog
                               << QPoint(2020, 50);
-        QTest::newRow("touches both edges") << QRect(0, 0, 800, 600) << QPoint(369, 270)
-                                            << dialog << QPoint(369, 270);
-        QTest::newRow("past the right edge") << QRect(0, 0, 800, 600) << QPoint(370, 100)
-                                             << dialog << QPoint(369, 100);
-        QTest::newRow("past the bottom edge") << QRect(0, 0, 800, 600) << QPoint(100, 500)
-                                              << dialog << QPoint(100, 270);
+        QTest::newRow("touches both edges")
+            << QRect(0, 0, 800, 600) << QPoint(369, 270) << dialog << QPoint(369, 270);
+        QTest::newRow("past the right edge")
+            << QRect(0, 0, 800, 600) << QPoint(370, 100) << dialog << QPoint(369, 100);
+        QTest::newRow("past the bottom edge")
+            << QRect(0, 0, 800, 600) << QPoint(100, 500) << dialog << QPoint(100, 270);
         QTest::newRow("past both, monitor left of and above the primary")
-            << QRect(-1280, -200, 1280, 1024) << QPoint(1000, 900) << dialog
-            << QPoint(-431, 494);
-        QTest::newRow("monitor smaller than the dialog") << QRect(800, 100, 400, 300)
-                                                         << QPoint(50, 50) << dialog
-                                                         << QPoint(800, 100);
-        QTest::newRow("left partly off its monitor") << QRect(800, 0, 1024, 768)
-                                                     << QPoint(-100, -20) << dialog
-                                                     << QPoint(800, 0);
+            << QRect(-1280, -200, 1280, 1024) << QPoint(1000, 900) << dialog << QPoint(-431, 494);
+        QTest::newRow("monitor smaller than the dialog")
+            << QRect(800, 100, 400, 300) << QPoint(50, 50) << dialog << QPoint(800, 100);
+        QTest::newRow("left partly off its monitor")
+            << QRect(800, 0, 1024, 768) << QPoint(-100, -20) << dialog << QPoint(800, 0);
     }
     void placeOnMonitor()
     {
@@ -523,11 +581,10 @@ private slots:
         showDialog();
         // The first activation gives the focus to the page tabs.
         QCOMPARE(Name(QApplication::focusWidget()), Name(dlg->PageControl1->tabBar()));
-        const QList<QWidget*> order = {dlg->EditC,       dlg->EditR,      dlg->ComboBoxKC,
-                                       dlg->EditF,       dlg->Button1,    dlg->RCCheckBox1,
-                                       dlg->Edit1,       dlg->ComboBoxKR, dlg->OKBtn,
-                                       dlg->CancelBtn,   dlg->HelpBtn,
-                                       dlg->PageControl1->tabBar()};
+        const QList<QWidget*> order = {
+            dlg->EditC,   dlg->EditR,       dlg->ComboBoxKC, dlg->EditF,
+            dlg->Button1, dlg->RCCheckBox1, dlg->Edit1,      dlg->ComboBoxKR,
+            dlg->OKBtn,   dlg->CancelBtn,   dlg->HelpBtn,    dlg->PageControl1->tabBar()};
         for (QWidget* expected : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(Name(QApplication::focusWidget()), Name(expected));

@@ -27,9 +27,9 @@ bool writtenByRun(F f, int mode)
 
 // What one run on the initial entries shows.
 const QMap<F, QString> kFirstRun = {
-    {F::EditRtr, "0,84"}, {F::EditRn, "12"},        {F::EditDUobr, "18"},  {F::EditDIsr, "0,5"},
-    {F::EditDIm, "3,5"},  {F::EditDRpr, "2"},       {F::Edit1, "0,645"},   {F::EditC0, "2000,002"},
-    {F::EditI2, "1,38"},  {F::EditIm, "2,43"},      {F::EditU2hh, "11,1"}, {F::EditUobr, "15,6"},
+    {F::EditRtr, "0,84"}, {F::EditRn, "12"},   {F::EditDUobr, "18"},  {F::EditDIsr, "0,5"},
+    {F::EditDIm, "3,5"},  {F::EditDRpr, "2"},  {F::Edit1, "0,645"},   {F::EditC0, "2000,002"},
+    {F::EditI2, "1,38"},  {F::EditIm, "2,43"}, {F::EditU2hh, "11,1"}, {F::EditUobr, "15,6"},
 };
 
 // "Name=text" of each field, so that a failed comparison names the field.
@@ -125,7 +125,7 @@ void BehaviourTest::typeInto(F which, int from, int length, const QString& keys)
 
 void BehaviourTest::startState()
 {
-    const QMap<F, QString> inputs = {{F::EditU0, "12"}, {F::EditI0, "1"}, {F::EditKp0, "0,1"},
+    const QMap<F, QString> inputs = {{F::EditU0, "12"}, {F::EditI0, "1"},     {F::EditKp0, "0,1"},
                                      {F::EditF, "50"},  {F::EditDUpr, "1,0"}, {F::Edit1, "Edit1"}};
     QMap<F, QString> all;
     for (const zelmarith::RectifierFieldInfo& info : zelmarith::kRectifierFields)
@@ -210,7 +210,8 @@ void BehaviourTest::typingWithRealTime()
 
     // "1" fails too, on the calculation's own check; "12" succeeds.
     QTest::keyClick(edit(F::EditU0), Qt::Key_1);
-    const QString cannot = u"\u041D\u0435 \u043C\u043E\u0436\u0443 \u043F\u043E\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438 \u0442\u043E\u0447\u043D\u043E !"_qs;
+    const QString cannot =
+        u"\u041D\u0435 \u043C\u043E\u0436\u0443 \u043F\u043E\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438 \u0442\u043E\u0447\u043D\u043E !"_qs;
     QVERIFY(form->errorLabel()->isVisible());
     QCOMPARE(form->errorLabel()->text(), cannot);
     QTest::keyClick(edit(F::EditU0), Qt::Key_2);
@@ -290,8 +291,8 @@ void BehaviourTest::clickIntoEditC0AtStart()
     QVERIFY(form->errorLabel()->isVisible());
     QCOMPARE(form->errorLabel()->text(), kEmptyFieldMessage);
     QMap<F, QString> expected;
-    for (F written : {F::EditRtr, F::EditRn, F::EditDUobr, F::EditDIsr, F::EditDIm, F::EditDRpr,
-                      F::Edit1})
+    for (F written :
+         {F::EditRtr, F::EditRn, F::EditDUobr, F::EditDIsr, F::EditDIm, F::EditDRpr, F::Edit1})
         expected[written] = kFirstRun[written];
     for (F untouched : {F::EditC0, F::EditI2, F::EditIm, F::EditU2hh, F::EditUobr})
         expected[untouched] = QString();

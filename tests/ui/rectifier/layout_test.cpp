@@ -109,10 +109,18 @@ void LayoutTest::controls_data()
     const QString none;
     const Control controls[] = {
         // frames
-        {"GroupBox1", kCentral, {16, 8, 105, 329}, u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_qs, u"Suda vvvodi vhodni dani"_qs},
+        {"GroupBox1",
+         kCentral,
+         {16, 8, 105, 329},
+         u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_qs,
+         u"Suda vvvodi vhodni dani"_qs},
         {"Diods", kCentral, {160, 8, 81, 273}, u"\u0414\u0456\u043E\u0434\u0438"_qs, none},
         {"GroupBox2", kCentral, {264, 8, 81, 241}, u"\u0422\u043E\u0447\u043D\u043E"_qs, none},
-        {"GroupBox3", kCentral, {384, 8, 97, 169}, u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_qs, none},
+        {"GroupBox3",
+         kCentral,
+         {384, 8, 97, 169},
+         u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_qs,
+         none},
         // fields
         {"EditU0", kCentral, {24, 48, 89, 21}, u"12"_qs, none},
         {"EditI0", kCentral, {24, 96, 89, 21}, u"1"_qs, none},
@@ -121,9 +129,17 @@ void LayoutTest::controls_data()
         {"EditDIm", kCentral, {168, 96, 65, 21}, none, none},
         {"EditF", kCentral, {24, 192, 65, 21}, u"50"_qs, none},
         {"EditDIsr", kCentral, {168, 144, 65, 21}, none, none},
-        {"EditDUpr", "Diods", {168, 200, 65, 21}, u"1,0"_qs, u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs},
+        {"EditDUpr",
+         "Diods",
+         {168, 200, 65, 21},
+         u"1,0"_qs,
+         u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs},
         {"EditUobr", "GroupBox2", {272, 48, 65, 21}, none, none},
-        {"EditRtr", kCentral, {272, 200, 65, 21}, none, u"\u0412\u0432\u0435\u0434\u0438 R\u0442\u0440"_qs},
+        {"EditRtr",
+         kCentral,
+         {272, 200, 65, 21},
+         none,
+         u"\u0412\u0432\u0435\u0434\u0438 R\u0442\u0440"_qs},
         {"EditRn", kCentral, {272, 152, 65, 21}, none, none},
         {"EditIm", kCentral, {272, 96, 65, 21}, none, none},
         {"EditDRpr", kCentral, {168, 248, 65, 21}, none, none},
@@ -135,7 +151,11 @@ void LayoutTest::controls_data()
         {"Label5", "GroupBox1", {32, 32, 0, 0}, u"U\u043Do\u043C, \u0412"_qs, none},
         {"Label4", "GroupBox1", {32, 80, 0, 0}, u"I\u043Do\u043C, A"_qs, none},
         {"Label3", "GroupBox1", {32, 128, 0, 0}, u"K\u043F0, \u0432.\u043E."_qs, none},
-        {"Label2", "GroupBox1", {24, 176, 0, 0}, u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_qs, none},
+        {"Label2",
+         "GroupBox1",
+         {24, 176, 0, 0},
+         u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_qs,
+         none},
         {"Label1", "Diods", {176, 32, 0, 0}, u"Uobr, \u0412"_qs, none},
         {"Label6", "Diods", {176, 80, 0, 0}, u"Im, A"_qs, none},
         {"Label7", "Diods", {176, 128, 0, 0}, u"Isr, A"_qs, none},
@@ -150,10 +170,22 @@ void LayoutTest::controls_data()
         {"Label16", "GroupBox3", {400, 128, 0, 0}, u"U2\u0445\u0445, \u0412"_qs, none},
         // the other controls
         {"Shema", kCentral, {24, 224, 89, 105}, u"\u0421\u0445\u0435\u043C\u0430"_qs, none},
-        {"ButtonRaschet", kCentral, {184, 304, 73, 25}, u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_qs, none},
-        {"CheckBoxRtr", "GroupBox2", {272, 224, 65, 17}, u"\u0412\u0432\u0435\u0441\u0442\u0438"_qs, u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs},
+        {"ButtonRaschet",
+         kCentral,
+         {184, 304, 73, 25},
+         u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_qs,
+         none},
+        {"CheckBoxRtr",
+         "GroupBox2",
+         {272, 224, 65, 17},
+         u"\u0412\u0432\u0435\u0441\u0442\u0438"_qs,
+         u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs},
         {"RealTime", kCentral, {184, 288, 73, 17}, u"RealTime"_qs, none},
-        {"TypeConst", kCentral, {384, 184, 97, 57}, u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_qs, none},
+        {"TypeConst",
+         kCentral,
+         {384, 184, 97, 57},
+         u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_qs,
+         none},
         {"StTextError", kCentral, {296, 296, 153, 41}, none, none},
     };
     for (const Control& control : controls)
@@ -203,12 +235,13 @@ void LayoutTest::radioGroupItems_data()
     QTest::addColumn<int>("selected");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("first");
-    QTest::newRow("Shema") << u"Shema"_qs
-                           << QStringList{u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
-                                          u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
-                                          u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs,
-                                          u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs}
-                           << 2 << QSize(79, 21) << QPoint(32, 239);
+    QTest::newRow("Shema")
+        << u"Shema"_qs
+        << QStringList{u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
+                       u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
+                       u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs,
+                       u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs}
+        << 2 << QSize(79, 21) << QPoint(32, 239);
     QTest::newRow("TypeConst")
         << u"TypeConst"_qs
         << QStringList{u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs,
@@ -272,15 +305,15 @@ void LayoutTest::window()
 
     // Button face behind everything.
     QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
-    QCOMPARE(central()->palette().color(QPalette::Window),
-             form->palette().color(QPalette::Button));
+    QCOMPARE(central()->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
 
     // Captions fit their controls.
     for (QAbstractButton* button : central()->findChildren<QAbstractButton*>())
         QVERIFY2(captionFits(button), qPrintable(button->text()));
     for (QGroupBox* frame : central()->findChildren<QGroupBox*>())
-        QVERIFY2(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width() - 10,
-                 qPrintable(frame->objectName()));
+        QVERIFY2(
+            QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width() - 10,
+            qPrintable(frame->objectName()));
 }
 
 void LayoutTest::maximisedKeepsControlsInPlace()
@@ -307,10 +340,10 @@ void LayoutTest::maximisedKeepsControlsInPlace()
 void LayoutTest::tabOrder()
 {
     const char* const stops[] = {
-        "EditU0",   "EditI0",   "EditKp0",     "EditDUobr", "EditDIm",  "EditF",
-        "Shema",    "EditDIsr", "ButtonRaschet", "EditDUpr", "EditUobr", "CheckBoxRtr",
-        "EditRtr",  "EditRn",   "EditIm",      "EditDRpr",  "RealTime", "EditC0",
-        "EditI2",   "EditU2hh", "Edit1",       "TypeConst",
+        "EditU0",  "EditI0",   "EditKp0",       "EditDUobr", "EditDIm",  "EditF",
+        "Shema",   "EditDIsr", "ButtonRaschet", "EditDUpr",  "EditUobr", "CheckBoxRtr",
+        "EditRtr", "EditRn",   "EditIm",        "EditDRpr",  "RealTime", "EditC0",
+        "EditI2",  "EditU2hh", "Edit1",         "TypeConst",
     };
     constexpr int n = std::size(stops);
     static_assert(n == 22);
@@ -376,7 +409,9 @@ void LayoutTest::hintOfEachControl_data()
     QTest::newRow("GroupBox3") << "GroupBox3" << QString();
     QTest::newRow("Label8") << "Label8" << QString();
     QTest::newRow("EditDUpr") << "EditDUpr" << u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs;
-    QTest::newRow("CheckBoxRtr") << "CheckBoxRtr" << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
+    QTest::newRow("CheckBoxRtr")
+        << "CheckBoxRtr"
+        << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
     QTest::newRow("EditUobr") << "EditUobr" << QString();
     QTest::newRow("StTextError") << "StTextError" << QString();
     QTest::newRow("StatusBar1") << "StatusBar1" << QString();
