@@ -195,25 +195,8 @@ std::string Rectifier(const QJsonObject& o, const RectifierDriver& driver)
 // The check window's figures, in the order of SimulationFigures, at full precision.
 std::string CheckFiguresJson(const SimulationFigures& f)
 {
-    const std::pair<const char*, double> figures[] = {
-        {"U0", f.U0},
-        {"ripplePP", f.ripplePP},
-        {"Kp", f.Kp},
-        {"diodePeak", f.diodePeak},
-        {"diodeMean", f.diodeMean},
-        {"diodeRms", f.diodeRms},
-        {"reversePeak", f.reversePeak},
-        {"windingRms", f.windingRms},
-        {"capacitorRms", f.capacitorRms},
-        {"VA", f.VA},
-        {"surgePeak", f.surgePeak},
-        {"U0min", f.U0min},
-        {"Kpmax", f.Kpmax},
-        {"U0max", f.U0max},
-        {"reverseMax", f.reverseMax},
-    };
     Answer answer;
-    for (const auto& [name, value] : figures)
+    for (const auto& [name, value] : NamedFigures(f))
         answer.add(name, value);
     return answer.str();
 }

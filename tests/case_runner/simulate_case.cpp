@@ -48,6 +48,27 @@ std::string Shortest(double v)
 
 }  // namespace
 
+std::array<std::pair<const char*, double>, 15> NamedFigures(const SimulationFigures& f)
+{
+    return {{
+        {"U0", f.U0},
+        {"ripplePP", f.ripplePP},
+        {"Kp", f.Kp},
+        {"diodePeak", f.diodePeak},
+        {"diodeMean", f.diodeMean},
+        {"diodeRms", f.diodeRms},
+        {"reversePeak", f.reversePeak},
+        {"windingRms", f.windingRms},
+        {"capacitorRms", f.capacitorRms},
+        {"VA", f.VA},
+        {"surgePeak", f.surgePeak},
+        {"U0min", f.U0min},
+        {"Kpmax", f.Kpmax},
+        {"U0max", f.U0max},
+        {"reverseMax", f.reverseMax},
+    }};
+}
+
 std::string SimulateCase(const QJsonObject& o)
 {
     for (auto it = o.begin(); it != o.end(); ++it) {
@@ -77,24 +98,7 @@ std::string SimulateCase(const QJsonObject& o)
                            (r.error.finite ? " must be positive: " + Shortest(r.error.value)
                                            : std::string(" is not finite")));
     }
-    const SimulationFigures& f = r.figures;
-    const std::pair<const char*, double> figures[] = {
-        {"U0", f.U0},
-        {"ripplePP", f.ripplePP},
-        {"Kp", f.Kp},
-        {"diodePeak", f.diodePeak},
-        {"diodeMean", f.diodeMean},
-        {"diodeRms", f.diodeRms},
-        {"reversePeak", f.reversePeak},
-        {"windingRms", f.windingRms},
-        {"capacitorRms", f.capacitorRms},
-        {"VA", f.VA},
-        {"surgePeak", f.surgePeak},
-        {"U0min", f.U0min},
-        {"Kpmax", f.Kpmax},
-        {"U0max", f.U0max},
-        {"reverseMax", f.reverseMax},
-    };
+    const auto figures = NamedFigures(r.figures);
     std::string out = "{\"figures\":{";
     for (const auto& [name, value] : figures) {
         if (out.back() != '{')

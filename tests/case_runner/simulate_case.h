@@ -5,9 +5,16 @@
 //     -> {"figures":{"U0":...,...,"reverseMax":...}} with 17 significant digits
 //     or {"error":"..."} for a design outside the model or a malformed case.
 #include <QJsonObject>
+#include <array>
 #include <string>
+#include <utility>
+
+#include "simulation/simulate.h"
 
 namespace zelmarith::cases {
+
+// The figures by their names in the answers, in the order of SimulationFigures.
+std::array<std::pair<const char*, double>, 15> NamedFigures(const SimulationFigures& f);
 
 std::string SimulateCase(const QJsonObject& o);
 

@@ -14,24 +14,9 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "support/captions.h"
 
 namespace {
-
-// Whether the caption has room beside the button's indicator or inside its bevel.
-bool captionFits(const QAbstractButton* button)
-{
-    const QStyle* style = button->style();
-    int room = button->width();
-    if (button->inherits("QRadioButton"))
-        room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-    else if (button->inherits("QCheckBox"))
-        room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-    else
-        room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2;
-    return QFontMetrics(button->font()).horizontalAdvance(button->text()) <= room;
-}
 
 QString describe(const QWidget* w)
 {
@@ -112,7 +97,7 @@ void HighDpiTest::everyControlInsideItsFrame()
         // buttons have room at every resolution.
         if (auto* button = qobject_cast<QAbstractButton*>(widget);
             button && mainWindow && !button->text().isEmpty())
-            QVERIFY2(captionFits(button), qPrintable(describe(widget)));
+            QVERIFY2(zelmarith::test::CaptionFits(button), qPrintable(describe(widget)));
         if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(describe(widget)));
         if (auto* group = qobject_cast<QGroupBox*>(widget))

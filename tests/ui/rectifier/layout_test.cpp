@@ -18,6 +18,7 @@
 #include "rectifier/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "support/captions.h"
 
 namespace {
 
@@ -30,22 +31,6 @@ struct Control {
     QString text;  // title, caption or initial text
     QString hint;
 };
-
-// Whether a button's caption has room beside its indicator, or inside its bevel.
-bool captionFits(const QAbstractButton* button)
-{
-    const QStyle* style = button->style();
-    int room = button->width();
-    if (button->inherits("QRadioButton"))
-        room -= style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, button) +
-                style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, button);
-    else if (button->inherits("QCheckBox"))
-        room -= style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button) +
-                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, button);
-    else
-        room -= 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button) + 2;
-    return QFontMetrics(button->font()).horizontalAdvance(button->text()) <= room;
-}
 
 QString codePoints(const QString& text)
 {
@@ -267,7 +252,7 @@ void LayoutTest::radioGroupItems()
         const QPoint at = first + QPoint(0, i * size.height());
         QCOMPARE(QRect(item->mapTo(central(), QPoint(0, 0)), item->size()), QRect(at, size));
         QVERIFY(item->toolTip().isEmpty());
-        QVERIFY2(captionFits(item), qPrintable(item->text()));
+        QVERIFY2(zelmarith::test::CaptionFits(item), qPrintable(item->text()));
     }
 }
 
@@ -309,7 +294,7 @@ void LayoutTest::window()
 
     // Captions fit their controls.
     for (QAbstractButton* button : central()->findChildren<QAbstractButton*>())
-        QVERIFY2(captionFits(button), qPrintable(button->text()));
+        QVERIFY2(zelmarith::test::CaptionFits(button), qPrintable(button->text()));
     for (QGroupBox* frame : central()->findChildren<QGroupBox*>())
         QVERIFY2(
             QFontMetrics(frame->font()).horizontalAdvance(frame->title()) < frame->width() - 10,
