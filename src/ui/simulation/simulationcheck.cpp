@@ -26,7 +26,13 @@ SimulationCheck::SimulationCheck(TForm1* form, QObject* parent) : QObject(parent
     connect(form_, &TForm1::outermostRunEnded, this, &SimulationCheck::outermostRunEnded);
 }
 
-SimulationCheck::~SimulationCheck() = default;
+SimulationCheck::~SimulationCheck()
+{
+    // The window sends events to its filter while it is being destroyed; by then it is no
+    // longer a whole view to be asked anything.
+    if (view_)
+        view_->widget()->removeEventFilter(this);
+}
 
 QWidget* SimulationCheck::window() const { return view_ ? view_->widget() : nullptr; }
 
@@ -88,7 +94,7 @@ void SimulationCheck::placeBeside()
 bool SimulationCheck::eventFilter(QObject* watched, QEvent* event)
 {
     // Restored from a minimised state: check what happened while it was minimised.
-    if (watched == window() && event->type() == QEvent::WindowStateChange && stale_ && isShown())
+    if (event->type() == QEvent::WindowStateChange && watched == window() && stale_ && isShown())
         QMetaObject::invokeMethod(
             this,
             [this] {

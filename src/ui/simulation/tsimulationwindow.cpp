@@ -205,7 +205,10 @@ TSimulationWindow::Plot TSimulationWindow::makePlot(QWidget* view, const QString
         s->attachAxis(plot.value);
     }
     auto* chartView = static_cast<QChartView*>(view);
+    // The view lets go of the chart it was made with instead of deleting it.
+    QChart* madeWith = chartView->chart();
     chartView->setChart(plot.chart);
+    delete madeWith;
     chartView->setRenderHint(QPainter::Antialiasing, qEnvironmentVariableIsSet("AA"));
     return plot;
 }
