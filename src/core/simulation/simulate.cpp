@@ -254,15 +254,19 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     }
 
     // The corners start from the design's own steady state, scaled to their emf.
+    auto solveCorner = [&](const Model& corner, double emfScale, SteadyState& state, double& mean,
+                           double& kp) {
+        double guess[2] = {st.x0[0] * emfScale, st.x0[1] * emfScale};
+        SolveSteadyState(corner, result.conducts ? guess : nullptr, state);
+        MeanAndRipple(corner, state, mean, kp);
+    };
     Model low = m;
     low.E *= 0.9;
     low.a /= 0.8;
     if (low.sourcePeak() > 0) {
         SteadyState corner;
-        double guess[2] = {st.x0[0] * 0.9, st.x0[1] * 0.9};
-        SolveSteadyState(low, result.conducts ? guess : nullptr, corner);
         double mean, kp;
-        MeanAndRipple(low, corner, mean, kp);
+        solveCorner(low, 0.9, corner, mean, kp);
         f.U0min = ToDouble(sc.volts * mean);
         f.Kpmax = kp;
     }
@@ -270,10 +274,8 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     high.E *= 1.1;
     if (high.sourcePeak() > 0) {
         SteadyState corner;
-        double guess[2] = {st.x0[0] * 1.1, st.x0[1] * 1.1};
-        SolveSteadyState(high, result.conducts ? guess : nullptr, corner);
         double mean, kp;
-        MeanAndRipple(high, corner, mean, kp);
+        solveCorner(high, 1.1, corner, mean, kp);
         f.U0max = ToDouble(sc.volts * mean);
         f.reverseMax = ToDouble(sc.volts * ReversePeak(high, corner));
     } else {
