@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in EditU0 with RealTime ticked ("12" <-> "13", three nested runs) with the
 // check window beside the main window: shown, where the outermost run's end simulates the
 // design and the table and both plots are redrawn; and hidden, where nothing is simulated.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks of the core: number conversion and formatting, one rectifier run on a fake view,
 # and the design check by simulation.
 foreach(bench numfield_bench rectifier_bench simulation_bench)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in EditU0 with RealTime ticked, "12" <-> "13": the key events, the change
 // event and the three nested runs it starts, on the real window. Beside it, the floor: the
 // same twelve result texts written straight into twelve plain QLineEdits; and the fair floor,

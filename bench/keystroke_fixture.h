@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two sides of the keystroke comparison, shared by the benchmark and the callgrind profile
 // so that both measure exactly the same work: the real window with RealTime ticked, where
@@ -17,6 +18,8 @@
 #include "rectifier/tform1.h"
 
 namespace keystroke {
+
+using namespace Qt::StringLiterals;
 
 using F = zelmarith::RectifierField;
 
@@ -88,7 +91,7 @@ struct PlainPanel {
     explicit PlainPanel(const ResultTexts& r) : results(r)
     {
         panel.setFont(results.font);  // the same glyphs to lay out as in the window's fields
-        typed = new QLineEdit(QStringLiteral("12"), &panel);
+        typed = new QLineEdit(u"12"_s, &panel);
         typed->setGeometry(0, 0, 89, 21);
         for (std::size_t i = 0; i < std::size(kResults); ++i) {
             fields.push_back(new QLineEdit(results.texts[0][i], &panel));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed number of keystrokes for callgrind, which counts instructions repeatably where the
 // timings of a shared machine wander. Each side runs in a function of its own, so that
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*profiled*'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keystrokes at the end of a 1,000,000-character EditU0 with RealTime ticked: the key, the
 // run that fails on the text and its message of a megabyte in StTextError. Beside them, the
 // same keystrokes in a plain QLineEdit holding the same text, which is what the toolkit's own
@@ -13,6 +14,8 @@
 #include "widgets/tedit.h"
 #include "rectifier/tform1.h"
 #include "widgets/tstatictext.h"
+
+using namespace Qt::StringLiterals;
 
 using F = zelmarith::RectifierField;
 
@@ -82,8 +85,8 @@ void BM_LongMessageLabel(benchmark::State& state)
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         state.SkipWithError("the window was not shown");
-    const QString messages[2] = {u'\'' + QString(kLength, u'7') + u"' is not a valid"_qs,
-                                 u'\'' + QString(kLength, u'8') + u"' is not a valid"_qs};
+    const QString messages[2] = {u'\'' + QString(kLength, u'7') + u"' is not a valid"_s,
+                                 u'\'' + QString(kLength, u'8') + u"' is not a valid"_s};
     int which = 0;
     for (auto _ : state) {
         form.errorLabel()->setCaption(messages[which]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing number fields, against the C library's own conversions.
 #include <benchmark/benchmark.h>
 

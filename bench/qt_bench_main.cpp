@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window benchmarks: a QApplication, on the offscreen platform unless another
 // is asked for, then Google Benchmark.
 #include <QApplication>

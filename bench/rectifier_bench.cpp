@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole rectifier run on the fake window with the initial entries. The texts are put back
 // before every run, so that every write changes its field as in a first run.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design check by simulation: one whole check (steady state, figures, switch-on period,
 // both corners) and the exact design, at the main window's initial design of each circuit,
 // and at the slowest point of a sweep over the range (Rn·C/T 0.05..5000, Rtr/Rn 1e-4..1,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against a bare Qt program; run by bench/startup.sh, not by ctest.
 # startup_bare: one empty main window of the main window's size. startup_probe: the external
 # X client that times a program from its start to its first window and to its end.

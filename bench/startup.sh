@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against a bare Qt 6 program with one empty window of the same size:
 # the time from the process's start to its first window being shown, and to its end after
 # that window is closed (through the event loop and out); its CPU time (user and system,

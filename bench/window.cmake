@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main window: one keystroke with RealTime ticked, beside plain field writes. The window
 # benchmarks share a main that starts a QApplication on the offscreen platform.
 add_executable(keystroke_bench keystroke_bench.cpp qt_bench_main.cpp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general number format over any double and any precision from -5 to 30. Input: 8 bytes
 // of the double (little-endian, missing bytes are zero), one byte for the precision
 // (byte % 36 - 5), one byte whose lowest bit picks the separator (1: ','). When its second

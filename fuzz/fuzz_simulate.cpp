@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design check over any design. Input: one byte for the circuit (byte % 4) and the form,
 // then six 8-byte fields for U2hh, Rtr, DUpr, C0uF, Rn and F (little-endian, missing bytes are
 // zero). With the form's bit 2 clear the fields are the doubles themselves: any value, NaN and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TextToReal over any bytes. The first byte picks the separator: ',' or '.' as itself, any
 // other byte by its lowest bit (1: ','); the rest is the text.
 //

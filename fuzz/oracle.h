@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzzers compare the core against: the number grammar written out plainly, the
 // C library's correctly rounded conversions, and small helpers for reporting.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each fuzz target for a bounded time: fuzz/run.sh <build-dir> [seconds per target].
 # The seeds in fuzz/corpus/<target> are only read; what the fuzzer adds goes to
 # <build-dir>/fuzz-corpus/<target>, findings to <build-dir>/fuzz-artifacts/. Fails on a finding.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and then starts the program (`run`) or runs every test
 # (`test`). Works as root, or as a normal user who may use sudo for the packages.
 set -eu

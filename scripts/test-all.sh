@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test, in three stages; any failure, sanitizer report or fuzz finding
 # fails the script:
 #   1. the normal build and ctest;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a Qt program's start-up from outside, the same way for every program:
 //   startup_probe <program> [arguments...]
 // It watches the X display for the program's first top-level window to be mapped, then asks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Access letters of menu captions, Qt style: "&F" marks F, "&&" is a literal ampersand.
 #include <QChar>

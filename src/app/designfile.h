@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Design files: a design kept on disk, read and written as UTF-8 JSON.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/designio.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 #include "rectifier/tform1.h"
 #include "widgets/tedit.h"
 #include "widgets/tstatictext.h"
+
+using namespace Qt::StringLiterals;
 
 namespace zelmarith {
 
@@ -44,7 +47,7 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters)
     for (RectifierField f : kResultFields)
         d.results.append({QString::fromLatin1(RectifierFieldName(f)), form.edit(f)->text()});
     if (!form.errorLabel()->isHidden() && !form.errorLabel()->caption().isEmpty())
-        d.results.append({u"StTextError"_qs, form.errorLabel()->caption()});
+        d.results.append({u"StTextError"_s, form.errorLabel()->caption()});
     if (filters) {
         const TPagesDlg1::Inputs rc = filters->inputs();
         d.editR = rc.editR;
@@ -52,20 +55,20 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters)
         d.comboBoxKR = rc.comboBoxKR;
         d.comboBoxKC = rc.comboBoxKC;
         d.trueTime = rc.trueTime;
-        d.results.append({u"filters.EditF"_qs, filters->EditF->text()});
-        d.results.append({u"filters.Edit1"_qs, filters->Edit1->text()});
+        d.results.append({u"filters.EditF"_s, filters->EditF->text()});
+        d.results.append({u"filters.Edit1"_s, filters->Edit1->text()});
     }
     return d;
 }
 
 QString OpenProblemText(const QString& path, const QString& problem)
 {
-    return u"The design \""_qs + Shown(path) + u"\" was not opened:\r"_qs + Sentence(problem);
+    return u"The design \""_s + Shown(path) + u"\" was not opened:\r"_s + Sentence(problem);
 }
 
 QString SaveProblemText(const QString& path, const QString& problem)
 {
-    return u"The design was not saved to \""_qs + Shown(path) + u"\":\r"_qs + Sentence(problem);
+    return u"The design was not saved to \""_s + Shown(path) + u"\":\r"_s + Sentence(problem);
 }
 
 bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Designs between the windows and their files: what Open, Save and Save As do once a file name
 // is known, and the file names the dialogs give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu of Form1 and its commands.
 #include <QAction>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/simulationcheck.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -47,7 +50,7 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption)
 void TForm1::setupMainMenu()
 {
     auto* bar = new QMenuBar(this);
-    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setObjectName(u"MainMenu1"_s);
     bar->setNativeMenuBar(false);  // the menu belongs in the window: its layout counts on it
     setMenuBar(bar);
 
@@ -87,20 +90,20 @@ void TForm1::setupMainMenu()
 void TForm1::Exit1Click()
 {
     using namespace zelmarith;
-    if (MessageDlg(QStringLiteral("Exit now?"), MsgDlgType::Confirmation,
+    if (MessageDlg(u"Exit now?"_s, MsgDlgType::Confirmation,
                    mbYes | mbNo | mbCancel) == mrYes)
         close();
 }
 
 void TForm1::AboutPro1Click()
 {
-    zelmarith::MessageDlg(QStringLiteral(" Програма призначена для\r   розрахунку випрямлячів"),
+    zelmarith::MessageDlg(u" Програма призначена для\r   розрахунку випрямлячів"_s,
                           zelmarith::MsgDlgType::Information, zelmarith::mbOK);
 }
 
 void TForm1::AboutAuthor1Click()
 {
-    zelmarith::MessageDlg(QStringLiteral(" Автор програми\rВорпелінд"),
+    zelmarith::MessageDlg(u" Автор програми\rВорпелінд"_s,
                           zelmarith::MsgDlgType::Information, zelmarith::mbOK);
 }
 
@@ -118,7 +121,7 @@ void TForm1::Simulation1Click()
 
 void TForm1::Open1Click()
 {
-    QFileDialog dialog(this, QStringLiteral("Open"), DialogFolder(designPath()),
+    QFileDialog dialog(this, u"Open"_s, DialogFolder(designPath()),
                        QString::fromLatin1(zelmarith::kDesignFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -137,7 +140,7 @@ void TForm1::Save1Click()
 
 void TForm1::SaveAs1Click()
 {
-    QFileDialog dialog(this, QStringLiteral("Save As"), DialogFolder(designPath()),
+    QFileDialog dialog(this, u"Save As"_s, DialogFolder(designPath()),
                        QString::fromLatin1(zelmarith::kDesignFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -154,7 +157,7 @@ void TForm1::Print1Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName(QStringLiteral("Zelmarith"));
+    printer.setDocName(u"Zelmarith"_s);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

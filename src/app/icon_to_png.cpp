@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: writes the program's icon as a PNG for the desktop's icon theme.
 #include <QImage>
 #include <cstdio>

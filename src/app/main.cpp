@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zelmarith: start-up, the event loop and the end of the run.
 #include <QFileInfo>
 #include <QTimer>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/messagedlg.h"
 
 #include <QCloseEvent>
@@ -11,6 +12,8 @@
 #include <QScreen>
 
 #include "app/zelmarithapp.h"
+
+using namespace Qt::StringLiterals;
 
 namespace zelmarith {
 
@@ -97,7 +100,7 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
         }
     }
     if (added.isEmpty()) {
-        ok = box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole);
+        ok = box.addButton(u"OK"_s, QMessageBox::ActionRole);
         added.append({ok, mrOk});
     }
     if (auto* row = box.findChild<QDialogButtonBox*>()) {
@@ -135,7 +138,7 @@ int CaptionRoom(const QString& caption)
 QString DisplayLines(const QString& text)
 {
     QString lines = text;
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(u"\r\n"_s, u"\n"_s);
     lines.replace(u'\r', u'\n');
     return lines;
 }
@@ -143,8 +146,8 @@ QString DisplayLines(const QString& text)
 ModalResult MessageDlg(const QString& text, MsgDlgType type, unsigned buttons)
 {
     if (type == MsgDlgType::Confirmation)
-        return Show(QStringLiteral("Confirm"), QMessageBox::Question, text, buttons);
-    return Show(QStringLiteral("Information"), QMessageBox::Information, text, buttons);
+        return Show(u"Confirm"_s, QMessageBox::Question, text, buttons);
+    return Show(u"Information"_s, QMessageBox::Information, text, buttons);
 }
 
 void ErrorBox(const QString& text)

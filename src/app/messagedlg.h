@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's message boxes: a caption naming the kind, the kind's icon, the text and a row
 // of buttons; modal, centred on the screen.

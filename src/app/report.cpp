@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+
+using namespace Qt::StringLiterals;
 
 namespace zelmarith {
 
@@ -46,7 +49,7 @@ QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
 QString CaptionOf(const TForm1& form, const Caption& c)
 {
     if (!c.label)
-        return u"A"_qs;
+        return u"A"_s;
     const auto* label = form.findChild<QLabel*>(QString::fromLatin1(c.label));
     return label ? label->text() : QString::fromLatin1(RectifierFieldName(c.field));
 }
@@ -109,15 +112,15 @@ bool IsEntry(const TForm1& form, F field)
 
 QString Table(const QList<QStringList>& rows)
 {
-    QString html = u"<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">"_qs;
+    QString html = u"<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">"_s;
     for (qsizetype r = 0; r < rows.size(); ++r) {
-        html += u"<tr>"_qs;
+        html += u"<tr>"_s;
         for (const QString& cell : rows[r])
-            html += (r == 0 ? u"<th align=\"left\">"_qs : u"<td>"_qs) + Escaped(cell) +
-                    (r == 0 ? u"</th>"_qs : u"</td>"_qs);
-        html += u"</tr>"_qs;
+            html += (r == 0 ? u"<th align=\"left\">"_s : u"<td>"_s) + Escaped(cell) +
+                    (r == 0 ? u"</th>"_s : u"</td>"_s);
+        html += u"</tr>"_s;
     }
-    return html + u"</table>"_qs;
+    return html + u"</table>"_s;
 }
 
 QString ItemOf(const TRadioGroup* group)
@@ -135,33 +138,33 @@ void ClearReportSections() { Sections().clear(); }
 void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
                  const QDate& date)
 {
-    QString html = u"<html><body>"_qs;
-    html += u"<h1>Zelmarith 1.0b</h1>"_qs;
-    html += u"<p>Rectifier design, printed "_qs + date.toString(Qt::ISODate) + u"</p>"_qs;
+    QString html = u"<html><body>"_s;
+    html += u"<h1>Zelmarith 1.0b</h1>"_s;
+    html += u"<p>Rectifier design, printed "_s + date.toString(Qt::ISODate) + u"</p>"_s;
 
-    html += u"<p><b>"_qs + Escaped(form.shema()->title()) + u":</b> "_qs +
-            Escaped(ItemOf(form.shema())) + u"<br><b>"_qs + Escaped(form.typeConst()->title()) +
-            u":</b> "_qs + Escaped(ItemOf(form.typeConst())) + u"<br><b>Rtr:</b> "_qs +
-            (form.rtrEntered() ? u"entered"_qs : u"estimated"_qs) + u"</p>"_qs;
+    html += u"<p><b>"_s + Escaped(form.shema()->title()) + u":</b> "_s +
+            Escaped(ItemOf(form.shema())) + u"<br><b>"_s + Escaped(form.typeConst()->title()) +
+            u":</b> "_s + Escaped(ItemOf(form.typeConst())) + u"<br><b>Rtr:</b> "_s +
+            (form.rtrEntered() ? u"entered"_s : u"estimated"_s) + u"</p>"_s;
 
-    QList<QStringList> entries{{u"Entry"_qs, u"Frame"_qs, u"Value"_qs}};
-    QList<QStringList> results{{u"Result"_qs, u"Frame"_qs, u"Value"_qs}};
+    QList<QStringList> entries{{u"Entry"_s, u"Frame"_s, u"Value"_s}};
+    QList<QStringList> results{{u"Result"_s, u"Frame"_s, u"Value"_s}};
     for (const Caption& c : kCaptions) {
         QStringList row{CaptionOf(form, c), FrameOf(form, c.field), form.edit(c.field)->text()};
         (IsEntry(form, c.field) ? entries : results).append(row);
     }
-    html += u"<h2>Entries</h2>"_qs + Table(entries);
-    html += u"<h2>Results</h2>"_qs + Table(results);
+    html += u"<h2>Entries</h2>"_s + Table(entries);
+    html += u"<h2>Results</h2>"_s + Table(results);
 
     const TStaticText* error = form.errorLabel();
     if (!error->isHidden() && !error->caption().isEmpty())
         html +=
-            u"<p><b>The last calculation failed:</b> "_qs + Escaped(error->caption()) + u"</p>"_qs;
+            u"<p><b>The last calculation failed:</b> "_s + Escaped(error->caption()) + u"</p>"_s;
 
     if (filters) {
-        html += u"<h2>RC filter</h2>"_qs;
+        html += u"<h2>RC filter</h2>"_s;
         html += Table(
-            {{u"Quantity"_qs, u"Value"_qs, u"Unit"_qs},
+            {{u"Quantity"_s, u"Value"_s, u"Unit"_s},
              {filters->Label1->text(), filters->EditR->text(), filters->ComboBoxKR->currentText()},
              {filters->Label2->text(), filters->EditC->text(), filters->ComboBoxKC->currentText()},
              {filters->Label3->text(), filters->EditF->text(), QString()}});
@@ -171,13 +174,13 @@ void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* 
         const std::optional<ReportSection> section = source ? source() : std::nullopt;
         if (!section)
             continue;
-        html += u"<h2>"_qs + Escaped(section->heading) + u"</h2>"_qs + section->html;
+        html += u"<h2>"_s + Escaped(section->heading) + u"</h2>"_s + section->html;
         for (const auto& [name, image] : section->images)
             document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     }
-    html += u"</body></html>"_qs;
+    html += u"</body></html>"_s;
 
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(u"Liberation Sans"_s);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(10);
     document.setDefaultFont(font);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed report: one A4 page with the program's name and the date, the circuit and the
 // mode, the entries and every result as the main window shows them, the last run's message if

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check by simulation on the printed page: its table, the exact design and the plots, as
 // the check window shows them. Only a check the window shows now is printed: while the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: the title, the main window, and the event loop's last line of
 // defence against errors escaping a handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The access-letter rule of the menus, on plain caption lists.
 #include <QtTest>
 

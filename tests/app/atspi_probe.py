@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running program through AT-SPI, as a screen reader does.
 
   atspi_probe.py has ROLE NAME [STATE...]  exit 0 if the program shows an object with this

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design files on their own: what is written, what is read back, and every kind of broken
 // file the reader must refuse with a clear problem and without crashing.
 #include <QtTest>
@@ -13,6 +14,8 @@
 
 #include "app/designfile.h"
 
+using namespace Qt::StringLiterals;
+
 using zelmarith::Design;
 using zelmarith::DesignRead;
 
@@ -22,17 +25,17 @@ Design Sample()
 {
     Design d;
     d.separator = ',';
-    d.entries = {u"12"_qs, u"1"_qs, u"0,1"_qs, u"50"_qs, u"1,0"_qs, u"0,84"_qs, u"2000,002"_qs};
+    d.entries = {u"12"_s, u"1"_s, u"0,1"_s, u"50"_s, u"1,0"_s, u"0,84"_s, u"2000,002"_s};
     d.scheme = 2;
     d.mode = 1;
     d.rtrEntered = false;
     d.realTime = true;
-    d.editR = u"4,7"_qs;
-    d.editC = u"2,2"_qs;
-    d.comboBoxKR = u"kilo"_qs;
-    d.comboBoxKC = u"nano"_qs;
+    d.editR = u"4,7"_s;
+    d.editC = u"2,2"_s;
+    d.comboBoxKR = u"kilo"_s;
+    d.comboBoxKC = u"nano"_s;
     d.trueTime = true;
-    d.results = {{u"EditRn"_qs, u"12"_qs}, {u"Edit1"_qs, u"0,604"_qs}};
+    d.results = {{u"EditRn"_s, u"12"_s}, {u"Edit1"_s, u"0,604"_s}};
     return d;
 }
 
@@ -69,22 +72,22 @@ QJsonObject With(QJsonObject o, const QString& path, const QJsonValue& value)
 // Every member path of the sample that reading checks.
 QStringList RequiredPaths()
 {
-    QStringList paths{u"format"_qs,
-                      u"version"_qs,
-                      u"separator"_qs,
-                      u"rectifier"_qs,
-                      u"filters"_qs,
-                      u"rectifier.texts"_qs,
-                      u"rectifier.scheme"_qs,
-                      u"rectifier.mode"_qs,
-                      u"rectifier.rtrEntered"_qs,
-                      u"rectifier.realTime"_qs,
-                      u"filters.texts"_qs,
-                      u"filters.trueTime"_qs};
+    QStringList paths{u"format"_s,
+                      u"version"_s,
+                      u"separator"_s,
+                      u"rectifier"_s,
+                      u"filters"_s,
+                      u"rectifier.texts"_s,
+                      u"rectifier.scheme"_s,
+                      u"rectifier.mode"_s,
+                      u"rectifier.rtrEntered"_s,
+                      u"rectifier.realTime"_s,
+                      u"filters.texts"_s,
+                      u"filters.trueTime"_s};
     for (const char* name : zelmarith::kDesignEntryNames)
-        paths << u"rectifier.texts."_qs + QString::fromLatin1(name);
+        paths << u"rectifier.texts."_s + QString::fromLatin1(name);
     for (const char* name : {"EditR", "EditC", "ComboBoxKR", "ComboBoxKC"})
-        paths << u"filters.texts."_qs + QString::fromLatin1(name);
+        paths << u"filters.texts."_s + QString::fromLatin1(name);
     return paths;
 }
 
@@ -132,9 +135,9 @@ void DesignFileTest::readsKeysInAnyOrder()
     const DesignRead other = zelmarith::ReadDesign(reordered);
     QVERIFY2(other.design, qPrintable(other.problem));
     QCOMPARE(other.design->separator, '.');
-    QCOMPARE(other.design->entries[5], u"0.5"_qs);
+    QCOMPARE(other.design->entries[5], u"0.5"_s);
     QCOMPARE(other.design->entries[2], QString());
-    QCOMPARE(other.design->comboBoxKR, u"Mega "_qs);
+    QCOMPARE(other.design->comboBoxKR, u"Mega "_s);
     QCOMPARE(other.design->scheme, 0);
     QCOMPARE(other.design->mode, 0);
     QVERIFY(other.design->rtrEntered && !other.design->realTime && !other.design->trueTime);
@@ -143,12 +146,12 @@ void DesignFileTest::readsKeysInAnyOrder()
 void DesignFileTest::roundTrip_data()
 {
     QTest::addColumn<QString>("text");  // into EditU0 and EditR
-    QTest::newRow("plain") << u"12"_qs;
+    QTest::newRow("plain") << u"12"_s;
     QTest::newRow("empty") << QString();
-    QTest::newRow("quotes and backslashes") << u"\"1\\2\"/"_qs;
-    QTest::newRow("control characters") << u"a\tb\nc\rd\u0001e\u001f\bf"_qs;
-    QTest::newRow("Cyrillic and more") << u"Кп0 ≈ 0,1 µF 🙂"_qs;
-    QTest::newRow("blanks kept") << u"  1,5  "_qs;
+    QTest::newRow("quotes and backslashes") << u"\"1\\2\"/"_s;
+    QTest::newRow("control characters") << u"a\tb\nc\rd\u0001e\u001f\bf"_s;
+    QTest::newRow("Cyrillic and more") << u"Кп0 ≈ 0,1 µF 🙂"_s;
+    QTest::newRow("blanks kept") << u"  1,5  "_s;
     QTest::newRow("a megabyte") << QString(1 << 20, u'7');
 }
 
@@ -176,97 +179,97 @@ void DesignFileTest::brokenFiles_data()
     // Every truncation of a good file (the final newline alone may go).
     const QByteArray good = zelmarith::WriteDesign(Sample());
     for (qsizetype n = 0; n < good.size() - 1; ++n)
-        QTest::addRow("truncated to %lld bytes", qlonglong(n)) << good.left(n) << u""_qs;
+        QTest::addRow("truncated to %lld bytes", qlonglong(n)) << good.left(n) << u""_s;
 
-    QTest::newRow("empty") << QByteArray() << u"not JSON"_qs;
-    QTest::newRow("a list") << QByteArray("[1, 2]") << u"expected an object"_qs;
-    QTest::newRow("null") << QByteArray("null") << u"not JSON"_qs;
-    QTest::newRow("text after the object") << good + "x" << u"not JSON"_qs;
-    QTest::newRow("two objects") << good + good << u"not JSON"_qs;
-    QTest::newRow("NUL in a key") << QByteArray(good).insert(10, '\0') << u""_qs;
-    QTest::newRow("NUL between members") << QByteArray(good).insert(2, '\0') << u"not JSON"_qs;
+    QTest::newRow("empty") << QByteArray() << u"not JSON"_s;
+    QTest::newRow("a list") << QByteArray("[1, 2]") << u"expected an object"_s;
+    QTest::newRow("null") << QByteArray("null") << u"not JSON"_s;
+    QTest::newRow("text after the object") << good + "x" << u"not JSON"_s;
+    QTest::newRow("two objects") << good + good << u"not JSON"_s;
+    QTest::newRow("NUL in a key") << QByteArray(good).insert(10, '\0') << u""_s;
+    QTest::newRow("NUL between members") << QByteArray(good).insert(2, '\0') << u"not JSON"_s;
     QTest::newRow("invalid UTF-8 in a text")
-        << QByteArray(kIssueExample).replace("\"kilo\"", "\"ki\xC3\x28lo\"") << u"not JSON"_qs;
+        << QByteArray(kIssueExample).replace("\"kilo\"", "\"ki\xC3\x28lo\"") << u"not JSON"_s;
     QTest::newRow("deeply nested")
-        << QByteArray(5000, '[') + QByteArray(5000, ']') << u"not JSON"_qs;
+        << QByteArray(5000, '[') + QByteArray(5000, ']') << u"not JSON"_s;
     QRandomGenerator junk(12);
     for (int len : {1, 7, 64, 512, 4096}) {
         QByteArray bytes(len, '\0');
         for (char& c : bytes)
             c = char(junk.bounded(256));
-        QTest::addRow("binary junk, %d bytes", len) << bytes << u"not JSON"_qs;
+        QTest::addRow("binary junk, %d bytes", len) << bytes << u"not JSON"_s;
     }
 
     // Format and version.
     const QJsonObject o = SampleObject();
-    QTest::newRow("no format") << Json(With(o, u"format"_qs, kRemove))
-                               << u"not a Zelmarith design"_qs;
+    QTest::newRow("no format") << Json(With(o, u"format"_s, kRemove))
+                               << u"not a Zelmarith design"_s;
     QTest::newRow("another format")
-        << Json(With(o, u"format"_qs, u"zelmarith"_qs)) << u"format: \"zelmarith\" is not"_qs;
+        << Json(With(o, u"format"_s, u"zelmarith"_s)) << u"format: \"zelmarith\" is not"_s;
     for (const QJsonValue& v : {QJsonValue(0), QJsonValue(2), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
-            << Json(With(o, u"version"_qs, v)) << u"is not supported"_qs;
-    QTest::newRow("version as text") << Json(With(o, u"version"_qs, u"1"_qs))
-                                     << u"version: expected an integer, found a text"_qs;
-    QTest::newRow("no version") << Json(With(o, u"version"_qs, kRemove))
-                                << u"\"version\" is missing"_qs;
+            << Json(With(o, u"version"_s, v)) << u"is not supported"_s;
+    QTest::newRow("version as text") << Json(With(o, u"version"_s, u"1"_s))
+                                     << u"version: expected an integer, found a text"_s;
+    QTest::newRow("no version") << Json(With(o, u"version"_s, kRemove))
+                                << u"\"version\" is missing"_s;
 
     // Every required key missing, in turn; an unknown key at every level.
     for (const QString& path : RequiredPaths()) {
-        if (path == u"format"_qs || path == u"version"_qs)
+        if (path == u"format"_s || path == u"version"_s)
             continue;
         const QString name = path.section(u'.', -1);
         QTest::addRow("missing %s", qPrintable(path))
-            << Json(With(o, path, kRemove)) << u"the key \""_qs + name + u"\" is missing"_qs;
+            << Json(With(o, path, kRemove)) << u"the key \""_s + name + u"\" is missing"_s;
     }
     for (const QString& where :
-         {u""_qs, u"rectifier."_qs, u"rectifier.texts."_qs, u"filters."_qs, u"filters.texts."_qs}) {
-        QTest::addRow("unknown key in %s", qPrintable(where.isEmpty() ? u"the top"_qs : where))
-            << Json(With(o, where + u"Extra"_qs, 1)) << where + u"Extra: unknown key"_qs;
-        QTest::addRow("misspelt key in %s", qPrintable(where.isEmpty() ? u"the top"_qs : where))
-            << Json(With(o, where + u"editu0"_qs, u"1"_qs)) << u"unknown key"_qs;
+         {u""_s, u"rectifier."_s, u"rectifier.texts."_s, u"filters."_s, u"filters.texts."_s}) {
+        QTest::addRow("unknown key in %s", qPrintable(where.isEmpty() ? u"the top"_s : where))
+            << Json(With(o, where + u"Extra"_s, 1)) << where + u"Extra: unknown key"_s;
+        QTest::addRow("misspelt key in %s", qPrintable(where.isEmpty() ? u"the top"_s : where))
+            << Json(With(o, where + u"editu0"_s, u"1"_s)) << u"unknown key"_s;
     }
 
     // Wrong types for every member.
     const QList<QPair<QString, QJsonValue>> kinds = {
-        {u"a text"_qs, QJsonValue(u"x"_qs)},     {u"a number"_qs, QJsonValue(1)},
-        {u"true or false"_qs, QJsonValue(true)}, {u"null"_qs, QJsonValue(QJsonValue::Null)},
-        {u"a list"_qs, QJsonArray{1}},           {u"an object"_qs, QJsonObject{}}};
+        {u"a text"_s, QJsonValue(u"x"_s)},     {u"a number"_s, QJsonValue(1)},
+        {u"true or false"_s, QJsonValue(true)}, {u"null"_s, QJsonValue(QJsonValue::Null)},
+        {u"a list"_s, QJsonArray{1}},           {u"an object"_s, QJsonObject{}}};
     for (const QString& path : RequiredPaths()) {
         const QJsonValue original = path.contains(u'.')
-                                        ? (path.startsWith(u"rectifier.texts."_qs)
-                                               ? o[u"rectifier"_qs][u"texts"_qs][path.mid(16)]
-                                           : path.startsWith(u"filters.texts."_qs)
-                                               ? o[u"filters"_qs][u"texts"_qs][path.mid(14)]
+                                        ? (path.startsWith(u"rectifier.texts."_s)
+                                               ? o[u"rectifier"_s][u"texts"_s][path.mid(16)]
+                                           : path.startsWith(u"filters.texts."_s)
+                                               ? o[u"filters"_s][u"texts"_s][path.mid(14)]
                                                : o[path.section(u'.', 0, 0)][path.section(u'.', 1)])
                                         : o[path];
         for (const auto& [kind, value] : kinds) {
             if (value.type() == original.type())
                 continue;
-            if (path == u"version"_qs && value.isDouble())
+            if (path == u"version"_s && value.isDouble())
                 continue;  // a number: a version of its own, above
             QTest::addRow("%s as %s", qPrintable(path), qPrintable(kind))
-                << Json(With(o, path, value)) << path + u": expected"_qs;
+                << Json(With(o, path, value)) << path + u": expected"_s;
         }
     }
-    QTest::newRow("results as a list") << Json(With(o, u"results"_qs, QJsonArray{}))
-                                       << u"results: expected an object, found a list"_qs;
+    QTest::newRow("results as a list") << Json(With(o, u"results"_s, QJsonArray{}))
+                                       << u"results: expected an object, found a list"_s;
 
     // Indices and the separator out of their ranges.
     const QList<QPair<QString, double>> indices = {
-        {u"rectifier.scheme"_qs, -1},    {u"rectifier.scheme"_qs, 4},
-        {u"rectifier.scheme"_qs, 1e300}, {u"rectifier.scheme"_qs, 2.5},
-        {u"rectifier.mode"_qs, -1},      {u"rectifier.mode"_qs, 2},
-        {u"rectifier.mode"_qs, 0.5},     {u"rectifier.scheme"_qs, 2147483648.0}};
+        {u"rectifier.scheme"_s, -1},    {u"rectifier.scheme"_s, 4},
+        {u"rectifier.scheme"_s, 1e300}, {u"rectifier.scheme"_s, 2.5},
+        {u"rectifier.mode"_s, -1},      {u"rectifier.mode"_s, 2},
+        {u"rectifier.mode"_s, 0.5},     {u"rectifier.scheme"_s, 2147483648.0}};
     for (const auto& [path, v] : indices)
         QTest::addRow("%s %g", qPrintable(path), v)
             << Json(With(o, path, v))
             << path + (v == std::floor(v)
-                           ? u": "_qs + QString::number(v, 'g', 17) + u" is out of range"_qs
-                           : u": expected an integer"_qs);
-    for (const QString& s : {u""_qs, u";"_qs, u",,"_qs, u" "_qs, u"\u066B"_qs})
+                           ? u": "_s + QString::number(v, 'g', 17) + u" is out of range"_s
+                           : u": expected an integer"_s);
+    for (const QString& s : {u""_s, u";"_s, u",,"_s, u" "_s, u"\u066B"_s})
         QTest::addRow("separator \"%s\"", qPrintable(s))
-            << Json(With(o, u"separator"_qs, s)) << u"separator: expected \",\" or \".\""_qs;
+            << Json(With(o, u"separator"_s, s)) << u"separator: expected \",\" or \".\""_s;
 }
 
 void DesignFileTest::brokenFiles()
@@ -309,11 +312,11 @@ void DesignFileTest::files_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("problem");
-    QTest::newRow("missing") << u"missing"_qs << u"does not exist"_qs;
-    QTest::newRow("a folder") << u"folder"_qs << u"a folder"_qs;
-    QTest::newRow("over 16 MB") << u"big"_qs << u"larger than 16 MB (16777217 bytes)"_qs;
-    QTest::newRow("exactly 16 MB") << u"limit"_qs << QString();
-    QTest::newRow("good") << u"good"_qs << QString();
+    QTest::newRow("missing") << u"missing"_s << u"does not exist"_s;
+    QTest::newRow("a folder") << u"folder"_s << u"a folder"_s;
+    QTest::newRow("over 16 MB") << u"big"_s << u"larger than 16 MB (16777217 bytes)"_s;
+    QTest::newRow("exactly 16 MB") << u"limit"_s << QString();
+    QTest::newRow("good") << u"good"_s << QString();
 }
 
 void DesignFileTest::files()
@@ -321,15 +324,15 @@ void DesignFileTest::files()
     QFETCH(QString, kind);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"a.zelmarith"_qs);
+    const QString path = dir.filePath(u"a.zelmarith"_s);
     const QByteArray good = zelmarith::WriteDesign(Sample());
-    if (kind == u"folder"_qs) {
-        QVERIFY(QDir(dir.path()).mkdir(u"a.zelmarith"_qs));
-    } else if (kind != u"missing"_qs) {
+    if (kind == u"folder"_s) {
+        QVERIFY(QDir(dir.path()).mkdir(u"a.zelmarith"_s));
+    } else if (kind != u"missing"_s) {
         QByteArray bytes = good;
-        if (kind == u"big"_qs || kind == u"limit"_qs)  // good JSON padded with blanks
+        if (kind == u"big"_s || kind == u"limit"_s)  // good JSON padded with blanks
             bytes +=
-                QByteArray(zelmarith::kMaxDesignFileSize - bytes.size() + (kind == u"big"_qs), ' ');
+                QByteArray(zelmarith::kMaxDesignFileSize - bytes.size() + (kind == u"big"_s), ' ');
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
@@ -348,7 +351,7 @@ void DesignFileTest::files()
 void DesignFileTest::failedWriteKeepsTheOldFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"a.zelmarith"_qs);
+    const QString path = dir.filePath(u"a.zelmarith"_s);
     QCOMPARE(zelmarith::WriteDesignFile(path, "old"), QString());
     Design big = Sample();
     big.entries[0] = QString(4096, u'1');
@@ -362,16 +365,16 @@ void DesignFileTest::failedWriteKeepsTheOldFile()
     const QString problem = zelmarith::WriteDesignFile(path, zelmarith::WriteDesign(big));
     setrlimit(RLIMIT_FSIZE, &saved);
 
-    QVERIFY2(problem.startsWith(u"cannot be written: "_qs) && problem.size() > 20,
+    QVERIFY2(problem.startsWith(u"cannot be written: "_s) && problem.size() > 20,
              qPrintable(problem));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"a.zelmarith"_qs});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{u"a.zelmarith"_s});
 
     // A folder that has gone.
-    const QString gone = dir.filePath(u"gone/a.zelmarith"_qs);
-    QVERIFY(zelmarith::WriteDesignFile(gone, "x").startsWith(u"cannot be written: "_qs));
+    const QString gone = dir.filePath(u"gone/a.zelmarith"_s);
+    QVERIFY(zelmarith::WriteDesignFile(gone, "x").startsWith(u"cannot be written: "_s));
 }
 
 QTEST_MAIN(DesignFileTest)

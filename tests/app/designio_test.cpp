@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open, Save, Save As and Print on the real windows: all or nothing when opening, one run after
 // a good file, boxes that name the file and the problem, the menu's keys and dialogs, and the
 // printed page.
@@ -32,6 +33,8 @@
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 
+using namespace Qt::StringLiterals;
+
 using F = zelmarith::RectifierField;
 
 namespace {
@@ -42,18 +45,18 @@ QStringList Snapshot(const TForm1& form, const TPagesDlg1& filters)
     QStringList s;
     for (int i = 0; i < zelmarith::kRectifierFieldCount; ++i)
         s << form.edit(F(i))->objectName() + u'=' + form.edit(F(i))->text();
-    s << u"Shema="_qs + QString::number(form.shema()->itemIndex())
-      << u"TypeConst="_qs + QString::number(form.typeConst()->itemIndex())
-      << u"CheckBoxRtr="_qs + QString::number(form.checkBoxRtr()->isChecked())
-      << u"RealTime="_qs + QString::number(form.realTime()->isChecked())
+    s << u"Shema="_s + QString::number(form.shema()->itemIndex())
+      << u"TypeConst="_s + QString::number(form.typeConst()->itemIndex())
+      << u"CheckBoxRtr="_s + QString::number(form.checkBoxRtr()->isChecked())
+      << u"RealTime="_s + QString::number(form.realTime()->isChecked())
       // A hidden label keeps its last message unseen: only a shown one counts.
-      << u"StTextError="_qs +
-             (form.errorLabel()->isHidden() ? u"hidden"_qs : form.errorLabel()->caption());
+      << u"StTextError="_s +
+             (form.errorLabel()->isHidden() ? u"hidden"_s : form.errorLabel()->caption());
     for (const QLineEdit* edit : filters.findChildren<QLineEdit*>())
-        s << u"filters."_qs + edit->objectName() + u'=' + edit->text();
+        s << u"filters."_s + edit->objectName() + u'=' + edit->text();
     for (const QComboBox* list : {filters.ComboBoxKR, filters.ComboBoxKC})
         s << list->objectName() + u'#' + QString::number(list->currentIndex());
-    s << u"True time="_qs + QString::number(filters.RCCheckBox1->isChecked());
+    s << u"True time="_s + QString::number(filters.RCCheckBox1->isChecked());
     return s;
 }
 
@@ -111,7 +114,7 @@ bool WithDialog(const std::function<void()>& action, const std::function<void(T*
 // the dialog's folder has loaded in the background.
 void TypeFileName(QFileDialog* dialog, const QString& name)
 {
-    auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_qs);
+    auto* edit = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
     QVERIFY(edit);
     edit->setText(name);
     static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
@@ -145,8 +148,8 @@ zelmarith::Design SampleDesign(char separator)
     d.realTime = true;
     d.editR = t("4,7");
     d.editC = t("2,2");
-    d.comboBoxKR = u"kilo"_qs;
-    d.comboBoxKC = u"nano"_qs;
+    d.comboBoxKR = u"kilo"_s;
+    d.comboBoxKC = u"nano"_s;
     d.trueTime = false;
     return d;
 }
@@ -217,7 +220,7 @@ void DesignIoTest::opensWithOneRun()
     zelmarith::SetDecimalSeparator(program);
     zelmarith::Design d = SampleDesign(file);
     d.realTime = realTime;
-    const QString path = dir_->filePath(u"a.zelmarith"_qs);
+    const QString path = dir_->filePath(u"a.zelmarith"_s);
     WriteAll(path, zelmarith::WriteDesign(d));
 
     // What the buttons show for the same entries typed under the program's own mark.
@@ -257,7 +260,7 @@ void DesignIoTest::opensWithOneRun()
     QVERIFY(!PagesDlg1->RCCheckBox1->isChecked());
     QCOMPARE(PagesDlg1->EditF->text(), referenceFilters.EditF->text());
     QVERIFY(!PagesDlg1->EditF->text().isEmpty());
-    QCOMPARE(Form1->windowTitle(), u"Zelmarith 1.0b"_qs);
+    QCOMPARE(Form1->windowTitle(), u"Zelmarith 1.0b"_s);
 }
 
 void DesignIoTest::badFileChangesNothing_data()
@@ -265,59 +268,59 @@ void DesignIoTest::badFileChangesNothing_data()
     QTest::addColumn<QByteArray>("bytes");  // "-" for no file at all
     QTest::addColumn<QString>("problem");
     const QByteArray good = zelmarith::WriteDesign(SampleDesign(','));
-    QTest::newRow("missing") << QByteArray("-") << u"does not exist"_qs;
-    QTest::newRow("not JSON") << QByteArray("hello") << u"not JSON"_qs;
-    QTest::newRow("truncated") << good.left(good.size() / 2) << u"not JSON"_qs;
+    QTest::newRow("missing") << QByteArray("-") << u"does not exist"_s;
+    QTest::newRow("not JSON") << QByteArray("hello") << u"not JSON"_s;
+    QTest::newRow("truncated") << good.left(good.size() / 2) << u"not JSON"_s;
     QTest::newRow("wrong version")
-        << QByteArray(good).replace("\"version\": 1", "\"version\": 7") << u"version 7"_qs;
+        << QByteArray(good).replace("\"version\": 1", "\"version\": 7") << u"version 7"_s;
     QTest::newRow("scheme out of range")
-        << QByteArray(good).replace("\"scheme\": 0", "\"scheme\": 9") << u"out of range"_qs;
+        << QByteArray(good).replace("\"scheme\": 0", "\"scheme\": 9") << u"out of range"_s;
     QTest::newRow("an entry missing")
-        << QByteArray(good).replace("\"EditF\"", "\"EditG\"") << u"\"EditF\" is missing"_qs;
+        << QByteArray(good).replace("\"EditF\"", "\"EditG\"") << u"\"EditF\" is missing"_s;
     QTest::newRow("over 16 MB") << good + QByteArray(zelmarith::kMaxDesignFileSize, ' ')
-                                << u"larger than 16 MB"_qs;
+                                << u"larger than 16 MB"_s;
 }
 
 void DesignIoTest::badFileChangesNothing()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, problem);
-    QTest::keyClicks(Form1->edit(F::EditU0), u"3"_qs);  // a run, so results are shown
+    QTest::keyClicks(Form1->edit(F::EditU0), u"3"_s);  // a run, so results are shown
     PagesDlg1->ComboBoxKR->setCurrentIndex(2);
-    Form1->setDesignPath(u"/somewhere/else.zelmarith"_qs);
+    Form1->setDesignPath(u"/somewhere/else.zelmarith"_s);
     const QStringList before = Snapshot(*Form1, *PagesDlg1);
-    const QString path = dir_->filePath(u"bad file.zelmarith"_qs);
+    const QString path = dir_->filePath(u"bad file.zelmarith"_s);
     if (bytes != "-")
         WriteAll(path, bytes);
 
     Form1->resetRunCounters();
     BoxCloser boxes;
     QVERIFY(!zelmarith::OpenDesign(*Form1, PagesDlg1, path));
-    QCOMPARE(boxes.titles, QStringList{u"Zelmarith"_qs});
+    QCOMPARE(boxes.titles, QStringList{u"Zelmarith"_s});
     const QString text = boxes.texts.value(0);
-    QVERIFY2(text.startsWith(u"The design \""_qs + path + u"\" was not opened:\n"_qs),
+    QVERIFY2(text.startsWith(u"The design \""_s + path + u"\" was not opened:\n"_s),
              qPrintable(text));
     QVERIFY2(text.contains(problem), qPrintable(text));
     QCOMPARE(Snapshot(*Form1, *PagesDlg1), before);
     QCOMPARE(Form1->runs(), 0);
-    QCOMPARE(Form1->designPath(), u"/somewhere/else.zelmarith"_qs);
+    QCOMPARE(Form1->designPath(), u"/somewhere/else.zelmarith"_s);
 }
 
 void DesignIoTest::roundTripThroughTheWindows()
 {
     // A state away from the start: other circuit and mode, an entered winding resistance with
     // blanks around it, other units.
-    QTest::keyClicks(Form1->edit(F::EditU0), u"15"_qs);
+    QTest::keyClicks(Form1->edit(F::EditU0), u"15"_s);
     Form1->shema()->setItemIndex(3);
     Form1->checkBoxRtr()->setChecked(true);
-    Form1->edit(F::EditRtr)->setText(u" 0,5 "_qs);
-    Form1->edit(F::EditC0)->setText(u"1000"_qs);
+    Form1->edit(F::EditRtr)->setText(u" 0,5 "_s);
+    Form1->edit(F::EditC0)->setText(u"1000"_s);
     Form1->typeConst()->setItemIndex(0);
-    PagesDlg1->setInputsQuietly({u"1"_qs, u"3"_qs, u"Mega "_qs, u"MICRO"_qs, false});
+    PagesDlg1->setInputsQuietly({u"1"_s, u"3"_s, u"Mega "_s, u"MICRO"_s, false});
     PagesDlg1->Button1Click();
     QVERIFY(Form1->errorLabel()->isHidden());
-    const QString a = dir_->filePath(u"a.zelmarith"_qs);
-    const QString b = dir_->filePath(u"b.zelmarith"_qs);
+    const QString a = dir_->filePath(u"a.zelmarith"_s);
+    const QString b = dir_->filePath(u"b.zelmarith"_s);
     QVERIFY(zelmarith::SaveDesign(*Form1, PagesDlg1, a));
     QCOMPARE(Form1->designPath(), a);
     const QStringList saved = Snapshot(*Form1, *PagesDlg1);
@@ -333,11 +336,11 @@ void DesignIoTest::roundTripThroughTheWindows()
     QCOMPARE(ReadAll(b), ReadAll(a));
 
     // A failed run: what it did not reach stays, so the same windows give the same file again.
-    Form1->edit(F::EditI0)->setText(u"x"_qs);
+    Form1->edit(F::EditI0)->setText(u"x"_s);
     QVERIFY(!Form1->errorLabel()->isHidden());
     QVERIFY(zelmarith::SaveDesign(*Form1, PagesDlg1, a));
     Form1->realTime()->setChecked(false);
-    Form1->edit(F::EditU0)->setText(u"99"_qs);
+    Form1->edit(F::EditU0)->setText(u"99"_s);
     QVERIFY(zelmarith::OpenDesign(*Form1, PagesDlg1, a));
     QVERIFY(zelmarith::SaveDesign(*Form1, PagesDlg1, b));
     QCOMPARE(ReadAll(b), ReadAll(a));
@@ -345,22 +348,22 @@ void DesignIoTest::roundTripThroughTheWindows()
 
     // A megabyte of text opens as it would if typed.
     zelmarith::Design big = *zelmarith::ReadDesign(ReadAll(a)).design;
-    big.entries[0] = u"1"_qs + QString(1 << 20, u' ');
-    big.entries[1] = u"1"_qs;
+    big.entries[0] = u"1"_s + QString(1 << 20, u' ');
+    big.entries[1] = u"1"_s;
     WriteAll(a, zelmarith::WriteDesign(big));
     QVERIFY(zelmarith::OpenDesign(*Form1, PagesDlg1, a));
     QCOMPARE(Form1->edit(F::EditU0)->text().size(), (1 << 20) + 1);
-    QCOMPARE(Form1->edit(F::EditRn)->text(), u"1"_qs);  // 1 V over 1 A
+    QCOMPARE(Form1->edit(F::EditRn)->text(), u"1"_s);  // 1 V over 1 A
 }
 
 void DesignIoTest::saveFailureSaysWhy()
 {
-    const QString path = dir_->filePath(u"gone/a.zelmarith"_qs);
+    const QString path = dir_->filePath(u"gone/a.zelmarith"_s);
     BoxCloser boxes;
     QVERIFY(!zelmarith::SaveDesign(*Form1, PagesDlg1, path));
-    QCOMPARE(boxes.titles, QStringList{u"Zelmarith"_qs});
-    QVERIFY2(boxes.texts.value(0).startsWith(u"The design was not saved to \""_qs + path +
-                                             u"\":\ncannot be written: "_qs),
+    QCOMPARE(boxes.titles, QStringList{u"Zelmarith"_s});
+    QVERIFY2(boxes.texts.value(0).startsWith(u"The design was not saved to \""_s + path +
+                                             u"\":\ncannot be written: "_s),
              qPrintable(boxes.texts.value(0)));
     QVERIFY(Form1->designPath().isEmpty());
 }
@@ -370,11 +373,11 @@ void DesignIoTest::menuKeys_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("dialog");  // the dialog the key opens
-    QTest::newRow("Open") << u"Open1"_qs << QKeySequence(u"Ctrl+O"_qs) << u"open"_qs;
+    QTest::newRow("Open") << u"Open1"_s << QKeySequence(u"Ctrl+O"_s) << u"open"_s;
     QTest::newRow("Save, the first time")
-        << u"Save1"_qs << QKeySequence(u"Ctrl+S"_qs) << u"save"_qs;
-    QTest::newRow("Save As") << u"SaveAs1"_qs << QKeySequence(u"Ctrl+Shift+S"_qs) << u"save"_qs;
-    QTest::newRow("Print") << u"Print1"_qs << QKeySequence(u"Ctrl+P"_qs) << u"print"_qs;
+        << u"Save1"_s << QKeySequence(u"Ctrl+S"_s) << u"save"_s;
+    QTest::newRow("Save As") << u"SaveAs1"_s << QKeySequence(u"Ctrl+Shift+S"_s) << u"save"_s;
+    QTest::newRow("Print") << u"Print1"_s << QKeySequence(u"Ctrl+P"_s) << u"print"_s;
 }
 
 void DesignIoTest::menuKeys()
@@ -388,13 +391,13 @@ void DesignIoTest::menuKeys()
     const QStringList before = Snapshot(*Form1, *PagesDlg1);
     const auto press = [&] { QTest::keySequence(Form1, keys); };
     bool seen = false;
-    if (dialog == u"print"_qs) {
+    if (dialog == u"print"_s) {
         seen = WithDialog<QPrintDialog>(press, [](QPrintDialog* d) { d->reject(); });
     } else {
         seen = WithDialog<QFileDialog>(press, [&](QFileDialog* d) {
             QCOMPARE(d->acceptMode(),
-                     dialog == u"open"_qs ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-            QCOMPARE(d->nameFilters(), QStringList{u"Zelmarith designs (*.zelmarith)"_qs});
+                     dialog == u"open"_s ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+            QCOMPARE(d->nameFilters(), QStringList{u"Zelmarith designs (*.zelmarith)"_s});
             d->reject();
         });
     }
@@ -406,33 +409,33 @@ void DesignIoTest::menuKeys()
 
 void DesignIoTest::saveAsAddsTheSuffixThenSaveReusesIt()
 {
-    const QString typed = dir_->filePath(u"mine"_qs);
-    const QString path = typed + u".zelmarith"_qs;
-    QVERIFY(WithDialog<QFileDialog>([] { Form1->findChild<QAction*>(u"Save1"_qs)->trigger(); },
+    const QString typed = dir_->filePath(u"mine"_s);
+    const QString path = typed + u".zelmarith"_s;
+    QVERIFY(WithDialog<QFileDialog>([] { Form1->findChild<QAction*>(u"Save1"_s)->trigger(); },
                                     [&](QFileDialog* d) { TypeFileName(d, typed); }));
     QCOMPARE(Form1->designPath(), path);
     QVERIFY(ReadAll(path).contains("\"EditU0\": \"12\""));
 
     // Now Save writes there at once, with no dialog.
-    Form1->edit(F::EditU0)->setText(u"7"_qs);
+    Form1->edit(F::EditU0)->setText(u"7"_s);
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     const bool dialog =
-        WithDialog<QFileDialog>([] { QTest::keySequence(Form1, QKeySequence(u"Ctrl+S"_qs)); },
+        WithDialog<QFileDialog>([] { QTest::keySequence(Form1, QKeySequence(u"Ctrl+S"_s)); },
                                 [](QFileDialog* d) { d->reject(); });
     QVERIFY(!dialog);
     QVERIFY(ReadAll(path).contains("\"EditU0\": \"7\""));
-    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"mine.zelmarith"_qs});
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), QStringList{u"mine.zelmarith"_s});
 }
 
 void DesignIoTest::openFromTheDialog()
 {
-    const QString path = dir_->filePath(u"b.zelmarith"_qs);
+    const QString path = dir_->filePath(u"b.zelmarith"_s);
     WriteAll(path, zelmarith::WriteDesign(SampleDesign(',')));
     Form1->resetRunCounters();
-    QVERIFY(WithDialog<QFileDialog>([] { Form1->findChild<QAction*>(u"Open1"_qs)->trigger(); },
+    QVERIFY(WithDialog<QFileDialog>([] { Form1->findChild<QAction*>(u"Open1"_s)->trigger(); },
                                     [&](QFileDialog* d) { TypeFileName(d, path); }));
-    QCOMPARE(Form1->edit(F::EditU0)->text(), u"24"_qs);
+    QCOMPARE(Form1->edit(F::EditU0)->text(), u"24"_s);
     QCOMPARE(Form1->outermostRuns(), 1);
     QCOMPARE(Form1->designPath(), path);
 }
@@ -449,29 +452,29 @@ void DesignIoTest::printsOnePage()
 {
     QFETCH(bool, fails);
     QFETCH(bool, section);
-    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_qs);
-    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_qs);
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    const QString pdfinfo = QStandardPaths::findExecutable(u"pdfinfo"_s);
     if (pdftotext.isEmpty() || pdfinfo.isEmpty())
         QSKIP("poppler-utils are not installed");
 
     Form1->buttonRaschet()->click();
     if (fails)
-        Form1->edit(F::EditF)->setText(u"5O"_qs);  // RealTime: a run that fails
-    PagesDlg1->setInputsQuietly({u"4,7"_qs, u"2,2"_qs, u"kilo"_qs, u"nano"_qs, true});
+        Form1->edit(F::EditF)->setText(u"5O"_s);  // RealTime: a run that fails
+    PagesDlg1->setInputsQuietly({u"4,7"_s, u"2,2"_s, u"kilo"_s, u"nano"_s, true});
     PagesDlg1->Button1Click();
     if (section) {
         QImage plot(200, 80, QImage::Format_RGB32);
         plot.fill(Qt::white);
         QPainter(&plot).drawLine(0, 79, 199, 0);
         zelmarith::AddReportSection([plot] {
-            return zelmarith::ReportSection{u"Check by simulation"_qs,
-                                            u"<p>Ripple 0,42 V</p><img src=\"plot\">"_qs,
-                                            {{u"plot"_qs, plot}}};
+            return zelmarith::ReportSection{u"Check by simulation"_s,
+                                            u"<p>Ripple 0,42 V</p><img src=\"plot\">"_s,
+                                            {{u"plot"_s, plot}}};
         });
         zelmarith::AddReportSection([] { return std::nullopt; });  // nothing to show
     }
 
-    const QString pdf = dir_->filePath(u"report.pdf"_qs);
+    const QString pdf = dir_->filePath(u"report.pdf"_s);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -482,38 +485,38 @@ void DesignIoTest::printsOnePage()
     info.start(pdfinfo, {pdf});
     QVERIFY(info.waitForFinished());
     const QString about = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(about.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs)), qPrintable(about));
+    QVERIFY2(about.contains(QRegularExpression(u"Pages:\\s+1\\n"_s)), qPrintable(about));
     QVERIFY2(
-        about.contains(u"595.276 x 841.89 pts (A4)"_qs) || about.contains(u"595 x 842 pts (A4)"_qs),
+        about.contains(u"595.276 x 841.89 pts (A4)"_s) || about.contains(u"595 x 842 pts (A4)"_s),
         qPrintable(about));
 
     QProcess text;
-    text.start(pdftotext, {u"-layout"_qs, pdf, u"-"_qs});
+    text.start(pdftotext, {u"-layout"_s, pdf, u"-"_s});
     QVERIFY(text.waitForFinished());
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    QStringList expected = {u"Zelmarith 1.0b"_qs, QDate::currentDate().toString(Qt::ISODate),
-                            u"мостова"_qs,        u"Пост. Кп0"_qs,
-                            u"Uнoм, В"_qs,        u"Iнoм, A"_qs,
-                            u"U2хх, В"_qs,        u"C, мкФ"_qs,
-                            u"Rn, Oм"_qs,         u"Resistanse, Ohm"_qs,
-                            u"kilo"_qs,           PagesDlg1->EditF->text()};
+    QStringList expected = {u"Zelmarith 1.0b"_s, QDate::currentDate().toString(Qt::ISODate),
+                            u"мостова"_s,        u"Пост. Кп0"_s,
+                            u"Uнoм, В"_s,        u"Iнoм, A"_s,
+                            u"U2хх, В"_s,        u"C, мкФ"_s,
+                            u"Rn, Oм"_s,         u"Resistanse, Ohm"_s,
+                            u"kilo"_s,           PagesDlg1->EditF->text()};
     for (F f : {F::EditU0, F::EditRn, F::EditC0, F::EditU2hh, F::EditDIm})
         if (!Form1->edit(f)->text().isEmpty())
             expected << Form1->edit(f)->text();
     if (fails)
-        expected << u"The last calculation failed: '5O' is not a valid floating point value"_qs;
+        expected << u"The last calculation failed: '5O' is not a valid floating point value"_s;
     if (section)
-        expected << u"Check by simulation"_qs << u"Ripple 0,42 V"_qs;
+        expected << u"Check by simulation"_s << u"Ripple 0,42 V"_s;
     // The page as an image in the test's folder, for a look.
-    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_qs);
+    const QString pdftoppm = QStandardPaths::findExecutable(u"pdftoppm"_s);
     if (!pdftoppm.isEmpty()) {
-        const QString out = QDir::current().filePath(fails ? u"report-failed"_qs : u"report"_qs);
-        QProcess::execute(pdftoppm, {u"-png"_qs, u"-r"_qs, u"70"_qs, u"-singlefile"_qs, pdf, out});
-        QVERIFY(QFile::exists(out + u".png"_qs));
+        const QString out = QDir::current().filePath(fails ? u"report-failed"_s : u"report"_s);
+        QProcess::execute(pdftoppm, {u"-png"_s, u"-r"_s, u"70"_s, u"-singlefile"_s, pdf, out});
+        QVERIFY(QFile::exists(out + u".png"_s));
     }
     for (const QString& e : expected)
-        QVERIFY2(page.contains(e), qPrintable(e + u" is not on the page"_qs));
-    QCOMPARE(page.contains(u"The last calculation failed"_qs), fails);
+        QVERIFY2(page.contains(e), qPrintable(e + u" is not on the page"_s));
+    QCOMPARE(page.contains(u"The last calculation failed"_s), fails);
 }
 
 int main(int argc, char* argv[])

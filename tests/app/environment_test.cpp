@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up clean-up of the environment: the variables that change the program's look or
 // name are gone, the rest is kept.
 #include <QProcess>
 #include <QtTest>
 
 #include "app/environment.h"
+
+using namespace Qt::StringLiterals;
 
 class EnvironmentTest : public QObject {
     Q_OBJECT
@@ -59,7 +62,7 @@ private slots:
         }
         zelmarith::ClearIgnoredEnvironment();
         QCOMPARE(QProcess::systemEnvironment(), expected);
-        QVERIFY(expected.contains(u"ZELMARITH_KEPT=1"_qs));
+        QVERIFY(expected.contains(u"ZELMARITH_KEPT=1"_s));
         qunsetenv("ZELMARITH_KEPT");
     }
 };

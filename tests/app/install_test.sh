@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install puts the program, its desktop entry, icon, MIME type and metainfo where the
 # desktop finds them, for the prefix given at install time, also when staged with DESTDIR.
 #   install_test.sh BUILD_DIR

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` builds zelmarith_1.0_amd64.deb, which unpacks to the
 # program, its desktop entry, icon, MIME type and metainfo under /usr, with its library
 # dependencies computed; the desktop entry and the metainfo validate as installed.

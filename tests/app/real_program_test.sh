@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a user meets it: under its own Xvfb with openbox, driven by xdotool
 # through the X server, and read through AT-SPI as a screen reader reads it.
 #   real_program_test.sh PROGRAM OUTPUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell on the real windows: the main menu, the message boxes, the ways the
 // main window closes, and errors escaping a handler.
 #include <QtTest>
@@ -19,6 +20,8 @@
 #include "arith/errors.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,7 +71,7 @@ private:
         seen_.seen = true;
         seen_.title = box->windowTitle();
         seen_.icon = box->icon();
-        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        auto* label = box->findChild<QLabel*>(u"qt_msgbox_label"_s);
         seen_.lines = label->text().split(u'\n');
         seen_.linesDrawn =
             qRound(double(label->sizeHint().height()) / label->fontMetrics().lineSpacing());
@@ -194,13 +197,13 @@ void ShellTest::cleanup()
 void ShellTest::startsWithFocusInEditU0()
 {
     QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("EditU0"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"EditU0"_s);
     QVERIFY(!PagesDlg1->isVisible());
 }
 
 void ShellTest::menuStructure()
 {
-    auto* bar = Form1->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto* bar = Form1->findChild<QMenuBar*>(u"MainMenu1"_s);
     QVERIFY(bar);
     QCOMPARE(Form1->menuBar(), bar);
 
@@ -236,10 +239,10 @@ void ShellTest::menuStructure()
 
 void ShellTest::accessLettersWhenMenuOpens()
 {
-    QMenu* file = Form1->findChild<QMenu*>(QStringLiteral("File1"));
-    QAction* added = file->addAction(QStringLiteral("Options"));  // O and P are taken
+    QMenu* file = Form1->findChild<QMenu*>(u"File1"_s);
+    QAction* added = file->addAction(u"Options"_s);  // O and P are taken
     file->popup(Form1->mapToGlobal(QPoint(10, 10)));
-    QCOMPARE(added->text(), QStringLiteral("Op&tions"));
+    QCOMPARE(added->text(), u"Op&tions"_s);
     file->hide();
 }
 
@@ -304,13 +307,13 @@ void ShellTest::informationBoxes()
 
     const BoxSeen& box = answerer.seen();
     QVERIFY(box.seen);
-    QCOMPARE(box.title, QStringLiteral("Information"));
+    QCOMPARE(box.title, u"Information"_s);
     QCOMPARE(box.icon, QMessageBox::Information);
     QCOMPARE(box.lines, lines);
     QCOMPARE(box.linesDrawn, 2);
     QCOMPARE(box.buttons, QStringList{"OK"});
-    QCOMPARE(box.defaultButton, QStringLiteral("OK"));
-    QCOMPARE(box.focusedButton, QStringLiteral("OK"));
+    QCOMPARE(box.defaultButton, u"OK"_s);
+    QCOMPARE(box.focusedButton, u"OK"_s);
     QVERIFY2(
         box.centreOffset.manhattanLength() <= 2,
         qPrintable(
@@ -343,7 +346,7 @@ void ShellTest::exitBox()
 {
     QFETCH(QString, answer);
     QFETCH(int, status);
-    Form1->findChild<QLineEdit*>(QStringLiteral("EditU0"))->setText(QStringLiteral("13,5"));
+    Form1->findChild<QLineEdit*>(u"EditU0"_s)->setText(u"13,5"_s);
     const QStringList before = FieldTexts();
     BoxAnswerer answerer([answer](QMessageBox* box) {
         if (answer.size() == 1)
@@ -355,12 +358,12 @@ void ShellTest::exitBox()
 
     const BoxSeen& box = answerer.seen();
     QVERIFY(box.seen);
-    QCOMPARE(box.title, QStringLiteral("Confirm"));
+    QCOMPARE(box.title, u"Confirm"_s);
     QCOMPARE(box.icon, QMessageBox::Question);
     QCOMPARE(box.lines, QStringList{"Exit now?"});
     QCOMPARE(box.buttons, (QStringList{"&Yes", "&No", "Cancel"}));
-    QCOMPARE(box.defaultButton, QStringLiteral("&Yes"));
-    QCOMPARE(box.focusedButton, QStringLiteral("&Yes"));
+    QCOMPARE(box.defaultButton, u"&Yes"_s);
+    QCOMPARE(box.focusedButton, u"&Yes"_s);
     QVERIFY(box.centreOffset.manhattanLength() <= 2);
     QVERIFY(box.width >= zelmarith::CaptionRoom(box.title));
     QCOMPARE(Form1->isVisible(), status == 1);
@@ -393,9 +396,9 @@ void ShellTest::keyboardAccess()
         QTest::keyClick(Form1, Qt::Key_F, Qt::AltModifier);
         QMenu* file = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(file);
-        QCOMPARE(file->objectName(), QStringLiteral("File1"));
+        QCOMPARE(file->objectName(), u"File1"_s);
         QTest::keyClick(file, Qt::Key_E);
-        QCOMPARE(answerer.seen().title, QStringLiteral("Confirm"));
+        QCOMPARE(answerer.seen().title, u"Confirm"_s);
         QVERIFY(Form1->isVisible());
     }
     QApplication::setActiveWindow(Form1);  // the offscreen platform does not give it back
@@ -446,8 +449,8 @@ void ShellTest::filtersBringsBackAMinimisedDialog()
 
 void ShellTest::mainWindowIconName()
 {
-    QCOMPARE(Form1->windowIconText(), QStringLiteral("Zelmarith"));
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Zelmarith 1.0b"));
+    QCOMPARE(Form1->windowIconText(), u"Zelmarith"_s);
+    QCOMPARE(Form1->windowTitle(), u"Zelmarith 1.0b"_s);
     QVERIFY(PagesDlg1->windowIconText().isEmpty());
 }
 
@@ -548,7 +551,7 @@ void ShellTest::escapedError()
     QFETCH(int, kind);
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QPushButton button(QStringLiteral("throw"));
+    QPushButton button(u"throw"_s);
     int clicks = 0;
     const std::string text = message.toStdString();
     QObject::connect(&button, &QPushButton::clicked, [&] {
@@ -564,7 +567,7 @@ void ShellTest::escapedError()
     QTest::mouseClick(&button, Qt::LeftButton);
     QCOMPARE(answerer.count(), 1);
     const BoxSeen& box = answerer.seen();
-    QCOMPARE(box.title, QStringLiteral("Zelmarith"));
+    QCOMPARE(box.title, u"Zelmarith"_s);
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.lines, QStringList{shown});
     QCOMPARE(box.buttons, QStringList{"OK"});

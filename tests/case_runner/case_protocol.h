@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The case runner's protocol: one JSON object per input line, one JSON line back.
 //   {"kind":"read","sep":",","text":"1,5"}

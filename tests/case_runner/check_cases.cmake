@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pipes CASES through RUNNER and compares its answers with EXPECTED; on a difference the
 # answers are kept in ACTUAL and the difference is shown.
 execute_process(COMMAND ${RUNNER} INPUT_FILE ${CASES} OUTPUT_VARIABLE actual RESULT_VARIABLE rc)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The case runner: JSON Lines on standard input, one JSON line per input line on standard
 // output, in order (see case_protocol.h).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rectifier kind of the case runner: one run on a window set up from a case. The protocol
 // code sees only the driver.

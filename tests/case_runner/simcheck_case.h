@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simcheck kind of the case runner: the rectifier kind's run, made with the check window
 // shown, and what the check window then holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulate kind of the case runner: the design check of one design, without a window.
 //   {"kind":"simulate","scheme":2,"U2hh":12.0,"Rtr":0.91,"DUpr":1.0,"C0uF":1846.156,"Rn":13.0,

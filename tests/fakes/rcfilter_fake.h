@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A stand-in for the filters dialog: its four number fields with the dialog's initial texts
 // and the two lists' item indexes, as the dialog starts (-1 stands for a list with no item

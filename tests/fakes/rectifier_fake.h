@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recording stand-in for the rectifier window: the 17 named fields with the window's initial
 // texts, the circuit, the mode, the two check boxes and the error label. Every read and write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filters dialog under random use: typing, deleting, pasting and undoing in the two number
 // fields and in the texts of both unit lists, picking units with the keyboard and from the
 // opened list, ticking "True time", pressing "Raschet", typing into the result fields, moving
@@ -40,6 +41,8 @@
 #include "fakes/rcfilter_fake.h"
 #include "rcfilter/rcfilter.h"
 #include "rcfilter/tpagesdlg1.h"
+
+using namespace Qt::StringLiterals;
 
 using randomuse::Rng;
 using zelmarith::RCFilterField;
@@ -146,18 +149,18 @@ int namedItem(const QComboBox* list)
 QString describe(const State& s)
 {
     using randomuse::shortened;
-    return u"EditR="_qs + shortened(s.r) + u" EditC="_qs + shortened(s.c) + u" ComboBoxKR="_qs +
-           shortened(s.krText) + u'/' + QString::number(s.kr) + u" ComboBoxKC="_qs +
-           shortened(s.kcText) + u'/' + QString::number(s.kc) + u" EditF="_qs + shortened(s.f) +
-           u" Edit1="_qs + shortened(s.edit1) + u" True time="_qs +
-           (s.trueTime ? u"1"_qs : u"0"_qs);
+    return u"EditR="_s + shortened(s.r) + u" EditC="_s + shortened(s.c) + u" ComboBoxKR="_s +
+           shortened(s.krText) + u'/' + QString::number(s.kr) + u" ComboBoxKC="_s +
+           shortened(s.kcText) + u'/' + QString::number(s.kc) + u" EditF="_s + shortened(s.f) +
+           u" Edit1="_s + shortened(s.edit1) + u" True time="_s +
+           (s.trueTime ? u"1"_s : u"0"_s);
 }
 
 // A text field by name; a list's text by the list's name.
 QString nameOf(const QLineEdit* text)
 {
     if (auto* list = qobject_cast<const QComboBox*>(text->parentWidget()))
-        return list->objectName() + u" text"_qs;
+        return list->objectName() + u" text"_s;
     return text->objectName();
 }
 
@@ -177,8 +180,8 @@ public:
     QString step(int index);
     QString summary() const
     {
-        return QString::number(calculations_) + u" calculations checked, "_qs +
-               QString::number(results_) + u" with a frequency"_qs;
+        return QString::number(calculations_) + u" calculations checked, "_s +
+               QString::number(results_) + u" with a frequency"_s;
     }
     int longPercent = 3;
 
@@ -251,8 +254,8 @@ QLineEdit* Driver::focusText()
 // now and then a near miss or another list's unit.
 QString Driver::unitText(const QComboBox* list)
 {
-    static const QStringList others = {u"mic"_qs,  u"k"_qs,     u""_qs,     u"milli"_qs, u"ohms"_qs,
-                                       u"Mega"_qs, u"pico "_qs, u"kilo"_qs, u"nano"_qs};
+    static const QStringList others = {u"mic"_s,  u"k"_s,     u""_s,     u"milli"_s, u"ohms"_s,
+                                       u"Mega"_s, u"pico "_s, u"kilo"_s, u"nano"_s};
     if (rng_.chance(25))
         return rng_.pick(others);
     QString unit = list->itemText(rng_.below(list->count()));
@@ -264,7 +267,7 @@ QString Driver::unitText(const QComboBox* list)
         unit = unit.trimmed();
         break;
     case 2:
-        unit = u' ' + unit.trimmed() + u"  "_qs;
+        unit = u' ' + unit.trimmed() + u"  "_s;
         break;
     default:
         break;
@@ -299,7 +302,7 @@ QString Driver::act()
         QLineEdit* text = focusText();
         const QString keys = randomuse::typedKeys(rng_);
         QTest::keyClicks(focused(), keys);
-        what = u"type "_qs + randomuse::shortened(keys) + u" into "_qs + nameOf(text);
+        what = u"type "_s + randomuse::shortened(keys) + u" into "_s + nameOf(text);
         break;
     }
     case TypeUnit: {
@@ -314,7 +317,7 @@ QString Driver::act()
             key(Qt::Key_Delete);
         else
             QTest::keyClicks(list, unit);
-        what = u"type unit "_qs + randomuse::shortened(unit) + u" into "_qs + list->objectName();
+        what = u"type unit "_s + randomuse::shortened(unit) + u" into "_s + list->objectName();
         break;
     }
     case Delete: {
@@ -334,7 +337,7 @@ QString Driver::act()
             key(Qt::Key_X, Qt::ControlModifier);
             break;
         }
-        what = u"delete in "_qs + nameOf(text);
+        what = u"delete in "_s + nameOf(text);
         break;
     }
     case Paste: {
@@ -344,13 +347,13 @@ QString Driver::act()
             list && rng_.chance(50) ? unitText(list) : randomuse::pastedText(rng_, longPercent);
         QGuiApplication::clipboard()->setText(pasted);
         key(Qt::Key_V, Qt::ControlModifier);
-        what = u"paste "_qs + randomuse::shortened(pasted) + u" into "_qs + nameOf(text);
+        what = u"paste "_s + randomuse::shortened(pasted) + u" into "_s + nameOf(text);
         break;
     }
     case Undo: {
         QLineEdit* text = focusText();
         key(Qt::Key_Z, Qt::ControlModifier);
-        what = u"undo in "_qs + nameOf(text);
+        what = u"undo in "_s + nameOf(text);
         break;
     }
     case PickKey: {
@@ -358,7 +361,7 @@ QString Driver::act()
         list->setFocus(Qt::TabFocusReason);
         const bool down = rng_.chance(60);
         key(down ? Qt::Key_Down : Qt::Key_Up);
-        what = (down ? u"Down in "_qs : u"Up in "_qs) + list->objectName();
+        what = (down ? u"Down in "_s : u"Up in "_s) + list->objectName();
         break;
     }
     case PickList: {
@@ -374,17 +377,17 @@ QString Driver::act()
             QTest::keyClick(view, Qt::Key_Return);
         picked_ = !view->isVisible();
         what =
-            u"pick item "_qs + QString::number(item) + u" from the opened "_qs + list->objectName();
+            u"pick item "_s + QString::number(item) + u" from the opened "_s + list->objectName();
         break;
     }
     case TickTrueTime:
         if (rng_.chance(70)) {
             QTest::mouseClick(dlg_.RCCheckBox1, Qt::LeftButton, {}, inside(dlg_.RCCheckBox1));
-            what = u"click True time"_qs;
+            what = u"click True time"_s;
         } else {
             dlg_.RCCheckBox1->setFocus(Qt::TabFocusReason);
             key(Qt::Key_Space);
-            what = u"Space on True time"_qs;
+            what = u"Space on True time"_s;
         }
         break;
     case Press:
@@ -392,17 +395,17 @@ QString Driver::act()
         switch (rng_.below(3)) {
         case 0:
             QTest::mouseClick(dlg_.Button1, Qt::LeftButton, {}, inside(dlg_.Button1));
-            what = u"click Raschet"_qs;
+            what = u"click Raschet"_s;
             break;
         case 1:
             dlg_.Button1->setFocus(Qt::TabFocusReason);
             key(Qt::Key_Space);
-            what = u"Space on Raschet"_qs;
+            what = u"Space on Raschet"_s;
             break;
         default:
             dlg_.Button1->setFocus(Qt::TabFocusReason);
             key(Qt::Key_Return);
-            what = u"Enter on Raschet"_qs;
+            what = u"Enter on Raschet"_s;
             break;
         }
         break;
@@ -411,7 +414,7 @@ QString Driver::act()
         const int n = 1 + rng_.below(3);
         for (int i = 0; i < n; ++i)
             key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        what = (back ? u"Shift+Tab x"_qs : u"Tab x"_qs) + QString::number(n);
+        what = (back ? u"Shift+Tab x"_s : u"Tab x"_s) + QString::number(n);
         break;
     }
     case HideShow: {
@@ -420,8 +423,8 @@ QString Driver::act()
         const bool hidden = !dlg_.isVisible();
         dlg_.showFromMenu();
         if (!QTest::qWaitForWindowActive(&dlg_))
-            return u"the dialog did not come back active"_qs;
-        what = hide->text() + (hidden ? u", then Filters"_qs : u" (did not hide), then Filters"_qs);
+            return u"the dialog did not come back active"_s;
+        what = hide->text() + (hidden ? u", then Filters"_s : u" (did not hide), then Filters"_s);
         break;
     }
     case EnterValue: {
@@ -441,7 +444,7 @@ QString Driver::act()
         field->setFocus(Qt::TabFocusReason);
         const QString value = randomuse::sensibleValue(rng_, field->objectName());
         QTest::keyClicks(field, value);
-        what = u"enter "_qs + randomuse::shortened(value) + u" in "_qs + field->objectName();
+        what = u"enter "_s + randomuse::shortened(value) + u" in "_s + field->objectName();
         break;
     }
     }
@@ -451,32 +454,32 @@ QString Driver::act()
 QString Driver::check(const State& before, const State& after) const
 {
     for (const QString* shown : {&after.f, &after.edit1})
-        if (shown->contains(u"NAN"_qs) || shown->contains(u"INF"_qs))
-            return u"a result shows "_qs + randomuse::shortened(*shown);
+        if (shown->contains(u"NAN"_s) || shown->contains(u"INF"_s))
+            return u"a result shows "_s + randomuse::shortened(*shown);
     if (!after.visible)
-        return u"the dialog is hidden"_qs;
+        return u"the dialog is hidden"_s;
     for (const QComboBox* list : {dlg_.ComboBoxKR, dlg_.ComboBoxKC})
         if (list->currentIndex() != namedItem(list))
-            return list->objectName() + u" shows "_qs + randomuse::shortened(list->currentText()) +
-                   u" with item "_qs + QString::number(list->currentIndex()) + u" selected"_qs;
+            return list->objectName() + u" shows "_s + randomuse::shortened(list->currentText()) +
+                   u" with item "_s + QString::number(list->currentIndex()) + u" selected"_s;
 
     if (calculationDue(before, after)) {
         const auto [f, edit1] = oneCalculation(after);
         const QString ownF = expectedFrequency(after);
         if (after.f != ownF)
-            return u"EditF shows "_qs + randomuse::shortened(after.f) + u", 1 / (2 pi R C) is "_qs +
-                   (ownF.isEmpty() ? u"no result"_qs : randomuse::shortened(ownF)) +
-                   u"\n  from: "_qs + describe(after);
+            return u"EditF shows "_s + randomuse::shortened(after.f) + u", 1 / (2 pi R C) is "_s +
+                   (ownF.isEmpty() ? u"no result"_s : randomuse::shortened(ownF)) +
+                   u"\n  from: "_s + describe(after);
         if (after.f != f || after.edit1 != edit1)
-            return u"not what one calculation gives: EditF "_qs + randomuse::shortened(after.f) +
-                   u" (expected "_qs + randomuse::shortened(f) + u"), Edit1 "_qs +
-                   randomuse::shortened(after.edit1) + u" (expected "_qs +
-                   randomuse::shortened(edit1) + u")\n  from: "_qs + describe(after);
+            return u"not what one calculation gives: EditF "_s + randomuse::shortened(after.f) +
+                   u" (expected "_s + randomuse::shortened(f) + u"), Edit1 "_s +
+                   randomuse::shortened(after.edit1) + u" (expected "_s +
+                   randomuse::shortened(edit1) + u")\n  from: "_s + describe(after);
         return {};
     }
     if (!outputsEdited_ && (before.f != after.f || before.edit1 != after.edit1))
-        return u"EditF or Edit1 changed with no calculation due: "_qs + describe(before) +
-               u" -> "_qs + describe(after);
+        return u"EditF or Edit1 changed with no calculation due: "_s + describe(before) +
+               u" -> "_s + describe(after);
     return {};
 }
 
@@ -493,7 +496,7 @@ QString Driver::step(int index)
         // application's own record.
         dlg_.activateWindow();
         if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == &dlg_; }))
-            return u"the dialog did not become active again"_qs;
+            return u"the dialog did not become active again"_s;
     }
     const State before = stateOf(dlg_);
     const QString what = act();
@@ -508,10 +511,10 @@ QString Driver::step(int index)
     }
     if (fault.isEmpty())
         return {};
-    return u"seed "_qs + QString::number(seed_) + u", step "_qs + QString::number(index) +
-           u" (replay: ZELMARITH_RANDOMUSE_SEED="_qs + QString::number(seed_) +
-           u" ZELMARITH_RANDOMUSE_STEPS="_qs + QString::number(index + 1) + u"): "_qs + fault +
-           u"\n last steps:\n"_qs + log_.recent();
+    return u"seed "_s + QString::number(seed_) + u", step "_s + QString::number(index) +
+           u" (replay: ZELMARITH_RANDOMUSE_SEED="_s + QString::number(seed_) +
+           u" ZELMARITH_RANDOMUSE_STEPS="_s + QString::number(index + 1) + u"): "_s + fault +
+           u"\n last steps:\n"_s + log_.recent();
 }
 
 }  // namespace
@@ -529,15 +532,15 @@ void FiltersRandomUse::randomSteps_data()
 {
     QTest::addColumn<quint64>("seed");
     for (std::uint64_t seed : randomuse::seeds({11, 12, 13, 14}))
-        QTest::newRow(qPrintable(u"seed "_qs + QString::number(seed))) << quint64(seed);
+        QTest::newRow(qPrintable(u"seed "_s + QString::number(seed))) << quint64(seed);
 }
 
 // The offscreen platform cannot raise windows or grab the keyboard for an opened list; it
 // says so at every opening.
 void quietPopupWarnings(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtWarningMsg && (text == u"This plugin does not support raise()"_qs ||
-                                 text == u"This plugin does not support grabbing the keyboard"_qs))
+    if (type == QtWarningMsg && (text == u"This plugin does not support raise()"_s ||
+                                 text == u"This plugin does not support grabbing the keyboard"_s))
         return;
     previousHandler(type, context, text);
 }

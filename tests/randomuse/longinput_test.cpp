@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A megabyte pasted into an entry of the main window: the field takes all of it, the run
 // shows its message, and the error label lays out only the start of that message.
 // The expected texts are the core's own run on the fake: this catches a field, a run or a label
@@ -13,6 +14,8 @@
 #include "rectifier/tform1.h"
 #include "widgets/tstatictext.h"
 
+using namespace Qt::StringLiterals;
+
 using zelmarith::RectifierField;
 using F = RectifierField;
 
@@ -22,7 +25,7 @@ constexpr int kLength = 1'000'000;
 
 QString notANumber(const QString& text)
 {
-    return u'\'' + text + u"' is not a valid floating point value"_qs;
+    return u'\'' + text + u"' is not a valid floating point value"_s;
 }
 
 }  // namespace
@@ -85,14 +88,14 @@ void LongInputTest::pastedMegabyte_data()
     QString junk;
     junk.reserve(kLength);
     while (junk.size() < kLength)
-        junk += u"1,5 xe-"_qs;
+        junk += u"1,5 xe-"_s;
     junk.truncate(kLength);
     QTest::newRow("EditU0, junk") << int(F::EditU0) << junk << true;
     // Read after EditRtr is written: the write starts a nested run, which fails the same way.
     QTest::newRow("EditDUpr, digits") << int(F::EditDUpr) << QString(kLength, u'1') << true;
     // Blanks around a number are allowed: a megabyte can be a valid entry.
     QTest::newRow("EditU0, blanks and 13")
-        << int(F::EditU0) << QString(kLength - 2, u' ') + u"13"_qs << false;
+        << int(F::EditU0) << QString(kLength - 2, u' ') + u"13"_s << false;
 }
 
 void LongInputTest::pastedMegabyte()
@@ -155,7 +158,7 @@ void LongInputTest::typingOnAMegabyte()
     QTest::keyClick(u0, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(u0, "12");
     QVERIFY(form->errorLabel()->isHidden());
-    QCOMPARE(form->edit(F::EditC0)->text(), u"2000,002"_qs);
+    QCOMPARE(form->edit(F::EditC0)->text(), u"2000,002"_s);
 }
 
 QTEST_MAIN(LongInputTest)

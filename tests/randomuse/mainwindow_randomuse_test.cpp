@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window under random use: thousands of steps of typing, deleting, pasting, undoing,
 // picking circuits and modes, clicking into EditC0 and EditKp0, ticking both boxes and pressing
 // the button, all through real key and mouse events on the real widgets. After every step:
@@ -40,6 +41,8 @@
 #include "rectifier/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+
+using namespace Qt::StringLiterals;
 
 using zelmarith::RectifierField;
 using F = RectifierField;
@@ -121,15 +124,15 @@ QString differences(const State& expected, const State& actual)
     QStringList out;
     for (int i = 0; i < kFieldCount; ++i)
         if (expected.texts[i] != actual.texts[i])
-            out << nameOf(F(i)) + u": expected "_qs + randomuse::shortened(expected.texts[i]) +
-                       u", shown "_qs + randomuse::shortened(actual.texts[i]);
+            out << nameOf(F(i)) + u": expected "_s + randomuse::shortened(expected.texts[i]) +
+                       u", shown "_s + randomuse::shortened(actual.texts[i]);
     if (expected.labelVisible != actual.labelVisible)
-        out << u"StTextError: expected "_qs + (expected.labelVisible ? u"shown"_qs : u"hidden"_qs) +
-                   u" with "_qs + randomuse::shortened(expected.caption);
+        out << u"StTextError: expected "_s + (expected.labelVisible ? u"shown"_s : u"hidden"_s) +
+                   u" with "_s + randomuse::shortened(expected.caption);
     else if (expected.labelVisible && expected.caption != actual.caption)
-        out << u"StTextError: expected "_qs + randomuse::shortened(expected.caption) +
-                   u", shown "_qs + randomuse::shortened(actual.caption);
-    return out.join(u"; "_qs);
+        out << u"StTextError: expected "_s + randomuse::shortened(expected.caption) +
+                   u", shown "_s + randomuse::shortened(actual.caption);
+    return out.join(u"; "_s);
 }
 
 QString describe(const State& s)
@@ -137,9 +140,9 @@ QString describe(const State& s)
     QStringList parts;
     for (int i = 0; i < kFieldCount; ++i)
         parts << nameOf(F(i)) + u'=' + randomuse::shortened(s.texts[i]);
-    parts << u"Shema="_qs + QString::number(s.scheme) << u"TypeConst="_qs + QString::number(s.mode)
-          << u"CheckBoxRtr="_qs + (s.rtrEntered ? u"1"_qs : u"0"_qs)
-          << u"RealTime="_qs + (s.realTime ? u"1"_qs : u"0"_qs);
+    parts << u"Shema="_s + QString::number(s.scheme) << u"TypeConst="_s + QString::number(s.mode)
+          << u"CheckBoxRtr="_s + (s.rtrEntered ? u"1"_s : u"0"_s)
+          << u"RealTime="_s + (s.realTime ? u"1"_s : u"0"_s);
     return parts.join(u' ');
 }
 
@@ -172,7 +175,7 @@ public:
             QObject::connect(form.edit(F(i)), &QLineEdit::textEdited, &form, [this] {
                 if (form_.deepestRuns() > 3 && earlierFault_.isEmpty())
                     earlierFault_ = QString::number(form_.deepestRuns()) +
-                                    u" runs active at once, before the last key"_qs;
+                                    u" runs active at once, before the last key"_s;
                 form_.resetRunCounters();
                 runStart_ = stateOf(form_);
             });
@@ -185,15 +188,15 @@ public:
     // messages by their start.
     QString summary() const
     {
-        QStringList parts{QString::number(stepsWithRuns_) + u" steps ran, "_qs +
-                          QString::number(successes_) + u" ended hidden, "_qs +
-                          QString::number(depth_[2]) + u" nested 2 deep, "_qs +
-                          QString::number(depth_[3]) + u" 3 deep, "_qs + QString::number(saves_) +
-                          u" saved, "_qs + QString::number(opens_) + u" opened ("_qs +
-                          QString::number(wholeOpens_) + u" checked whole)"_qs};
+        QStringList parts{QString::number(stepsWithRuns_) + u" steps ran, "_s +
+                          QString::number(successes_) + u" ended hidden, "_s +
+                          QString::number(depth_[2]) + u" nested 2 deep, "_s +
+                          QString::number(depth_[3]) + u" 3 deep, "_s + QString::number(saves_) +
+                          u" saved, "_s + QString::number(opens_) + u" opened ("_s +
+                          QString::number(wholeOpens_) + u" checked whole)"_s};
         for (auto it = messages_.cbegin(); it != messages_.cend(); ++it)
-            parts << it.key() + u": "_qs + QString::number(it.value());
-        return parts.join(u", "_qs);
+            parts << it.key() + u": "_s + QString::number(it.value());
+        return parts.join(u", "_s);
     }
     int longPercent = 3;
 
@@ -207,7 +210,7 @@ private:
     {
         QWidget* w = focused();
         if (auto* item = qobject_cast<QRadioButton*>(w))
-            return item->parentWidget()->objectName() + u" item \""_qs + item->text() + u'"';
+            return item->parentWidget()->objectName() + u" item \""_s + item->text() + u'"';
         return w->objectName();
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -259,23 +262,23 @@ void Driver::moveCaret(QString& what)
     switch (rng_.below(7)) {
     case 0:
         key(Qt::Key_End);
-        what += u" End"_qs;
+        what += u" End"_s;
         break;
     case 1:
         key(Qt::Key_Home);
-        what += u" Home"_qs;
+        what += u" Home"_s;
         break;
     case 2:
         key(Qt::Key_Left);
-        what += u" Left"_qs;
+        what += u" Left"_s;
         break;
     case 3:
         key(Qt::Key_Right);
-        what += u" Right"_qs;
+        what += u" Right"_s;
         break;
     case 4:
         key(Qt::Key_Left, Qt::ShiftModifier);
-        what += u" Shift+Left"_qs;
+        what += u" Shift+Left"_s;
         break;
     default:
         break;  // keep the selection: typing replaces it
@@ -321,13 +324,13 @@ QString Driver::act()
         QWidget* under = central->childAt(at);
         if (!under)
             under = central;
-        what = u"point at "_qs + (under->objectName().isEmpty()
+        what = u"point at "_s + (under->objectName().isEmpty()
                                       ? QString::fromLatin1(under->metaObject()->className())
                                       : under->objectName());
         if (form_.hints()->currentHint() != HintTracker::hintOf(under))
-            actFault_ = u"the status bar has the hint "_qs +
+            actFault_ = u"the status bar has the hint "_s +
                         randomuse::shortened(form_.hints()->currentHint()) +
-                        u", the control under the pointer "_qs +
+                        u", the control under the pointer "_s +
                         randomuse::shortened(HintTracker::hintOf(under));
         break;
     }
@@ -339,12 +342,12 @@ QString Driver::act()
         field->setFocus(Qt::TabFocusReason);
         const QString value = randomuse::sensibleValue(rng_, nameOf(which));
         QTest::keyClicks(field, value);  // over the selected text
-        what = u"enter "_qs + randomuse::shortened(value) + u" in "_qs + nameOf(which);
+        what = u"enter "_s + randomuse::shortened(value) + u" in "_s + nameOf(which);
         break;
     }
     case Type: {
         TEdit* field = focusField();
-        what = u"type into "_qs + field->objectName();
+        what = u"type into "_s + field->objectName();
         moveCaret(what);
         const QString keys = randomuse::typedKeys(rng_);
         QTest::keyClicks(field, keys);
@@ -353,36 +356,36 @@ QString Driver::act()
     }
     case Delete: {
         TEdit* field = focusField();
-        what = u"delete in "_qs + field->objectName();
+        what = u"delete in "_s + field->objectName();
         moveCaret(what);
         switch (rng_.below(5)) {
         case 0:
             key(Qt::Key_Backspace);
-            what += u" Backspace"_qs;
+            what += u" Backspace"_s;
             break;
         case 1:
             key(Qt::Key_Delete);
-            what += u" Delete"_qs;
+            what += u" Delete"_s;
             break;
         case 2:
             key(Qt::Key_A, Qt::ControlModifier);
             key(Qt::Key_Delete);
-            what += u" Ctrl+A Delete"_qs;
+            what += u" Ctrl+A Delete"_s;
             break;
         case 3:
             key(Qt::Key_X, Qt::ControlModifier);
-            what += u" Ctrl+X"_qs;
+            what += u" Ctrl+X"_s;
             break;
         default:
             key(Qt::Key_Backspace, Qt::ControlModifier);
-            what += u" Ctrl+Backspace"_qs;
+            what += u" Ctrl+Backspace"_s;
             break;
         }
         break;
     }
     case Paste: {
         TEdit* field = focusField();
-        what = u"paste into "_qs + field->objectName();
+        what = u"paste into "_s + field->objectName();
         moveCaret(what);
         const QString text = randomuse::pastedText(rng_, longPercent);
         QGuiApplication::clipboard()->setText(text);
@@ -393,7 +396,7 @@ QString Driver::act()
     case Undo: {
         TEdit* field = focusField();
         const bool redo = rng_.chance(30);
-        what = (redo ? u"redo in "_qs : u"undo in "_qs) + field->objectName();
+        what = (redo ? u"redo in "_s : u"undo in "_s) + field->objectName();
         key(redo ? Qt::Key_Y : Qt::Key_Z, Qt::ControlModifier);
         break;
     }
@@ -403,16 +406,16 @@ QString Driver::act()
         const int item = rng_.below(group->count());
         if (rng_.chance(70)) {
             QTest::mouseClick(group->button(item), Qt::LeftButton, {}, inside(group->button(item)));
-            what = u"click "_qs + group->objectName() + u" item "_qs + QString::number(item);
+            what = u"click "_s + group->objectName() + u" item "_s + QString::number(item);
             if (group->itemIndex() != item)
-                actFault_ = u"the clicked item is not selected"_qs;
+                actFault_ = u"the clicked item is not selected"_s;
         } else {
             QRadioButton* selected = group->button(group->itemIndex());
             selected->setFocus(Qt::TabFocusReason);
             const Qt::Key arrow =
                 rng_.pick(QList<Qt::Key>{Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right});
             key(arrow);
-            what = u"arrow key in "_qs + group->objectName();
+            what = u"arrow key in "_s + group->objectName();
         }
         break;
     }
@@ -420,10 +423,10 @@ QString Driver::act()
     case ClickKp0: {
         TEdit* field = form_.edit(kind == ClickC0 ? F::EditC0 : F::EditKp0);
         QTest::mouseClick(field, Qt::LeftButton, {}, inside(field));
-        what = u"click into "_qs + field->objectName();
+        what = u"click into "_s + field->objectName();
         // The field clicked into becomes the entry of the pair.
         if (form_.typeConst()->itemIndex() != (kind == ClickC0 ? 0 : 1))
-            actFault_ = u"the click did not switch the mode"_qs;
+            actFault_ = u"the click did not switch the mode"_s;
         break;
     }
     case TickRtr:
@@ -431,11 +434,11 @@ QString Driver::act()
         QCheckBox* box = kind == TickRtr ? form_.checkBoxRtr() : form_.realTime();
         if (rng_.chance(70)) {
             QTest::mouseClick(box, Qt::LeftButton, {}, inside(box));
-            what = u"click "_qs + box->objectName();
+            what = u"click "_s + box->objectName();
         } else {
             box->setFocus(Qt::TabFocusReason);
             key(Qt::Key_Space);
-            what = u"Space on "_qs + box->objectName();
+            what = u"Space on "_s + box->objectName();
         }
         break;
     }
@@ -443,12 +446,12 @@ QString Driver::act()
         if (rng_.chance(70)) {
             QTest::mouseClick(form_.buttonRaschet(), Qt::LeftButton, {},
                               inside(form_.buttonRaschet()));
-            what = u"click ButtonRaschet"_qs;
+            what = u"click ButtonRaschet"_s;
         } else {
             form_.buttonRaschet()->setFocus(Qt::TabFocusReason);
             const bool enter = rng_.chance(50);
             key(enter ? Qt::Key_Return : Qt::Key_Space);
-            what = enter ? u"Enter on ButtonRaschet"_qs : u"Space on ButtonRaschet"_qs;
+            what = enter ? u"Enter on ButtonRaschet"_s : u"Space on ButtonRaschet"_s;
         }
         break;
     case Tab: {
@@ -456,13 +459,13 @@ QString Driver::act()
         const int n = 1 + rng_.below(3);
         for (int i = 0; i < n; ++i)
             key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        what = (back ? u"Shift+Tab x"_qs : u"Tab x"_qs) + QString::number(n) + u" to "_qs +
+        what = (back ? u"Shift+Tab x"_s : u"Tab x"_s) + QString::number(n) + u" to "_s +
                focusedName();
         break;
     }
     case KeysToFocus: {
         const QString keys = randomuse::typedKeys(rng_);
-        what = u"keys "_qs + randomuse::shortened(keys) + u" to "_qs + focusedName();
+        what = u"keys "_s + randomuse::shortened(keys) + u" to "_s + focusedName();
         QTest::keyClicks(focused(), keys);
         break;
     }
@@ -472,20 +475,20 @@ QString Driver::act()
 
 QString Driver::saveOrOpen()
 {
-    const QString path = dir_.filePath(u"design.zelmarith"_qs);
+    const QString path = dir_.filePath(u"design.zelmarith"_s);
     if (!saved_ || rng_.chance(50)) {
         const bool key = !form_.designPath().isEmpty() && rng_.chance(50);
         if (key)
-            QTest::keySequence(&form_, QKeySequence(u"Ctrl+S"_qs));
+            QTest::keySequence(&form_, QKeySequence(u"Ctrl+S"_s));
         else if (!zelmarith::SaveDesign(form_, nullptr, path))
-            actFault_ = u"the design was not saved"_qs;
+            actFault_ = u"the design was not saved"_s;
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly) ||
             file.readAll() != zelmarith::WriteDesign(zelmarith::DesignOf(form_, nullptr)))
-            actFault_ = u"the file does not hold what the window shows"_qs;
+            actFault_ = u"the file does not hold what the window shows"_s;
         saved_ = stateOf(form_);
         ++saves_;
-        return key ? u"Ctrl+S"_qs : u"save"_qs;
+        return key ? u"Ctrl+S"_s : u"save"_s;
     }
     // The run that opening makes starts from the saved inputs and the results shown now.
     State start = stateOf(form_);
@@ -497,14 +500,14 @@ QString Driver::saveOrOpen()
     start.realTime = saved_->realTime;
     form_.resetRunCounters();
     if (!zelmarith::OpenDesign(form_, nullptr, path))
-        actFault_ = u"the design did not open"_qs;
+        actFault_ = u"the design did not open"_s;
     runStart_ = start;
     const State after = stateOf(form_);
     if (form_.outermostRuns() != 1)
-        actFault_ = QString::number(form_.outermostRuns()) + u" runs after opening, not one"_qs;
+        actFault_ = QString::number(form_.outermostRuns()) + u" runs after opening, not one"_s;
     if (after.scheme != saved_->scheme || after.mode != saved_->mode ||
         after.rtrEntered != saved_->rtrEntered || after.realTime != saved_->realTime)
-        actFault_ = u"the reopened window has another circuit, mode or box than the saved one"_qs;
+        actFault_ = u"the reopened window has another circuit, mode or box than the saved one"_s;
     // A saved window that a successful run had left as it was comes back whole (a failed run
     // leaves the fields it does not reach as they are before the opening).
     const State& settled = *saved_;
@@ -513,8 +516,8 @@ QString Driver::saveOrOpen()
     wholeOpens_ += whole;
     if (whole && !differences(settled, after).isEmpty())
         actFault_ =
-            u"the reopened window differs from the saved one: "_qs + differences(settled, after);
-    return u"open"_qs;
+            u"the reopened window differs from the saved one: "_s + differences(settled, after);
+    return u"open"_s;
 }
 
 QString Driver::check(const State& before, const State& after) const
@@ -522,17 +525,17 @@ QString Driver::check(const State& before, const State& after) const
     for (int i = 0; i < kFieldCount; ++i)
         for (const char* bad : {"NAN", "INF"})
             if (after.texts[i].contains(QLatin1String(bad)))
-                return nameOf(F(i)) + u" shows "_qs + randomuse::shortened(after.texts[i]);
-    if (after.caption.contains(u"NAN"_qs) || after.caption.contains(u"INF"_qs))
-        return u"StTextError shows "_qs + randomuse::shortened(after.caption);
+                return nameOf(F(i)) + u" shows "_s + randomuse::shortened(after.texts[i]);
+    if (after.caption.contains(u"NAN"_s) || after.caption.contains(u"INF"_s))
+        return u"StTextError shows "_s + randomuse::shortened(after.caption);
     const QString laidOut = form_.errorLabel()->text();
     if (laidOut.size() > TStaticText::kShownLength || !after.caption.startsWith(laidOut))
-        return u"StTextError lays out "_qs + randomuse::shortened(laidOut) + u" of "_qs +
+        return u"StTextError lays out "_s + randomuse::shortened(laidOut) + u" of "_s +
                randomuse::shortened(after.caption);
     if (form_.activeRuns() != 0)
-        return QString::number(form_.activeRuns()) + u" runs still active"_qs;
+        return QString::number(form_.activeRuns()) + u" runs still active"_s;
     if (form_.deepestRuns() > 3)
-        return QString::number(form_.deepestRuns()) + u" runs active at once"_qs;
+        return QString::number(form_.deepestRuns()) + u" runs active at once"_s;
     if (!earlierFault_.isEmpty())
         return earlierFault_;
     if (!actFault_.isEmpty())
@@ -547,7 +550,7 @@ QString Driver::check(const State& before, const State& after) const
         const State expected = oneRun(start);
         const QString diff = differences(expected, after);
         if (!diff.isEmpty())
-            return u"not what one run leaves: "_qs + diff + u"\n  the run started from: "_qs +
+            return u"not what one run leaves: "_s + diff + u"\n  the run started from: "_s +
                    describe(start);
         // The nested runs that the window's writes start, as the fake's change handler
         // starts them.
@@ -556,26 +559,26 @@ QString Driver::check(const State& before, const State& after) const
         if (!after.realTime)
             nesting = {1, 1};
         if (form_.runs() != nesting.runs || form_.deepestRuns() != nesting.depth)
-            return QString::number(form_.runs()) + u" runs, "_qs +
-                   QString::number(form_.deepestRuns()) + u" deep; expected "_qs +
-                   QString::number(nesting.runs) + u", "_qs + QString::number(nesting.depth) +
-                   u"\n  the run started from: "_qs + describe(start);
+            return QString::number(form_.runs()) + u" runs, "_s +
+                   QString::number(form_.deepestRuns()) + u" deep; expected "_s +
+                   QString::number(nesting.runs) + u", "_s + QString::number(nesting.depth) +
+                   u"\n  the run started from: "_s + describe(start);
         return {};
     }
     for (int i = 0; i < kFieldCount; ++i) {
         if (before.texts[i] == after.texts[i])
             continue;
         if (isResult(F(i)))
-            return nameOf(F(i)) + u" changed without a run"_qs;
+            return nameOf(F(i)) + u" changed without a run"_s;
         if (after.realTime && hasChangeHandler(F(i)))
-            return nameOf(F(i)) + u" changed with RealTime ticked and no run followed"_qs;
+            return nameOf(F(i)) + u" changed with RealTime ticked and no run followed"_s;
     }
     if (after.realTime && (before.scheme != after.scheme || before.mode != after.mode))
-        return u"circuit or mode changed with RealTime ticked and no run followed"_qs;
+        return u"circuit or mode changed with RealTime ticked and no run followed"_s;
     if (after.realTime && !before.realTime)
-        return u"RealTime ticked and no run followed"_qs;
+        return u"RealTime ticked and no run followed"_s;
     if (before.labelVisible != after.labelVisible || before.caption != after.caption)
-        return u"StTextError changed without a run"_qs;
+        return u"StTextError changed without a run"_s;
     return {};
 }
 
@@ -598,15 +601,15 @@ QString Driver::step(int index)
         if (!after.labelVisible)
             ++successes_;
         else
-            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_qs
+            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_s
                                                         : after.caption.left(12)];
     }
     if (fault.isEmpty())
         return {};
-    return u"seed "_qs + QString::number(seed_) + u", step "_qs + QString::number(index) +
-           u" (replay: ZELMARITH_RANDOMUSE_SEED="_qs + QString::number(seed_) +
-           u" ZELMARITH_RANDOMUSE_STEPS="_qs + QString::number(index + 1) + u"): "_qs + fault +
-           u"\n last steps:\n"_qs + log_.recent();
+    return u"seed "_s + QString::number(seed_) + u", step "_s + QString::number(index) +
+           u" (replay: ZELMARITH_RANDOMUSE_SEED="_s + QString::number(seed_) +
+           u" ZELMARITH_RANDOMUSE_STEPS="_s + QString::number(index + 1) + u"): "_s + fault +
+           u"\n last steps:\n"_s + log_.recent();
 }
 
 }  // namespace
@@ -622,7 +625,7 @@ void MainWindowRandomUse::randomSteps_data()
 {
     QTest::addColumn<quint64>("seed");
     for (std::uint64_t seed : randomuse::seeds({1, 2, 3, 4, 5, 6}))
-        QTest::newRow(qPrintable(u"seed "_qs + QString::number(seed))) << quint64(seed);
+        QTest::newRow(qPrintable(u"seed "_s + QString::number(seed))) << quint64(seed);
 }
 
 void MainWindowRandomUse::randomSteps()

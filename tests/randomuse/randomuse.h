@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared parts of the random-use tests: a generator that gives the same steps for a seed on
 // every platform, the seeds and step counts (with environment overrides for replaying one
@@ -10,6 +11,8 @@
 #include <cstdlib>
 
 namespace randomuse {
+
+using namespace Qt::StringLiterals;
 
 // splitmix64: tiny, and the same sequence everywhere (the standard distributions are not).
 class Rng {
@@ -90,9 +93,9 @@ inline bool tracing() { return qEnvironmentVariableIntValue("ZELMARITH_RANDOMUSE
 // program itself must never show.
 inline QString typedKeys(Rng& rng)
 {
-    static const QString digits = u"0123456789"_qs;
-    static const QString marks = u",.-+eE "_qs;
-    static const QString letters = u"xyzqbdklmnpsuvwBCDGHJKLMOPQRSTUVWXYZ/*()'%"_qs;
+    static const QString digits = u"0123456789"_s;
+    static const QString marks = u",.-+eE "_s;
+    static const QString letters = u"xyzqbdklmnpsuvwBCDGHJKLMOPQRSTUVWXYZ/*()'%"_s;
     QString keys;
     const int n = 1 + rng.below(3);
     for (int i = 0; i < n; ++i) {
@@ -111,24 +114,24 @@ inline QString pastedText(Rng& rng, int longPercent)
         constexpr int n = 100'000;
         switch (rng.below(6)) {
         case 0:  // too many digits for any double
-            return u"1"_qs + QString(n - 1, u'0');
+            return u"1"_s + QString(n - 1, u'0');
         case 1:  // a tiny value: reads as 0
-            return u"0,"_qs + QString(n - 3, u'0') + u"1"_qs;
+            return u"0,"_s + QString(n - 3, u'0') + u"1"_s;
         case 2: {  // a valid number with a long fraction
-            QString t = u"1,"_qs;
+            QString t = u"1,"_s;
             t.reserve(n);
             while (t.size() < n)
                 t += QChar(u'0' + rng.below(10));
             return t;
         }
         case 3:  // blanks around a number
-            return QString(n - 1, u' ') + u"5"_qs;
+            return QString(n - 1, u' ') + u"5"_s;
         case 4:
-            return u"7"_qs + QString(n - 1, u' ');
+            return u"7"_s + QString(n - 1, u' ');
         default: {  // junk
             QString t;
             t.reserve(n);
-            static const QString junk = u"ab c,.-+eE9 x"_qs;
+            static const QString junk = u"ab c,.-+eE9 x"_s;
             while (t.size() < n)
                 t += junk[rng.below(static_cast<int>(junk.size()))];
             return t;
@@ -136,59 +139,59 @@ inline QString pastedText(Rng& rng, int longPercent)
         }
     }
     static const QStringList fixed = {
-        u"12"_qs,
-        u"13"_qs,
-        u"1"_qs,
-        u"0"_qs,
-        u"-0"_qs,
-        u"0,1"_qs,
-        u"0.1"_qs,
-        u"0,15"_qs,
-        u"0,16"_qs,
-        u"50"_qs,
-        u"60"_qs,
-        u"1,0"_qs,
-        u"2000"_qs,
-        u"1000"_qs,
-        u"2000,002"_qs,
-        u"-12"_qs,
-        u"3"_qs,
-        u"0,84"_qs,
-        u"1e308"_qs,
-        u"1e309"_qs,
-        u"-1e308"_qs,
-        u"1e-400"_qs,
-        u"5e-324"_qs,
-        u"1e4932"_qs,
-        u"1e4933"_qs,
-        u"6e307"_qs,
-        u"0,000001"_qs,
-        u"-0,000001"_qs,
-        u","_qs,
-        u"."_qs,
-        u"1,2.3"_qs,
-        u"1.2,3"_qs,
-        u" 12 "_qs,
-        u"\t12"_qs,
-        u"1 2"_qs,
-        u"+5"_qs,
-        u"--5"_qs,
-        u"1e"_qs,
-        u"1e+"_qs,
-        u"e5"_qs,
-        u"1E-3"_qs,
-        u"nan"_qs,
-        u"inf"_qs,
-        u"abc"_qs,
-        u"12\u0435"_qs,  // a Cyrillic e
+        u"12"_s,
+        u"13"_s,
+        u"1"_s,
+        u"0"_s,
+        u"-0"_s,
+        u"0,1"_s,
+        u"0.1"_s,
+        u"0,15"_s,
+        u"0,16"_s,
+        u"50"_s,
+        u"60"_s,
+        u"1,0"_s,
+        u"2000"_s,
+        u"1000"_s,
+        u"2000,002"_s,
+        u"-12"_s,
+        u"3"_s,
+        u"0,84"_s,
+        u"1e308"_s,
+        u"1e309"_s,
+        u"-1e308"_s,
+        u"1e-400"_s,
+        u"5e-324"_s,
+        u"1e4932"_s,
+        u"1e4933"_s,
+        u"6e307"_s,
+        u"0,000001"_s,
+        u"-0,000001"_s,
+        u","_s,
+        u"."_s,
+        u"1,2.3"_s,
+        u"1.2,3"_s,
+        u" 12 "_s,
+        u"\t12"_s,
+        u"1 2"_s,
+        u"+5"_s,
+        u"--5"_s,
+        u"1e"_s,
+        u"1e+"_s,
+        u"e5"_s,
+        u"1E-3"_s,
+        u"nan"_s,
+        u"inf"_s,
+        u"abc"_s,
+        u"12\u0435"_s,  // a Cyrillic e
         u"\u2212"
-        "12"_qs,  // the minus sign
+        "12"_s,  // the minus sign
         u"1\u00A0"
-        "2"_qs,              // a no-break space
-        u"\uFF11\uFF12"_qs,  // full-width digits
-        u"\U0001F600"_qs,    // outside the basic plane
-        u"'%s'"_qs,
-        u"%n%n"_qs,  // formats must stay plain text
+        "2"_s,              // a no-break space
+        u"\uFF11\uFF12"_s,  // full-width digits
+        u"\U0001F600"_s,    // outside the basic plane
+        u"'%s'"_s,
+        u"%n%n"_s,  // formats must stay plain text
         QString(),
     };
     if (rng.chance(60))
@@ -234,13 +237,13 @@ inline QString sensibleValue(Rng& rng, const QString& field)
     if (field == u"EditU0")
         return number(3, 400, 2);
     if (field == u"EditI0")
-        return rng.chance(30) ? u"0,"_qs + number(1, 99, 0) : number(1, 20, 2);
+        return rng.chance(30) ? u"0,"_s + number(1, 99, 0) : number(1, 20, 2);
     if (field == u"EditKp0")  // up to 0.15 passes; now and then above
-        return u"0,"_qs + (rng.chance(85) ? u"0"_qs + number(1, 9, 2) : number(10, 20, 1));
+        return u"0,"_s + (rng.chance(85) ? u"0"_s + number(1, 9, 2) : number(10, 20, 1));
     if (field == u"EditF")
-        return rng.chance(60) ? (rng.chance(50) ? u"50"_qs : u"60"_qs) : number(10, 1000, 1);
+        return rng.chance(60) ? (rng.chance(50) ? u"50"_s : u"60"_s) : number(10, 1000, 1);
     if (field == u"EditDUpr")
-        return rng.chance(50) ? u"0,"_qs + number(3, 9, 1) : number(1, 2, 1);
+        return rng.chance(50) ? u"0,"_s + number(3, 9, 1) : number(1, 2, 1);
     if (field == u"EditRtr")
         return number(0, 20, 2);
     if (field == u"EditC0")
@@ -252,10 +255,10 @@ inline QString sensibleValue(Rng& rng, const QString& field)
 inline QString shortened(const QString& text)
 {
     QString shown = text;
-    shown.replace(u'\n', u"\\n"_qs).replace(u'\t', u"\\t"_qs);
+    shown.replace(u'\n', u"\\n"_s).replace(u'\t', u"\\t"_s);
     if (shown.size() <= 60)
         return u'"' + shown + u'"';
-    return u'"' + shown.left(40) + u"\"... ("_qs + QString::number(text.size()) + u" chars)"_qs;
+    return u'"' + shown.left(40) + u"\"... ("_s + QString::number(text.size()) + u" chars)"_s;
 }
 
 // The last steps taken, for the message of a failure.
@@ -265,11 +268,11 @@ public:
     {
         if (tracing())
             qInfo("step %d: %s", step, qPrintable(what));
-        entries_.append(QString::number(step) + u": "_qs + what);
+        entries_.append(QString::number(step) + u": "_s + what);
         if (entries_.size() > kKept)
             entries_.removeFirst();
     }
-    QString recent() const { return u"  "_qs + entries_.join(u"\n  "_qs); }
+    QString recent() const { return u"  "_s + entries_.join(u"\n  "_s); }
 
 private:
     static constexpr int kKept = 12;

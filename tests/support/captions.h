@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a button's caption has room beside its indicator, or inside its bevel.
 #include <QAbstractButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typing any text into a widget the way an input method delivers it: one QInputMethodEvent per
 // character, carrying that character as its commit string (a character outside the BMP keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fakes start as the real windows do: every field's text and every selection that a
 // calculation reads, so that each worked example run on a fake holds for the window too.
 #include <QtTest>

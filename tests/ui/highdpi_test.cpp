@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both windows on a desktop with a high resolution, where Qt scales every window by the
 // desktop's scale factor (its logical dots per inch over 96): the layout keeps its proportions,
 // so every control stays inside its frame and every caption inside its control. The screen

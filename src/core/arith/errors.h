@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calculation errors. Every error that a calculation may meet in ordinary use is one of these;
 // handlers show (or drop) the message and treat all kinds alike. Anything else, such as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checked arithmetic in the x87 80-bit extended format (64-bit significand), the arithmetic
 // of both calculations. Every operation tests its operands or its result explicitly instead of

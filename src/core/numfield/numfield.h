@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number fields: reading a number from a field's text and writing a number as text.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TChild reads and writes number fields through the narrow NumberField interface that the
 // windows (and the tests' fakes) implement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The RC filter calculation, written against a narrow view of the filters dialog.
 #include "numfield/tchild.h"

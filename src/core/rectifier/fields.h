@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 17 number fields of the rectifier window: the one list that the calculation, the window,
 // the fakes and the case runner take their names, roles and digits from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rectifier design calculation, written against a narrow view of its window.
 #include <string>

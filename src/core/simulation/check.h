@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the check and the exact design share: the parameters' test, the model's units, and the
 // figures of a steady state.

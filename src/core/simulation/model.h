@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circuits as piecewise linear systems with a sinusoidal source, in units where they have
 // no scale: time as the phase θ = ωt, voltages in units of Vs, currents in units of Vs/Rtr.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design check: the periodic steady state of the rectifier's circuit model, its figures,
 // the switch-on period and the tolerance corners, and the exact design that meets U0 and Kp.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closed form of every signal of the circuit between two switching instants, and what the
 // simulation needs of it: values, integrals of products, Fourier integrals, roots and extrema.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rcfilter/tpagesdlg1.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include "widgets/placement.h"
 #include "widgets/tedit.h"
 #include "ui_tpagesdlg1.h"
+
+using namespace Qt::StringLiterals;
 
 TPagesDlg1* PagesDlg1 = nullptr;
 
@@ -329,7 +332,7 @@ void TPagesDlg1::RCCheckBox1Click()
 void TPagesDlg1::HelpBtnClick()
 {
     QMessageBox::information(
-        this, QStringLiteral("Information"),
+        this, u"Information"_s,
         QString::fromUtf8("Cut-off frequency of an RC filter: f = 1 / (2π·R·C).\n"
                           "R in ohms and C in farads, each times the unit picked in its list; "
                           "f in hertz."));

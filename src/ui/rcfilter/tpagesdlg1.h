@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPagesDlg1: the filters dialog, the RC filter calculator. A top-level window of its own, not
 // modal, that closing only hides; it keeps its texts, selections and position until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rectifier/tform1.h"
 
 #include <QCloseEvent>
@@ -14,6 +15,8 @@
 #include "widgets/tstatictext.h"
 #include "ui_tform1.h"
 
+using namespace Qt::StringLiterals;
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -23,11 +26,11 @@ namespace {
 QFont designFont(int pixelSize)
 {
     QFont font;
-    if (QFontDatabase::families().contains(QStringLiteral("MS Sans Serif")))
-        font.setFamilies({QStringLiteral("MS Sans Serif")});
+    if (QFontDatabase::families().contains(u"MS Sans Serif"_s))
+        font.setFamilies({u"MS Sans Serif"_s});
     else
-        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
-                          QStringLiteral("Helvetica")});
+        font.setFamilies({u"Liberation Sans"_s, u"Arial"_s,
+                          u"Helvetica"_s});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;

@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/checkwindowloader.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <QStringList>
+
+using namespace Qt::StringLiterals;
 
 namespace zelmarith {
 
@@ -41,7 +44,7 @@ CreateCheckWindowFunction Factory(QString* error)
         reasons << library.errorString();
     }
     if (error)
-        *error = reasons.join(QStringLiteral("; "));
+        *error = reasons.join(u"; "_s);
     return nullptr;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loads the check window's library on first use and makes a window from it.
 #include <QString>

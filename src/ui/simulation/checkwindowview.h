@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the program sees of the check window. The window itself, with its plots, lives in a
 // library of its own that is loaded the first time the window is shown, so that start-up

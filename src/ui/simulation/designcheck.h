@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of a rectifier design by simulation, as the check window shows it: the inputs
 // taken from a run's quantities, the table rows as texts, the exact design and the waveforms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/simulationcheck.h"
 
 #include <QEvent>
@@ -11,6 +12,8 @@
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowloader.h"
 #include "widgets/placement.h"
+
+using namespace Qt::StringLiterals;
 
 SimulationCheck* SimulationCheck1 = nullptr;
 
@@ -48,8 +51,8 @@ bool SimulationCheck::showFromMenu()
         QString error;
         view_ = zelmarith::CreateCheckWindow(&error);
         if (!view_) {
-            QMessageBox::warning(form_, QStringLiteral("Моделювання"),
-                                 QStringLiteral("Вікно моделювання не завантажилось: ") + error);
+            QMessageBox::warning(form_, u"Моделювання"_s,
+                                 u"Вікно моделювання не завантажилось: "_s + error);
             return false;
         }
         view_->widget()->installEventFilter(this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check window's place in the program: made on first showing, shown beside the main
 // window, and fed after every outermost run of the main window while it is shown. While it

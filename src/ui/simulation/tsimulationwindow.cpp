@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/tsimulationwindow.h"
 
 #include <QAction>
@@ -18,6 +19,8 @@
 
 #include "simulation/designcheck.h"
 #include "ui_tsimulationwindow.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -74,8 +77,8 @@ void SetUpTable(QTableWidget* table, const QStringList& header)
     QHeaderView* columns = table->horizontalHeader();
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
     const QFontMetrics metrics = table->fontMetrics();
-    const QString widest[] = {QString(), QStringLiteral("8,88E-88"), QStringLiteral("8,88E-88"),
-                              QStringLiteral("-88,8 %, поза ±5 %")};
+    const QString widest[] = {QString(), u"8,88E-88"_s, u"8,88E-88"_s,
+                              u"-88,8 %, поза ±5 %"_s};
     for (int c = 1; c < int(header.size()); ++c) {
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
         columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest[c]),
@@ -135,15 +138,15 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    SetUpTable(ui->TableFigures, {QStringLiteral("Величина"), QStringLiteral("Метод"),
-                                  QStringLiteral("Модель"), QStringLiteral("Відхилення")});
-    SetUpTable(ui->TableExact, {QStringLiteral("Величина"), QStringLiteral("Метод"),
-                                QStringLiteral("Точна схема"), QStringLiteral("Різниця")});
+    SetUpTable(ui->TableFigures, {u"Величина"_s, u"Метод"_s,
+                                  u"Модель"_s, u"Відхилення"_s});
+    SetUpTable(ui->TableExact, {u"Величина"_s, u"Метод"_s,
+                                u"Точна схема"_s, u"Різниця"_s});
 
-    output_ = makePlot(ui->ChartOutput, QStringLiteral("Вихідна напруга"), QStringLiteral("U, В"),
-                       QStringLiteral("U вих"), QStringLiteral("U0 середня"));
-    currents_ = makePlot(ui->ChartCurrents, QStringLiteral("Струми"), QStringLiteral("I, A"),
-                         QStringLiteral("I діода"), QStringLiteral("I обмотки"));
+    output_ = makePlot(ui->ChartOutput, u"Вихідна напруга"_s, u"U, В"_s,
+                       u"U вих"_s, u"U0 середня"_s);
+    currents_ = makePlot(ui->ChartCurrents, u"Струми"_s, u"I, A"_s,
+                         u"I діода"_s, u"I обмотки"_s);
     // The curves blue, what they are set against orange; the winding's current wide and pale
     // under the diode's.
     const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);
@@ -153,7 +156,7 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     currents_.second->setPen(QPen(paleOrange, 5));
 
     // Ctrl+C copies the table wherever the focus is in the window, the tables included.
-    auto* copy = new QAction(QStringLiteral("Копіювати таблицю"), this);
+    auto* copy = new QAction(u"Копіювати таблицю"_s, this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     addAction(copy);
@@ -191,13 +194,13 @@ TSimulationWindow::Plot TSimulationWindow::makePlot(QWidget* view, const QString
     plot.chart->addSeries(plot.second);
     plot.chart->addSeries(plot.first);
     plot.time = new QValueAxis;
-    plot.time->setTitleText(QStringLiteral("t, мс"));
-    plot.time->setLabelFormat(QStringLiteral("%.3g"));
+    plot.time->setTitleText(u"t, мс"_s);
+    plot.time->setLabelFormat(u"%.3g"_s);
     plot.time->setTickCount(5);
     plot.chart->setLocalizeNumbers(true);
     plot.value = new QValueAxis;
     plot.value->setTitleText(valueTitle);
-    plot.value->setLabelFormat(QStringLiteral("%.3g"));
+    plot.value->setLabelFormat(u"%.3g"_s);
     plot.chart->addAxis(plot.time, Qt::AlignBottom);
     plot.chart->addAxis(plot.value, Qt::AlignLeft);
     for (QLineSeries* s : {plot.first, plot.second}) {
@@ -291,16 +294,16 @@ bool TSimulationWindow::savePlots(const QString& path) { return plotsImage().sav
 void TSimulationWindow::ButtonSavePlotsClick()
 {
     // PNG only: the SVG writer (Qt Svg) is not among the libraries the program uses.
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Зберегти графіки"),
-                                                QStringLiteral("моделювання.png"),
-                                                QStringLiteral("PNG (*.png)"));
+    QString path = QFileDialog::getSaveFileName(this, u"Зберегти графіки"_s,
+                                                u"моделювання.png"_s,
+                                                u"PNG (*.png)"_s);
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        path += QStringLiteral(".png");
+    if (!path.endsWith(u".png"_s, Qt::CaseInsensitive))
+        path += u".png"_s;
     if (!savePlots(path))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Не вдалося записати файл ") + path);
+                             u"Не вдалося записати файл "_s + path);
 }
 
 void TSimulationWindow::ButtonCopyClick() { QApplication::clipboard()->setText(tableText()); }

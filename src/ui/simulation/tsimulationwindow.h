@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSimulationWindow: the check window. The table of the method's figures against the
 // simulated ones, the exact design, and the plots of two periods of the steady state.

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/accessiblenames.h"
 
 #include <QLabel>
 #include <QWidget>
+
+using namespace Qt::StringLiterals;
 
 void NameControlsAfterCaptions(QWidget* window)
 {
@@ -11,7 +14,7 @@ void NameControlsAfterCaptions(QWidget* window)
             continue;
         // An ampersand marks the access letter; a doubled one stands for itself.
         QString name = caption->text();
-        name.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        name.replace(u"&&"_s, u"\x01"_s);
         name.remove(u'&');
         name.replace(u'\x01', u'&');
         control->setAccessibleName(name);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // HintTracker: the hints of one window. A control's hint is its tooltip text; a control
 // without one shows the hint of the nearest enclosing widget that has one. The hint under

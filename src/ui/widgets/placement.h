@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Placing a window on a monitor; pure geometry, no widgets.
 #include <QPoint>

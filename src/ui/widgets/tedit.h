@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TEdit: the single-line number field of both windows.
 #include <QLineEdit>

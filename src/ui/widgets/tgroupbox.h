@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGroupBox: a captioned frame whose caption sits in the frame's top line, as the window's
 // layout expects: the contents begin a caption's height below the top edge, and the line runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRadioGroup: a captioned frame holding one column of mutually exclusive option buttons.
 #include <QList>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TStaticText: a fixed-size, borderless, word-wrapped plain-text area.
 #include <QLabel>

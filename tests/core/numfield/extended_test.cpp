@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked extended arithmetic of the calculations.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program runs under the user's locale (the window toolkit sets it), which must change
 // nothing in reading and writing; the separator comes from that locale's decimal mark.
 #include <gtest/gtest.h>

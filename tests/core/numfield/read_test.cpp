@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a number from a field's text.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TChild: reading and writing number fields through a fake field.
 #include <gtest/gtest.h>
 

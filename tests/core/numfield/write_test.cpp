@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a number in the general number format.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalculateRCFilter on a small fake of the dialog: results, failures and what each leaves.
 #include <gtest/gtest.h>
 

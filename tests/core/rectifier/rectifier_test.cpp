@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rectifier run on the recording fake window: results, limits, faults, which fields each
 // failure leaves written, and runs nested through the change handler.
 #include <cmath>

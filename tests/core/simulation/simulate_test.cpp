@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design check by simulation: invariants of the steady state, its limits, a brute-force
 // integration written apart, bad parameters, designs whose diodes never conduct, the exact
 // design, and random designs over the whole range.

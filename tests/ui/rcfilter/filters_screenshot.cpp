@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the filters dialog after one calculation, frame included where a window
 // manager draws one: filters_screenshot OUT.png (run under an X server, e.g. Xvfb + openbox).
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The case runner's kind "rcfilter": drives a fresh filters dialog as a user would.
 //   in:  {"kind":"rcfilter","sep":",","texts":{"EditR":"1","EditC":"1",

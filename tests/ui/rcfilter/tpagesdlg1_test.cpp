@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filters dialog on the real widgets: typing, picking, "True time", showing and hiding,
 // placement, focus and keys.
 #include <QApplication>

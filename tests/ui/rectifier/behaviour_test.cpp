@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at work: when runs happen, how deep they nest, and what they leave.
 #include <QCheckBox>
 #include <QPushButton>
@@ -10,12 +11,14 @@
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 
+using namespace Qt::StringLiterals;
+
 using zelmarith::RectifierField;
 using F = RectifierField;
 
 namespace {
 
-const QString kEmptyFieldMessage = u"'' is not a valid floating point value"_qs;
+const QString kEmptyFieldMessage = u"'' is not a valid floating point value"_s;
 
 // A field that a run on the initial entries writes in this mode: the results, the estimated
 // winding resistance, and the capacitance or the ripple factor by mode.
@@ -139,7 +142,7 @@ void BehaviourTest::startState()
     QVERIFY(form->errorLabel()->text().isEmpty());
     QCOMPARE(form->runs(), 0);
     QCOMPARE(QApplication::focusWidget(), edit(F::EditU0));
-    QCOMPARE(edit(F::EditU0)->selectedText(), u"12"_qs);
+    QCOMPARE(edit(F::EditU0)->selectedText(), u"12"_s);
 }
 
 void BehaviourTest::initialFractionsTakeTheSeparator_data()
@@ -148,8 +151,8 @@ void BehaviourTest::initialFractionsTakeTheSeparator_data()
     QTest::addColumn<QString>("kp0");
     QTest::addColumn<QString>("dupr");
     QTest::addColumn<QString>("rtr");  // after a run
-    QTest::newRow("comma") << ',' << u"0,1"_qs << u"1,0"_qs << u"0,84"_qs;
-    QTest::newRow("full stop") << '.' << u"0.1"_qs << u"1.0"_qs << u"0.84"_qs;
+    QTest::newRow("comma") << ',' << u"0,1"_s << u"1,0"_s << u"0,84"_s;
+    QTest::newRow("full stop") << '.' << u"0.1"_s << u"1.0"_s << u"0.84"_s;
 }
 
 // One window shows one decimal mark: its initial fractions and its results.
@@ -164,8 +167,8 @@ void BehaviourTest::initialFractionsTakeTheSeparator()
     zelmarith::SetDecimalSeparator(',');
     QCOMPARE(window.edit(F::EditKp0)->text(), kp0);
     QCOMPARE(window.edit(F::EditDUpr)->text(), dupr);
-    QCOMPARE(window.edit(F::EditU0)->text(), u"12"_qs);
-    QCOMPARE(window.edit(F::Edit1)->text(), u"Edit1"_qs);
+    QCOMPARE(window.edit(F::EditU0)->text(), u"12"_s);
+    QCOMPARE(window.edit(F::Edit1)->text(), u"Edit1"_s);
     QCOMPARE(window.runs(), 0);  // the texts were set before any handler was wired
 
     zelmarith::SetDecimalSeparator(separator);
@@ -194,9 +197,9 @@ void BehaviourTest::typingWithRealTime()
 
     // The "2" of "12" retyped as "3": one keystroke, one outermost run.
     typeInto(F::EditU0, 1, 1, "3");
-    QCOMPARE(text(F::EditU0), u"13"_qs);
-    QCOMPARE(text(F::EditRtr), u"0,91"_qs);
-    QCOMPARE(text(F::EditC0), u"1846,156"_qs);
+    QCOMPARE(text(F::EditU0), u"13"_s);
+    QCOMPARE(text(F::EditRtr), u"0,91"_s);
+    QCOMPARE(text(F::EditC0), u"1846,156"_s);
     QCOMPARE(form->outermostRuns(), 1);
 
     // Emptied, the field makes the run fail; the next good text hides the message.
@@ -206,12 +209,12 @@ void BehaviourTest::typingWithRealTime()
     QCOMPARE(form->outermostRuns(), 3);
     QVERIFY(form->errorLabel()->isVisible());
     QCOMPARE(form->errorLabel()->text(), kEmptyFieldMessage);
-    QCOMPARE(text(F::EditRtr), u"0,07"_qs);  // from the run on "1"
+    QCOMPARE(text(F::EditRtr), u"0,07"_s);  // from the run on "1"
 
     // "1" fails too, on the calculation's own check; "12" succeeds.
     QTest::keyClick(edit(F::EditU0), Qt::Key_1);
     const QString cannot =
-        u"\u041D\u0435 \u043C\u043E\u0436\u0443 \u043F\u043E\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438 \u0442\u043E\u0447\u043D\u043E !"_qs;
+        u"\u041D\u0435 \u043C\u043E\u0436\u0443 \u043F\u043E\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438 \u0442\u043E\u0447\u043D\u043E !"_s;
     QVERIFY(form->errorLabel()->isVisible());
     QCOMPARE(form->errorLabel()->text(), cannot);
     QTest::keyClick(edit(F::EditU0), Qt::Key_2);
@@ -232,7 +235,7 @@ void BehaviourTest::realTimeUntickAndTick()
 
     pressButton();
     QCOMPARE(form->runs(), 1);  // nothing nests while RealTime is unticked
-    QCOMPARE(text(F::EditRtr), u"0,91"_qs);
+    QCOMPARE(text(F::EditRtr), u"0,91"_s);
     const Shown afterButton = shown(form);
 
     // Ticking runs once at once; the inputs are the same, so nothing changes.
@@ -259,9 +262,9 @@ void BehaviourTest::checkBoxRtrAfterARun()
     // Now EditRtr is an input: a new resistance stays as typed and changes the results.
     typeInto(F::EditRtr, 0, 4, "2");
     QCOMPARE(form->outermostRuns(), 1);
-    QCOMPARE(text(F::EditRtr), u"2"_qs);
-    QCOMPARE(text(F::Edit1), u"0,8"_qs);
-    QCOMPARE(text(F::EditI2), u"1,36"_qs);
+    QCOMPARE(text(F::EditRtr), u"2"_s);
+    QCOMPARE(text(F::Edit1), u"0,8"_s);
+    QCOMPARE(text(F::EditI2), u"1,36"_s);
     QVERIFY(form->errorLabel()->isHidden());
 
     // Back to the shown estimate: the results of the first run come back.
@@ -297,7 +300,7 @@ void BehaviourTest::clickIntoEditC0AtStart()
     for (F untouched : {F::EditC0, F::EditI2, F::EditIm, F::EditU2hh, F::EditUobr})
         expected[untouched] = QString();
     QCOMPARE(shownTexts(expected), named(expected));
-    QCOMPARE(text(F::EditKp0), u"0,1"_qs);
+    QCOMPARE(text(F::EditKp0), u"0,1"_s);
 }
 
 void BehaviourTest::clickIntoEditKp0InMode1()
@@ -345,8 +348,8 @@ void BehaviourTest::changeOfCircuit()
     QTest::mouseClick(form->shema()->button(0), Qt::LeftButton);
     QCOMPARE(form->shema()->itemIndex(), 0);
     QCOMPARE(form->outermostRuns(), 1);
-    QCOMPARE(text(F::EditDUobr), u"36"_qs);
-    QCOMPARE(text(F::EditC0), u"5333,339"_qs);
+    QCOMPARE(text(F::EditDUobr), u"36"_s);
+    QCOMPARE(text(F::EditC0), u"5333,339"_s);
 
     // The arrow keys choose a circuit too.
     form->resetRunCounters();
@@ -411,7 +414,7 @@ void BehaviourTest::edit1HasNoEvent()
     form->resetRunCounters();
     typeInto(F::Edit1, 0, 5, "abc");
     QCOMPARE(form->runs(), 0);
-    QCOMPARE(text(F::Edit1), u"abc"_qs);
+    QCOMPARE(text(F::Edit1), u"abc"_s);
     pressButton();
     QCOMPARE(text(F::Edit1), kFirstRun[F::Edit1]);
 }

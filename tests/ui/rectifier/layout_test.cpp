@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as built: every control's place, parent, text and hint, the fonts, the tab
 // order and the hints under the pointer.
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 #include "support/captions.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -97,79 +100,79 @@ void LayoutTest::controls_data()
         {"GroupBox1",
          kCentral,
          {16, 8, 105, 329},
-         u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_qs,
-         u"Suda vvvodi vhodni dani"_qs},
-        {"Diods", kCentral, {160, 8, 81, 273}, u"\u0414\u0456\u043E\u0434\u0438"_qs, none},
-        {"GroupBox2", kCentral, {264, 8, 81, 241}, u"\u0422\u043E\u0447\u043D\u043E"_qs, none},
+         u"\u0412\u0445\u0456\u0434\u043D\u0456 \u0434\u0430\u043D\u0456"_s,
+         u"Suda vvvodi vhodni dani"_s},
+        {"Diods", kCentral, {160, 8, 81, 273}, u"\u0414\u0456\u043E\u0434\u0438"_s, none},
+        {"GroupBox2", kCentral, {264, 8, 81, 241}, u"\u0422\u043E\u0447\u043D\u043E"_s, none},
         {"GroupBox3",
          kCentral,
          {384, 8, 97, 169},
-         u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_qs,
+         u"\u0420\u0435\u0437\u0443\u043B\u044C\u0442\u0430\u0442"_s,
          none},
         // fields
-        {"EditU0", kCentral, {24, 48, 89, 21}, u"12"_qs, none},
-        {"EditI0", kCentral, {24, 96, 89, 21}, u"1"_qs, none},
-        {"EditKp0", kCentral, {24, 144, 89, 21}, u"0,1"_qs, u"Koef pulsacii"_qs},
+        {"EditU0", kCentral, {24, 48, 89, 21}, u"12"_s, none},
+        {"EditI0", kCentral, {24, 96, 89, 21}, u"1"_s, none},
+        {"EditKp0", kCentral, {24, 144, 89, 21}, u"0,1"_s, u"Koef pulsacii"_s},
         {"EditDUobr", kCentral, {168, 48, 65, 21}, none, none},
         {"EditDIm", kCentral, {168, 96, 65, 21}, none, none},
-        {"EditF", kCentral, {24, 192, 65, 21}, u"50"_qs, none},
+        {"EditF", kCentral, {24, 192, 65, 21}, u"50"_s, none},
         {"EditDIsr", kCentral, {168, 144, 65, 21}, none, none},
         {"EditDUpr",
          "Diods",
          {168, 200, 65, 21},
-         u"1,0"_qs,
-         u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs},
+         u"1,0"_s,
+         u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_s},
         {"EditUobr", "GroupBox2", {272, 48, 65, 21}, none, none},
         {"EditRtr",
          kCentral,
          {272, 200, 65, 21},
          none,
-         u"\u0412\u0432\u0435\u0434\u0438 R\u0442\u0440"_qs},
+         u"\u0412\u0432\u0435\u0434\u0438 R\u0442\u0440"_s},
         {"EditRn", kCentral, {272, 152, 65, 21}, none, none},
         {"EditIm", kCentral, {272, 96, 65, 21}, none, none},
         {"EditDRpr", kCentral, {168, 248, 65, 21}, none, none},
         {"EditC0", kCentral, {392, 48, 81, 21}, none, none},
         {"EditI2", kCentral, {392, 96, 81, 21}, none, none},
         {"EditU2hh", kCentral, {392, 144, 81, 21}, none, none},
-        {"Edit1", kCentral, {280, 264, 177, 21}, u"Edit1"_qs, none},
+        {"Edit1", kCentral, {280, 264, 177, 21}, u"Edit1"_s, none},
         // caption labels
-        {"Label5", "GroupBox1", {32, 32, 0, 0}, u"U\u043Do\u043C, \u0412"_qs, none},
-        {"Label4", "GroupBox1", {32, 80, 0, 0}, u"I\u043Do\u043C, A"_qs, none},
-        {"Label3", "GroupBox1", {32, 128, 0, 0}, u"K\u043F0, \u0432.\u043E."_qs, none},
+        {"Label5", "GroupBox1", {32, 32, 0, 0}, u"U\u043Do\u043C, \u0412"_s, none},
+        {"Label4", "GroupBox1", {32, 80, 0, 0}, u"I\u043Do\u043C, A"_s, none},
+        {"Label3", "GroupBox1", {32, 128, 0, 0}, u"K\u043F0, \u0432.\u043E."_s, none},
         {"Label2",
          "GroupBox1",
          {24, 176, 0, 0},
-         u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_qs,
+         u"\u0427\u0430\u0441\u0442\u043E\u0442\u0430, \u0413\u0446"_s,
          none},
-        {"Label1", "Diods", {176, 32, 0, 0}, u"Uobr, \u0412"_qs, none},
-        {"Label6", "Diods", {176, 80, 0, 0}, u"Im, A"_qs, none},
-        {"Label7", "Diods", {176, 128, 0, 0}, u"Isr, A"_qs, none},
-        {"Label8", "Diods", {176, 184, 0, 0}, u"Upr, \u0412"_qs, none},
-        {"Label13", "Diods", {176, 232, 0, 0}, u"Rpr, O\u043C"_qs, none},
-        {"Label12", "GroupBox2", {280, 32, 0, 0}, u"Uobr, V"_qs, none},
-        {"Label11", "GroupBox2", {280, 80, 0, 0}, u"Im, A"_qs, none},
-        {"Label10", "GroupBox2", {280, 136, 0, 0}, u"Rn, O\u043C"_qs, none},
-        {"Label9", "GroupBox2", {280, 184, 0, 0}, u"Rtr, O\u043C"_qs, none},
-        {"Label14", "GroupBox3", {400, 32, 0, 0}, u"C, \u043C\u043A\u0424"_qs, none},
-        {"Label15", "GroupBox3", {400, 80, 0, 0}, u"I2, A"_qs, u"Tok vtorinnoi obmotki"_qs},
-        {"Label16", "GroupBox3", {400, 128, 0, 0}, u"U2\u0445\u0445, \u0412"_qs, none},
+        {"Label1", "Diods", {176, 32, 0, 0}, u"Uobr, \u0412"_s, none},
+        {"Label6", "Diods", {176, 80, 0, 0}, u"Im, A"_s, none},
+        {"Label7", "Diods", {176, 128, 0, 0}, u"Isr, A"_s, none},
+        {"Label8", "Diods", {176, 184, 0, 0}, u"Upr, \u0412"_s, none},
+        {"Label13", "Diods", {176, 232, 0, 0}, u"Rpr, O\u043C"_s, none},
+        {"Label12", "GroupBox2", {280, 32, 0, 0}, u"Uobr, V"_s, none},
+        {"Label11", "GroupBox2", {280, 80, 0, 0}, u"Im, A"_s, none},
+        {"Label10", "GroupBox2", {280, 136, 0, 0}, u"Rn, O\u043C"_s, none},
+        {"Label9", "GroupBox2", {280, 184, 0, 0}, u"Rtr, O\u043C"_s, none},
+        {"Label14", "GroupBox3", {400, 32, 0, 0}, u"C, \u043C\u043A\u0424"_s, none},
+        {"Label15", "GroupBox3", {400, 80, 0, 0}, u"I2, A"_s, u"Tok vtorinnoi obmotki"_s},
+        {"Label16", "GroupBox3", {400, 128, 0, 0}, u"U2\u0445\u0445, \u0412"_s, none},
         // the other controls
-        {"Shema", kCentral, {24, 224, 89, 105}, u"\u0421\u0445\u0435\u043C\u0430"_qs, none},
+        {"Shema", kCentral, {24, 224, 89, 105}, u"\u0421\u0445\u0435\u043C\u0430"_s, none},
         {"ButtonRaschet",
          kCentral,
          {184, 304, 73, 25},
-         u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_qs,
+         u"\u0420\u043E\u0437\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438"_s,
          none},
         {"CheckBoxRtr",
          "GroupBox2",
          {272, 224, 65, 17},
-         u"\u0412\u0432\u0435\u0441\u0442\u0438"_qs,
-         u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs},
-        {"RealTime", kCentral, {184, 288, 73, 17}, u"RealTime"_qs, none},
+         u"\u0412\u0432\u0435\u0441\u0442\u0438"_s,
+         u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_s},
+        {"RealTime", kCentral, {184, 288, 73, 17}, u"RealTime"_s, none},
         {"TypeConst",
          kCentral,
          {384, 184, 97, 57},
-         u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_qs,
+         u"\u0412\u0438\u0434 \u0440\u043E\u0437\u0440\u0430\u0445\u0443\u043D\u043A\u0443"_s,
          none},
         {"StTextError", kCentral, {296, 296, 153, 41}, none, none},
     };
@@ -221,16 +224,16 @@ void LayoutTest::radioGroupItems_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("first");
     QTest::newRow("Shema")
-        << u"Shema"_qs
-        << QStringList{u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
-                       u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_qs,
-                       u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_qs,
-                       u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_qs}
+        << u"Shema"_s
+        << QStringList{u"\u043E\u0434\u043D\u043E\u0444\u0430\u0437\u043D\u0430"_s,
+                       u"\u0434\u0432\u043E\u0444\u0430\u0437\u043D\u0430"_s,
+                       u"\u043C\u043E\u0441\u0442\u043E\u0432\u0430"_s,
+                       u"\u043F\u043E\u0434\u0432\u043E\u0454\u043D\u043D\u044F"_s}
         << 2 << QSize(79, 21) << QPoint(32, 239);
     QTest::newRow("TypeConst")
-        << u"TypeConst"_qs
-        << QStringList{u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_qs,
-                       u"\u041F\u043E\u0441\u0442. \u041A\u043F0"_qs}
+        << u"TypeConst"_s
+        << QStringList{u"\u041F\u043E\u0441\u0442. \u0454\u043C\u043D\u0456\u0441\u0442\u044C"_s,
+                       u"\u041F\u043E\u0441\u0442. \u041A\u043F0"_s}
         << 1 << QSize(87, 19) << QPoint(392, 198);
 }
 
@@ -258,13 +261,13 @@ void LayoutTest::radioGroupItems()
 
 void LayoutTest::window()
 {
-    QCOMPARE(form->windowTitle(), u"Zelmarith 1.0b"_qs);
+    QCOMPARE(form->windowTitle(), u"Zelmarith 1.0b"_s);
     QCOMPARE(form, QApplication::activeWindow());
 
     // The client area below the menu bar, fixed in size.
     QWidget* menu = form->menuWidget();
     QVERIFY(menu);
-    QCOMPARE(menu->objectName(), u"MainMenu1"_qs);
+    QCOMPARE(menu->objectName(), u"MainMenu1"_s);
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->size(), QSize(492, menu->height() + 362));
     QCOMPARE(central()->geometry(), QRect(0, menu->height(), 492, 343));
@@ -344,8 +347,8 @@ void LayoutTest::tabOrder()
     };
 
     // At start EditU0 has the focus, its text selected.
-    QCOMPARE(focusName(), u"EditU0"_qs);
-    QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), u"12"_qs);
+    QCOMPARE(focusName(), u"EditU0"_s);
+    QCOMPARE(qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectedText(), u"12"_s);
 
     // Twice round forwards (the second time with other items selected), then backwards.
     form->realTime()->setChecked(false);  // moving a selection would run a calculation
@@ -374,7 +377,7 @@ void LayoutTest::hintOfEachControl_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
-    const QString group = u"Suda vvvodi vhodni dani"_qs;
+    const QString group = u"Suda vvvodi vhodni dani"_s;
     // The frame and what belongs to it.
     QTest::newRow("GroupBox1") << "GroupBox1" << group;
     QTest::newRow("Label5") << "Label5" << group;
@@ -386,17 +389,17 @@ void LayoutTest::hintOfEachControl_data()
     QTest::newRow("EditI0") << "EditI0" << QString();
     QTest::newRow("EditF") << "EditF" << QString();
     QTest::newRow("Shema") << "Shema" << QString();
-    QTest::newRow("EditKp0") << "EditKp0" << u"Koef pulsacii"_qs;
+    QTest::newRow("EditKp0") << "EditKp0" << u"Koef pulsacii"_s;
     // Own hints, and the members of frames without one.
-    QTest::newRow("Label15") << "Label15" << u"Tok vtorinnoi obmotki"_qs;
+    QTest::newRow("Label15") << "Label15" << u"Tok vtorinnoi obmotki"_s;
     QTest::newRow("EditI2") << "EditI2" << QString();
     QTest::newRow("Label16") << "Label16" << QString();
     QTest::newRow("GroupBox3") << "GroupBox3" << QString();
     QTest::newRow("Label8") << "Label8" << QString();
-    QTest::newRow("EditDUpr") << "EditDUpr" << u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_qs;
+    QTest::newRow("EditDUpr") << "EditDUpr" << u"\u0412\u0432\u0435\u0434\u0438 U\u043F\u0440"_s;
     QTest::newRow("CheckBoxRtr")
         << "CheckBoxRtr"
-        << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
+        << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_s;
     QTest::newRow("EditUobr") << "EditUobr" << QString();
     QTest::newRow("StTextError") << "StTextError" << QString();
     QTest::newRow("StatusBar1") << "StatusBar1" << QString();
@@ -418,7 +421,7 @@ void LayoutTest::hintUnderThePointer()
 {
     QStatusBar* bar = form->statusBar();
     auto pointAt = [](QWidget* widget) { QTest::mouseMove(widget, widget->rect().center()); };
-    const QString group = u"Suda vvvodi vhodni dani"_qs;
+    const QString group = u"Suda vvvodi vhodni dani"_s;
 
     // A caption of GroupBox1: its hint in the bar at once, and as a tooltip after a rest.
     pointAt(find("Label2"));
@@ -441,13 +444,13 @@ void LayoutTest::hintUnderThePointer()
     QCOMPARE(bar->currentMessage(), group);
 
     pointAt(find("EditKp0"));
-    QCOMPARE(bar->currentMessage(), u"Koef pulsacii"_qs);
-    QTRY_COMPARE(QToolTip::text(), u"Koef pulsacii"_qs);
+    QCOMPARE(bar->currentMessage(), u"Koef pulsacii"_s);
+    QTRY_COMPARE(QToolTip::text(), u"Koef pulsacii"_s);
     QVERIFY(QToolTip::isVisible());
     // Another control: the old tooltip goes, the new one comes after its own rest.
     pointAt(find("Label15"));
-    QCOMPARE(bar->currentMessage(), u"Tok vtorinnoi obmotki"_qs);
-    QTRY_COMPARE(QToolTip::text(), u"Tok vtorinnoi obmotki"_qs);
+    QCOMPARE(bar->currentMessage(), u"Tok vtorinnoi obmotki"_s);
+    QTRY_COMPARE(QToolTip::text(), u"Tok vtorinnoi obmotki"_s);
 
     // The tooltip goes by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), HintTracker::kHidePauseMs + 2000);
@@ -457,11 +460,11 @@ void LayoutTest::hintUnderARestingPointer_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("hint");
-    QTest::newRow("caption in GroupBox1") << u"Label2"_qs << u"Suda vvvodi vhodni dani"_qs;
-    QTest::newRow("field with a hint") << u"EditKp0"_qs << u"Koef pulsacii"_qs;
+    QTest::newRow("caption in GroupBox1") << u"Label2"_s << u"Suda vvvodi vhodni dani"_s;
+    QTest::newRow("field with a hint") << u"EditKp0"_s << u"Koef pulsacii"_s;
     QTest::newRow("check box")
-        << u"CheckBoxRtr"_qs
-        << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_qs;
+        << u"CheckBoxRtr"_s
+        << u"\u0420\u0435\u0430\u043B\u044C\u043D\u043E/\u041F\u0440\u0438\u0431\u043B\u0438\u0437\u043D\u043E"_s;
 }
 
 // The window appears under the pointer, or a box over it closes: the window system says only
@@ -486,10 +489,10 @@ void LayoutTest::hintWhenTheControlUnderThePointerGoes()
 {
     QWidget* field = find("EditKp0");
     QTest::mouseMove(field, field->rect().center());
-    QCOMPARE(form->statusBar()->currentMessage(), u"Koef pulsacii"_qs);
+    QCOMPARE(form->statusBar()->currentMessage(), u"Koef pulsacii"_s);
     field->hide();
-    QCOMPARE(form->hints()->currentHint(), u"Suda vvvodi vhodni dani"_qs);
-    QCOMPARE(form->statusBar()->currentMessage(), u"Suda vvvodi vhodni dani"_qs);
+    QCOMPARE(form->hints()->currentHint(), u"Suda vvvodi vhodni dani"_s);
+    QCOMPARE(form->statusBar()->currentMessage(), u"Suda vvvodi vhodni dani"_s);
 }
 
 QTEST_MAIN(LayoutTest)

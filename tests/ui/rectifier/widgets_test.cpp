@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's own controls on their own: the number field, the radio group and the static text.
 #include <QLineEdit>
 #include <QRadioButton>
@@ -8,6 +9,8 @@
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 #include "support/typing.h"
+
+using namespace Qt::StringLiterals;
 
 class WidgetsTest : public QObject {
     Q_OBJECT
@@ -73,11 +76,11 @@ void WidgetsTest::editTakesAnyTypedText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("characters");
-    QTest::newRow("Cyrillic") << u"12\u0412"_qs << 3;
-    QTest::newRow("micro sign") << u"1\u00B5"_qs << 2;
-    QTest::newRow("outside the BMP") << u"5\U0001D11E0"_qs << 3;
-    QTest::newRow("tab") << u"1\t0"_qs << 3;
-    QTest::newRow("no-break space") << u"\u00A012"_qs << 3;
+    QTest::newRow("Cyrillic") << u"12\u0412"_s << 3;
+    QTest::newRow("micro sign") << u"1\u00B5"_s << 2;
+    QTest::newRow("outside the BMP") << u"5\U0001D11E0"_s << 3;
+    QTest::newRow("tab") << u"1\t0"_s << 3;
+    QTest::newRow("no-break space") << u"\u00A012"_s << 3;
 }
 
 // What the case runner types, as an input method commits it: the text arrives whole, and the
@@ -87,7 +90,7 @@ void WidgetsTest::editTakesAnyTypedText()
     QFETCH(QString, text);
     QFETCH(int, characters);
     TEdit edit;
-    edit.setText(u"old"_qs);
+    edit.setText(u"old"_s);
     QSignalSpy changed(&edit, &QLineEdit::textChanged);
     QSignalSpy edited(&edit, &QLineEdit::textEdited);
     zelmarith::testing::TypeOver(&edit, text);
@@ -108,7 +111,7 @@ void WidgetsTest::editChangeEvent()
     QCOMPARE(edit.readText(), std::string("0,84"));
 
     edit.writeText("Kп0, в.о.");
-    QCOMPARE(edit.text(), QStringLiteral("K\u043F0, \u0432.\u043E."));
+    QCOMPARE(edit.text(), u"K\u043F0, \u0432.\u043E."_s);
     QCOMPARE(edit.readText(), std::string("Kп0, в.о."));
 
     // Typing, deleting and undoing each raise it once.

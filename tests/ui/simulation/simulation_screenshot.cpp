@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window with the check window beside it, after one run on the
 // main window's initial entries: simulation_screenshot OUT.png (under an X server with a
 // window manager, e.g. Xvfb + openbox; on the offscreen platform the two grabs side by side).

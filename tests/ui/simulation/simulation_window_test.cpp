@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check window on the real main window: what its table shows for a design, when it
 // simulates (after every outermost run while shown, never while hidden), the failed-run and
 // outside-the-model states, the menu item, copying the table.
@@ -21,6 +22,8 @@
 #include "simulation/simulationcheck.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
+
+using namespace Qt::StringLiterals;
 
 using zelmarith::DesignCheck;
 using F = zelmarith::RectifierField;
@@ -51,19 +54,19 @@ qsizetype PlottedPoints(QWidget* window)
 bool AnyNaN(QWidget* window)
 {
     for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->text().contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+        if (label->text().contains(u"nan"_s, Qt::CaseInsensitive))
             return true;
     for (QTableWidget* table : window->findChildren<QTableWidget*>())
         for (int r = 0; r < table->rowCount(); ++r)
             for (int c = 0; c < table->columnCount(); ++c)
-                if (Cell(table, r, c).contains(QStringLiteral("nan"), Qt::CaseInsensitive))
+                if (Cell(table, r, c).contains(u"nan"_s, Qt::CaseInsensitive))
                     return true;
     return false;
 }
 
 QString StateLine(QWidget* window)
 {
-    return window->findChild<QLabel*>(QStringLiteral("LabelState"))->text();
+    return window->findChild<QLabel*>(u"LabelState"_s)->text();
 }
 
 void Type(TEdit* edit, const QString& text)
@@ -206,7 +209,7 @@ void SimulationWindowTest::rowsForDesign()
         const double percent = (e.simulated - methods[r]) / methods[r] * 100;
         QVERIFY2(deviation.startsWith(n(percent) + " %"), qPrintable(deviation));
         const bool beyond = std::abs(percent) > 5;
-        QCOMPARE(deviation.contains(QStringLiteral("поза ±5 %")), beyond);
+        QCOMPARE(deviation.contains(u"поза ±5 %"_s), beyond);
         QCOMPARE(table->item(r, 3)->background().style() != Qt::NoBrush, beyond);
     }
 
@@ -271,7 +274,7 @@ void SimulationWindowTest::liveUpdate()
                  }())
                  .figures.U0);
     if (how != "circuit")
-        QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), QStringLiteral("13"));
+        QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), u"13"_s);
 }
 
 // Hidden, or never shown, the window costs no simulation; shown again, it checks the state
@@ -286,7 +289,7 @@ void SimulationWindowTest::nothingWhileHidden()
     QWidget* window = showCheck();
     QVERIFY(window);
     QCOMPARE(check_->simulations(), 1);
-    QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), QStringLiteral("14"));
+    QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), u"14"_s);
 
     window->close();
     QVERIFY(!window->isVisible());
@@ -301,7 +304,7 @@ void SimulationWindowTest::nothingWhileHidden()
 
     QVERIFY(showCheck());
     QCOMPARE(check_->simulations(), 2);
-    QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), QStringLiteral("16"));
+    QCOMPARE(Cell(Table(window, "TableFigures"), 0, 1), u"16"_s);
 }
 
 // A failed run: its message, no figures, no plots, no design to check; the next good run
@@ -310,16 +313,16 @@ void SimulationWindowTest::failedRun()
 {
     QWidget* window = showCheck();
     QVERIFY(window);
-    QVERIFY(StateLine(window).contains(QStringLiteral("ще не було")));
+    QVERIFY(StateLine(window).contains(u"ще не було"_s));
     QCOMPARE(check_->simulations(), 0);
 
     form_->buttonRaschet()->click();
     QVERIFY(PlottedPoints(window) > 0);
     Type(form_->edit(F::EditU0), "x");
-    const QString message = QStringLiteral("'x' is not a valid floating point value");
+    const QString message = u"'x' is not a valid floating point value"_s;
     QCOMPARE(check_->lastCheck().state, DesignCheck::State::RunFailed);
     QVERIFY2(StateLine(window).contains(message), qPrintable(StateLine(window)));
-    QVERIFY(StateLine(window).contains(QStringLiteral("Немає схеми для перевірки")));
+    QVERIFY(StateLine(window).contains(u"Немає схеми для перевірки"_s));
     QCOMPARE(Table(window, "TableFigures")->rowCount(), 0);
     QCOMPARE(Table(window, "TableExact")->rowCount(), 0);
     QCOMPARE(PlottedPoints(window), 0);
@@ -395,19 +398,19 @@ void SimulationWindowTest::designOutsideModel()
 // changes nothing else when it is already shown.
 void SimulationWindowTest::menuItem()
 {
-    QMenu* work = form_->menuBar()->findChild<QMenu*>(QStringLiteral("Work1"));
+    QMenu* work = form_->menuBar()->findChild<QMenu*>(u"Work1"_s);
     QVERIFY(work);
     const QList<QAction*> items = work->actions();
     QCOMPARE(items.size(), 3);
-    QCOMPARE(items[1]->objectName(), QStringLiteral("Filters1"));
-    QCOMPARE(items[2]->objectName(), QStringLiteral("Simulation1"));
-    QCOMPARE(items[2]->text(), QStringLiteral("&Simulation"));
+    QCOMPARE(items[1]->objectName(), u"Filters1"_s);
+    QCOMPARE(items[2]->objectName(), u"Simulation1"_s);
+    QCOMPARE(items[2]->text(), u"&Simulation"_s);
 
     items[2]->trigger();
     QWidget* window = check_->window();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QCOMPARE(window->windowTitle(), QStringLiteral("Моделювання"));
+    QCOMPARE(window->windowTitle(), u"Моделювання"_s);
     QVERIFY(!window->isModal());
     // Beside the main window where the monitor has room, and on the monitor in any case.
     const QRect monitor = form_->screen()->availableGeometry();
@@ -449,7 +452,7 @@ void SimulationWindowTest::copyAsTabSeparated()
         QTest::keySequence(window, QKeySequence::Copy);
         const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
         QVERIFY2(lines.size() >= 1 + table->rowCount(), qPrintable(focus->objectName()));
-        QCOMPARE(lines[0], QStringLiteral("Величина\tМетод\tМодель\tВідхилення"));
+        QCOMPARE(lines[0], u"Величина\tМетод\tМодель\tВідхилення"_s);
         for (int r = 0; r < table->rowCount(); ++r) {
             QStringList cells;
             for (int c = 0; c < 4; ++c)
@@ -458,7 +461,7 @@ void SimulationWindowTest::copyAsTabSeparated()
         }
         QCOMPARE(lines[table->rowCount() + 1], QString());
         QCOMPARE(lines[table->rowCount() + 2],
-                 QStringLiteral("Величина\tМетод\tТочна схема\tРізниця"));
+                 u"Величина\tМетод\tТочна схема\tРізниця"_s);
     }
 }
 
