@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "keystroke_fixture.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 
 using namespace keystroke;
 
@@ -24,7 +24,7 @@ void RedrawAll(QWidget* window)
 void BM_KeystrokeCheckShown(benchmark::State& state)
 {
     Window window;
-    SimulationCheck check(&window.form);
+    CheckWindowController check(&window.form);
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         state.SkipWithError("the check window was not shown");
     window.form.activateWindow();
@@ -50,13 +50,13 @@ BENCHMARK(BM_KeystrokeCheckShown)->Unit(benchmark::kMillisecond);
 void BM_PresentAndRedraw(benchmark::State& state)
 {
     Window window;
-    SimulationCheck check(&window.form);
+    CheckWindowController check(&window.form);
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         state.SkipWithError("the check window was not shown");
-    const zelmarith::DesignCheck checks[2] = {check.lastCheck(), [&] {
-                                                  window.keystroke(true);
-                                                  return check.lastCheck();
-                                              }()};
+    const zelmarith::SimulationComparison checks[2] = {check.lastCheck(), [&] {
+                                                           window.keystroke(true);
+                                                           return check.lastCheck();
+                                                       }()};
     int which = 0;
     for (auto _ : state) {
         check.view()->present(checks[which]);
@@ -72,7 +72,7 @@ BENCHMARK(BM_PresentAndRedraw)->Unit(benchmark::kMillisecond);
 void BM_KeystrokeCheckHidden(benchmark::State& state)
 {
     Window window;
-    SimulationCheck check(&window.form);
+    CheckWindowController check(&window.form);
     check.showFromMenu();
     check.window()->close();
     window.u0->setFocus();

@@ -90,8 +90,12 @@ const Design& Worst(bool exact)
                             d.label = label;
                             const double t[2] = {
                                 Seconds([&] { SimulateRectifier(d.circuit, d.p, 0); }, 3),
-                                Seconds([&] { SolveExactDesign(d.circuit, d.p, 1, d.U0, d.Kp0); },
-                                        2)};
+                                Seconds(
+                                    [&] {
+                                        SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0,
+                                                         d.Kp0);
+                                    },
+                                    2)};
                             for (int k = 0; k < 2; ++k)
                                 if (t[k] > slowest[k]) {
                                     slowest[k] = t[k];
@@ -123,7 +127,7 @@ void BM_ExactDesign(benchmark::State& state)
 {
     const Design d = Initial(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, 1, d.U0, d.Kp0).U2hh);
+        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0, d.Kp0).U2hh);
 }
 BENCHMARK(BM_ExactDesign)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
@@ -140,7 +144,7 @@ void BM_ExactDesignWorstOfSweep(benchmark::State& state)
 {
     const Design& d = Worst(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, 1, d.U0, d.Kp0).U2hh);
+        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0, d.Kp0).U2hh);
     state.SetLabel(d.label);
 }
 BENCHMARK(BM_ExactDesignWorstOfSweep)->Unit(benchmark::kMicrosecond);

@@ -15,7 +15,7 @@
 #include "app/report.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -90,8 +90,7 @@ void TForm1::setupMainMenu()
 void TForm1::Exit1Click()
 {
     using namespace zelmarith;
-    if (MessageDlg(u"Exit now?"_s, MsgDlgType::Confirmation,
-                   mbYes | mbNo | mbCancel) == mrYes)
+    if (MessageDlg(u"Exit now?"_s, MsgDlgType::Confirmation, mbYes | mbNo | mbCancel) == mrYes)
         close();
 }
 
@@ -103,8 +102,8 @@ void TForm1::AboutPro1Click()
 
 void TForm1::AboutAuthor1Click()
 {
-    zelmarith::MessageDlg(u" Автор програми\rВорпелінд"_s,
-                          zelmarith::MsgDlgType::Information, zelmarith::mbOK);
+    zelmarith::MessageDlg(u" Автор програми\rВорпелінд"_s, zelmarith::MsgDlgType::Information,
+                          zelmarith::mbOK);
 }
 
 void TForm1::Filters1Click()

@@ -11,7 +11,7 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
 
     PagesDlg1 = new TPagesDlg1;
     // The check window itself, with its plotting library, is made when first shown.
-    SimulationCheck1 = new SimulationCheck(Form1);
+    SimulationCheck1 = new CheckWindowController(Form1);
     zelmarith::AddReportSection(
         [] { return zelmarith::SimulationReportSection(SimulationCheck1); });
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "simulation/checkwindowview.h"
-#include "simulation/designcheck.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/simulationcomparison.h"
+#include "simulation/checkwindowcontroller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,12 +34,12 @@ void AppendTable(QString& html, const QStringList& header, const std::vector<Che
 
 }  // namespace
 
-std::optional<ReportSection> SimulationReportSection(SimulationCheck* check)
+std::optional<ReportSection> SimulationReportSection(CheckWindowController* check)
 {
     if (!check || !check->view() || !check->isShown())
         return std::nullopt;
-    const DesignCheck& shown = check->lastCheck();
-    if (shown.state != DesignCheck::State::Checked)
+    const SimulationComparison& shown = check->lastCheck();
+    if (shown.state != SimulationComparison::State::Checked)
         return std::nullopt;
 
     ReportSection section;

@@ -7,12 +7,12 @@
 
 #include "app/report.h"
 
-class SimulationCheck;
+class CheckWindowController;
 
 namespace zelmarith {
 
 // Nothing when there is no check window, it is not shown, or it holds no figures (no run yet,
 // a failed run, a design outside the model).
-std::optional<ReportSection> SimulationReportSection(SimulationCheck* check);
+std::optional<ReportSection> SimulationReportSection(CheckWindowController* check);
 
 }  // namespace zelmarith

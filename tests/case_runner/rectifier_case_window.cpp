@@ -8,7 +8,7 @@
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "rectifier/tform1.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 #include "support/typing.h"
@@ -64,14 +64,14 @@ SimCheckOutcome RunSimCheckCaseOnWindow(const RectifierCase& c)
     SetDecimalSeparator(c.separator);
     TForm1 window;
     Load(window, c);
-    SimulationCheck check(&window);
+    CheckWindowController check(&window);
     if (!check.showFromMenu())
         throw std::runtime_error("the check window could not be made");
     window.buttonRaschet()->click();
 
     SimCheckOutcome out;
     out.run = Outcome(window);
-    const DesignCheck& held = check.lastCheck();
+    const SimulationComparison& held = check.lastCheck();
     if (held.hasFigures)
         out.figures = held.figures;
     if (!held.checkError.isEmpty())

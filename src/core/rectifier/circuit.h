@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The four rectifier circuits, in the order of the window's "Shema" radio group.
+// The four rectifier circuits, in the order of the window's "Shema" radio group, and what is
+// given of the filter.
 
 namespace zelmarith {
 
@@ -25,5 +26,19 @@ constexpr Circuit CircuitFromIndex(int index)
 }
 
 constexpr int CircuitIndex(Circuit circuit) { return static_cast<int>(circuit); }
+
+// What the user gives of the filter, in the order of the window's "TypeConst" radio group: the
+// capacitance C0 (the ripple factor follows), or the ripple factor Kp0 (C0 follows).
+enum class Given {
+    Capacitance,
+    Ripple,
+};
+
+// The radio group's item index as what is given: 0 is the capacitance, any other the ripple.
+constexpr Given GivenFromIndex(int index)
+{
+    return index == 0 ? Given::Capacitance : Given::Ripple;
+}
+constexpr int GivenIndex(Given given) { return static_cast<int>(given); }
 
 }  // namespace zelmarith

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "simulation/check.h"
+#include "simulation/figures_p.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith {
@@ -111,16 +111,16 @@ double SolveEmf(Evaluator& ev, double threshold, double u, double C0uF, double U
 
 }  // namespace
 
-ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, int mode,
+ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
                              double U0target, double Kp0target)
 {
     ExactDesign out;
-    if (const auto error = CheckParameters(design)) {
+    if (const auto error = ValidateParameters(design)) {
         out.error = *error;
         return out;
     }
     out.status = ExactDesign::Status::Unreachable;
-    const bool rippleGiven = mode != 0;
+    const bool rippleGiven = given == Given::Ripple;
     if (!(std::isfinite(U0target) && U0target > 0))
         return out;
     if (rippleGiven && !(std::isfinite(Kp0target) && Kp0target > 0))

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "simulation/model.h"
+#include "simulation/model_p.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "simulation/check.h"
-#include "simulation/model.h"
+#include "simulation/figures_p.h"
+#include "simulation/model_p.h"
 
 namespace zelmarith {
 
@@ -72,7 +72,7 @@ Signals SignalsOf(const Model& m, const Segment& s)
 
 namespace simulation {
 
-std::optional<SimulationError> CheckParameters(const SimulationParameters& p)
+std::optional<SimulationError> ValidateParameters(const SimulationParameters& p)
 {
     struct Item {
         SimulationParameter which;
@@ -234,7 +234,7 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
                                    int samplesPerPeriod)
 {
     SimulationResult result;
-    if (const auto error = CheckParameters(parameters)) {
+    if (const auto error = ValidateParameters(parameters)) {
         result.error = *error;
         return result;
     }

@@ -5,7 +5,7 @@
 //
 // Model (true sqrt(2) and pi, not the handbook's constants): e(t) = sqrt(2)·U2hh·sin(2πF t)
 // in series with Rtr, ideal diodes with a constant forward drop DUpr while they conduct, ideal
-// capacitors of C0 µF, a resistive load Rn. simulation/model.h tells how it is solved.
+// capacitors of C0 µF, a resistive load Rn. simulation/model_p.h tells how it is solved.
 #include <string>
 #include <vector>
 
@@ -72,9 +72,9 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
                                    int samplesPerPeriod = 400);
 
 // The exact design for a run's design `design`:
-//   mode 1 (ripple given): U2hh* and C0* such that the simulated U0 == U0target and the
+//   Given::Ripple: U2hh* and C0* such that the simulated U0 == U0target and the
 //     simulated Kp == Kp0target;
-//   mode 0 (capacitance given): U2hh* such that the simulated U0 == U0target, C0 as given.
+//   Given::Capacitance: U2hh* such that the simulated U0 == U0target, C0 as given.
 // Met to 1e-6 relative. A target that is not positive and finite is Unreachable.
 struct ExactDesign {
     enum class Status {
@@ -89,7 +89,7 @@ struct ExactDesign {
     double C0uF = 0;              // µF
     SimulationFigures figures{};  // of the exact design
 };
-ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, int mode,
+ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
                              double U0target, double Kp0target);
 
 }  // namespace zelmarith

@@ -10,7 +10,7 @@ class QWidget;
 
 namespace zelmarith {
 
-struct DesignCheck;
+struct SimulationComparison;
 
 class CheckWindowView {
 public:
@@ -18,7 +18,7 @@ public:
     // The top-level window; it hides on closing and lives as long as the view.
     virtual QWidget* widget() = 0;
     // Shows a check: the table, the exact design, the plots and the line on the state.
-    virtual void present(const DesignCheck& check) = 0;
+    virtual void present(const SimulationComparison& check) = 0;
     // The table as tab-separated text, one row a line, the header first.
     virtual QString tableText() const = 0;
     // Both plots, one above the other, as they are drawn now.

@@ -17,7 +17,7 @@
 #include <cmath>
 #include <tuple>
 
-#include "simulation/designcheck.h"
+#include "simulation/simulationcomparison.h"
 #include "ui_tsimulationwindow.h"
 
 using namespace Qt::StringLiterals;
@@ -77,8 +77,7 @@ void SetUpTable(QTableWidget* table, const QStringList& header)
     QHeaderView* columns = table->horizontalHeader();
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
     const QFontMetrics metrics = table->fontMetrics();
-    const QString widest[] = {QString(), u"8,88E-88"_s, u"8,88E-88"_s,
-                              u"-88,8 %, поза ±5 %"_s};
+    const QString widest[] = {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s};
     for (int c = 1; c < int(header.size()); ++c) {
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
         columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest[c]),
@@ -138,15 +137,12 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    SetUpTable(ui->TableFigures, {u"Величина"_s, u"Метод"_s,
-                                  u"Модель"_s, u"Відхилення"_s});
-    SetUpTable(ui->TableExact, {u"Величина"_s, u"Метод"_s,
-                                u"Точна схема"_s, u"Різниця"_s});
+    SetUpTable(ui->TableFigures, {u"Величина"_s, u"Метод"_s, u"Модель"_s, u"Відхилення"_s});
+    SetUpTable(ui->TableExact, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Різниця"_s});
 
-    output_ = makePlot(ui->ChartOutput, u"Вихідна напруга"_s, u"U, В"_s,
-                       u"U вих"_s, u"U0 середня"_s);
-    currents_ = makePlot(ui->ChartCurrents, u"Струми"_s, u"I, A"_s,
-                         u"I діода"_s, u"I обмотки"_s);
+    output_ =
+        makePlot(ui->ChartOutput, u"Вихідна напруга"_s, u"U, В"_s, u"U вих"_s, u"U0 середня"_s);
+    currents_ = makePlot(ui->ChartCurrents, u"Струми"_s, u"I, A"_s, u"I діода"_s, u"I обмотки"_s);
     // The curves blue, what they are set against orange; the winding's current wide and pale
     // under the diode's.
     const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);
@@ -226,9 +222,9 @@ void TSimulationWindow::clearPlots()
     }
 }
 
-void TSimulationWindow::present(const zelmarith::DesignCheck& check)
+void TSimulationWindow::present(const zelmarith::SimulationComparison& check)
 {
-    using State = zelmarith::DesignCheck::State;
+    using State = zelmarith::SimulationComparison::State;
     ui->LabelState->setText(check.message);
     ui->LabelState->setVisible(!check.message.isEmpty());
     QPalette palette = ui->LabelState->palette();
@@ -294,16 +290,14 @@ bool TSimulationWindow::savePlots(const QString& path) { return plotsImage().sav
 void TSimulationWindow::ButtonSavePlotsClick()
 {
     // PNG only: the SVG writer (Qt Svg) is not among the libraries the program uses.
-    QString path = QFileDialog::getSaveFileName(this, u"Зберегти графіки"_s,
-                                                u"моделювання.png"_s,
+    QString path = QFileDialog::getSaveFileName(this, u"Зберегти графіки"_s, u"моделювання.png"_s,
                                                 u"PNG (*.png)"_s);
     if (path.isEmpty())
         return;
     if (!path.endsWith(u".png"_s, Qt::CaseInsensitive))
         path += u".png"_s;
     if (!savePlots(path))
-        QMessageBox::warning(this, windowTitle(),
-                             u"Не вдалося записати файл "_s + path);
+        QMessageBox::warning(this, windowTitle(), u"Не вдалося записати файл "_s + path);
 }
 
 void TSimulationWindow::ButtonCopyClick() { QApplication::clipboard()->setText(tableText()); }

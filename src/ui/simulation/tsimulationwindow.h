@@ -22,7 +22,7 @@ public:
 
     // CheckWindowView
     QWidget* widget() override { return this; }
-    void present(const zelmarith::DesignCheck& check) override;
+    void present(const zelmarith::SimulationComparison& check) override;
     QString tableText() const override;
     QImage plotsImage() override;
     bool savePlots(const QString& path) override;

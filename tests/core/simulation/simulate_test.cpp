@@ -396,7 +396,7 @@ TEST_P(BadParameters, GiveTheFirstBadOneAndNoFigures)
             EXPECT_EQ(r.error.value, c.value);
         }
         EXPECT_TRUE(r.waveforms.output.empty());
-        const ExactDesign e = SolveExactDesign(circuit, p, 1, 12, 0.1);
+        const ExactDesign e = SolveExactDesign(circuit, p, Given::Ripple, 12, 0.1);
         EXPECT_EQ(e.status, ExactDesign::Status::BadParameters);
         EXPECT_EQ(e.error.parameter, c.which);
     }
@@ -476,7 +476,7 @@ TEST_P(Exact, MeetsTheTargets)
 {
     const ExactCase c = GetParam();
     SimulationParameters p = Design(c.rnct, c.rtr, 0.06);
-    const ExactDesign e = SolveExactDesign(c.circuit, p, c.mode, c.U0, c.Kp0);
+    const ExactDesign e = SolveExactDesign(c.circuit, p, GivenFromIndex(c.mode), c.U0, c.Kp0);
     ASSERT_EQ(e.status, ExactDesign::Status::Found);
     p.U2hh = e.U2hh;
     p.C0uF = e.C0uF;
@@ -521,7 +521,8 @@ TEST(Exact, SaysWhenNoDesignReachesTheTargets)
                           Case{Circuit::Bridge, 0, -5, 0.1, S::Unreachable},
                           Case{Circuit::Bridge, 1, 12, 0, S::Unreachable},
                           Case{Circuit::Bridge, 1, 12, kNaN, S::Unreachable}})
-        EXPECT_EQ(SolveExactDesign(c.circuit, p, c.mode, c.U0, c.Kp0).status, c.status)
+        EXPECT_EQ(SolveExactDesign(c.circuit, p, GivenFromIndex(c.mode), c.U0, c.Kp0).status,
+                  c.status)
             << Name(c.circuit) << " " << c.U0 << " " << c.Kp0;
 }
 

@@ -11,7 +11,7 @@
 
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 
 int main(int argc, char* argv[])
 {
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    SimulationCheck check(&form);
+    CheckWindowController check(&form);
     form.buttonRaschet()->click();
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         return 1;

@@ -19,13 +19,13 @@
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
 #include "app/simulationreport.h"
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 
 using namespace Qt::StringLiterals;
 
-using zelmarith::DesignCheck;
+using zelmarith::SimulationComparison;
 using F = zelmarith::RectifierField;
 
 namespace {
@@ -64,10 +64,7 @@ bool AnyNaN(QWidget* window)
     return false;
 }
 
-QString StateLine(QWidget* window)
-{
-    return window->findChild<QLabel*>(u"LabelState"_s)->text();
-}
+QString StateLine(QWidget* window) { return window->findChild<QLabel*>(u"LabelState"_s)->text(); }
 
 void Type(TEdit* edit, const QString& text)
 {
@@ -102,7 +99,7 @@ private:
     QWidget* showCheck();
 
     std::unique_ptr<TForm1> form_;
-    std::unique_ptr<SimulationCheck> check_;
+    std::unique_ptr<CheckWindowController> check_;
 };
 
 void SimulationWindowTest::init()
@@ -110,7 +107,7 @@ void SimulationWindowTest::init()
     form_ = std::make_unique<TForm1>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    check_ = std::make_unique<SimulationCheck>(form_.get());
+    check_ = std::make_unique<CheckWindowController>(form_.get());
     Form1 = form_.get();
     SimulationCheck1 = check_.get();
 }
@@ -156,8 +153,8 @@ void SimulationWindowTest::rowsForDesign()
     QWidget* window = showCheck();
     QVERIFY(window);
     form_->buttonRaschet()->click();
-    const DesignCheck& check = check_->lastCheck();
-    QCOMPARE(check.state, DesignCheck::State::Checked);
+    const SimulationComparison& check = check_->lastCheck();
+    QCOMPARE(check.state, SimulationComparison::State::Checked);
 
     const zelmarith::RectifierQuantities q = zelmarith::CurrentRectifierQuantities();
     const zelmarith::SimulationResult expected = zelmarith::SimulateRectifier(
@@ -167,7 +164,7 @@ void SimulationWindowTest::rowsForDesign()
     QCOMPARE(check.figures.surgePeak, expected.figures.surgePeak);
     QCOMPARE(check.figures.reverseMax, expected.figures.reverseMax);
 
-    const auto n = [](double v) { return zelmarith::CheckNumber(v, ','); };
+    const auto n = [](double v) { return zelmarith::FigureText(v, ','); };
     const zelmarith::SimulationFigures& f = check.figures;
     struct Expected {
         const char* quantity;
@@ -320,7 +317,7 @@ void SimulationWindowTest::failedRun()
     QVERIFY(PlottedPoints(window) > 0);
     Type(form_->edit(F::EditU0), "x");
     const QString message = u"'x' is not a valid floating point value"_s;
-    QCOMPARE(check_->lastCheck().state, DesignCheck::State::RunFailed);
+    QCOMPARE(check_->lastCheck().state, SimulationComparison::State::RunFailed);
     QVERIFY2(StateLine(window).contains(message), qPrintable(StateLine(window)));
     QVERIFY(StateLine(window).contains(u"Немає схеми для перевірки"_s));
     QCOMPARE(Table(window, "TableFigures")->rowCount(), 0);
@@ -334,7 +331,7 @@ void SimulationWindowTest::failedRun()
     QVERIFY(StateLine(window).contains(message));
 
     Type(form_->edit(F::EditU0), "12");
-    QCOMPARE(check_->lastCheck().state, DesignCheck::State::Checked);
+    QCOMPARE(check_->lastCheck().state, SimulationComparison::State::Checked);
     QVERIFY(Table(window, "TableFigures")->rowCount() > 0);
     QVERIFY(PlottedPoints(window) > 0);
 }
@@ -379,12 +376,12 @@ void SimulationWindowTest::designOutsideModel()
     QVERIFY(window);
     form_->buttonRaschet()->click();
     QCOMPARE(form_->lastOutcome(), TForm1::RunOutcome::Succeeded);
-    const DesignCheck& check = check_->lastCheck();
-    if (check.state == DesignCheck::State::Checked) {
+    const SimulationComparison& check = check_->lastCheck();
+    if (check.state == SimulationComparison::State::Checked) {
         // 1E308 µF is a finite capacitance: the model takes it, and all its figures are finite.
         QVERIFY(std::isfinite(check.figures.U0) && std::isfinite(check.figures.Kp));
     } else {
-        QCOMPARE(check.state, DesignCheck::State::OutsideModel);
+        QCOMPARE(check.state, SimulationComparison::State::OutsideModel);
         QVERIFY2(check.checkError.contains(named), qPrintable(check.checkError));
         QVERIFY(StateLine(window).contains(check.checkError));
         QVERIFY(!check.hasFigures);
@@ -460,8 +457,7 @@ void SimulationWindowTest::copyAsTabSeparated()
             QCOMPARE(lines[r + 1], cells.join('\t'));
         }
         QCOMPARE(lines[table->rowCount() + 1], QString());
-        QCOMPARE(lines[table->rowCount() + 2],
-                 u"Величина\tМетод\tТочна схема\tРізниця"_s);
+        QCOMPARE(lines[table->rowCount() + 2], u"Величина\tМетод\tТочна схема\tРізниця"_s);
     }
 }
 
@@ -488,7 +484,7 @@ void SimulationWindowTest::printedSection()
 
     const auto section = zelmarith::SimulationReportSection(check_.get());
     QVERIFY(section);
-    const DesignCheck& shown = check_->lastCheck();
+    const SimulationComparison& shown = check_->lastCheck();
     QVERIFY(!shown.rows.empty() && !shown.exactRows.empty());
     for (const auto* rows : {&shown.rows, &shown.exactRows})
         for (const zelmarith::CheckRow& row : *rows)

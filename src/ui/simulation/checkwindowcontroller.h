@@ -10,16 +10,16 @@
 #include <memory>
 
 #include "simulation/checkwindowview.h"
-#include "simulation/designcheck.h"
+#include "simulation/simulationcomparison.h"
 
 class TForm1;
 class QWidget;
 
-class SimulationCheck : public QObject {
+class CheckWindowController : public QObject {
     Q_OBJECT
 public:
-    explicit SimulationCheck(TForm1* form, QObject* parent = nullptr);
-    ~SimulationCheck() override;
+    explicit CheckWindowController(TForm1* form, QObject* parent = nullptr);
+    ~CheckWindowController() override;
 
     // What the menu command "Simulation" does: show the window, or bring it to the front and
     // restore it when it is minimised. False, with a message box, when the window's library
@@ -32,7 +32,7 @@ public:
     // Shown and not minimised: the state in which runs are checked.
     bool isShown() const;
 
-    const zelmarith::DesignCheck& lastCheck() const { return check_; }
+    const zelmarith::SimulationComparison& lastCheck() const { return check_; }
     // How many checks were simulated since this object was made.
     int simulations() const { return simulations_; }
 
@@ -42,12 +42,12 @@ protected:
 private:
     void outermostRunEnded(bool succeeded, const QString& message);
     void checkCurrentState();
-    void present(zelmarith::DesignCheck check);
+    void present(zelmarith::SimulationComparison check);
     void placeBeside();
 
     TForm1* form_;
     std::unique_ptr<zelmarith::CheckWindowView> view_;
-    zelmarith::DesignCheck check_;
+    zelmarith::SimulationComparison check_;
     bool stale_ = true;  // the window shows an older state than the main window's
     bool placed_ = false;
     int simulations_ = 0;
@@ -55,4 +55,4 @@ private:
 
 // The one check of the main window, made at start-up right after it; the window itself is
 // made only when first shown.
-extern SimulationCheck* SimulationCheck1;
+extern CheckWindowController* SimulationCheck1;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "rectifier/circuit.h"
-#include "simulation/wave.h"
+#include "simulation/wave_p.h"
 
 namespace zelmarith::simulation {
 

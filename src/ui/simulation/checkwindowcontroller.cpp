@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "simulation/simulationcheck.h"
+#include "simulation/checkwindowcontroller.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -15,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-SimulationCheck* SimulationCheck1 = nullptr;
+CheckWindowController* SimulationCheck1 = nullptr;
 
 namespace {
 
@@ -24,12 +24,13 @@ constexpr int kSamplesPerPeriod = 200;
 
 }  // namespace
 
-SimulationCheck::SimulationCheck(TForm1* form, QObject* parent) : QObject(parent), form_(form)
+CheckWindowController::CheckWindowController(TForm1* form, QObject* parent)
+    : QObject(parent), form_(form)
 {
-    connect(form_, &TForm1::outermostRunEnded, this, &SimulationCheck::outermostRunEnded);
+    connect(form_, &TForm1::outermostRunEnded, this, &CheckWindowController::outermostRunEnded);
 }
 
-SimulationCheck::~SimulationCheck()
+CheckWindowController::~CheckWindowController()
 {
     // The window sends events to its filter while it is being destroyed; by then it is no
     // longer a whole view to be asked anything.
@@ -37,15 +38,15 @@ SimulationCheck::~SimulationCheck()
         view_->widget()->removeEventFilter(this);
 }
 
-QWidget* SimulationCheck::window() const { return view_ ? view_->widget() : nullptr; }
+QWidget* CheckWindowController::window() const { return view_ ? view_->widget() : nullptr; }
 
-bool SimulationCheck::isShown() const
+bool CheckWindowController::isShown() const
 {
     QWidget* w = window();
     return w && w->isVisible() && !w->isMinimized();
 }
 
-bool SimulationCheck::showFromMenu()
+bool CheckWindowController::showFromMenu()
 {
     if (!view_) {
         QString error;
@@ -74,7 +75,7 @@ bool SimulationCheck::showFromMenu()
 
 // Right of the main window if it fits on its monitor, else left of it, else as far right as
 // the monitor allows; the top edges level.
-void SimulationCheck::placeBeside()
+void CheckWindowController::placeBeside()
 {
     QWidget* w = view_->widget();
     QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
@@ -94,7 +95,7 @@ void SimulationCheck::placeBeside()
     w->move(zelmarith::PlaceOnMonitor(monitor, relative, outer));
 }
 
-bool SimulationCheck::eventFilter(QObject* watched, QEvent* event)
+bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 {
     // Restored from a minimised state: check what happened while it was minimised.
     if (event->type() == QEvent::WindowStateChange && watched == window() && stale_ && isShown())
@@ -108,7 +109,7 @@ bool SimulationCheck::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void SimulationCheck::outermostRunEnded(bool succeeded, const QString& message)
+void CheckWindowController::outermostRunEnded(bool succeeded, const QString& message)
 {
     stale_ = true;
     if (!isShown())
@@ -116,29 +117,30 @@ void SimulationCheck::outermostRunEnded(bool succeeded, const QString& message)
     if (succeeded)
         checkCurrentState();
     else
-        present(zelmarith::FailedRunCheck(message));
+        present(zelmarith::FailedRunComparison(message));
 }
 
-void SimulationCheck::checkCurrentState()
+void CheckWindowController::checkCurrentState()
 {
     switch (form_->lastOutcome()) {
     case TForm1::RunOutcome::None:
-        present(zelmarith::NoRunCheck());
+        present(zelmarith::NoRunComparison());
         return;
     case TForm1::RunOutcome::Failed:
-        present(zelmarith::FailedRunCheck(form_->lastFailure()));
+        present(zelmarith::FailedRunComparison(form_->lastFailure()));
         return;
     case TForm1::RunOutcome::Succeeded:
         break;
     }
     // From the run's own record, not from the rounded texts of the fields.
-    const zelmarith::CheckInput input = zelmarith::CheckInputFromQuantities(
+    const zelmarith::DesignToSimulate input = zelmarith::DesignToSimulateFromQuantities(
         zelmarith::CurrentRectifierQuantities(), form_->lastRunScheme(), form_->lastRunMode());
     ++simulations_;
-    present(zelmarith::CheckDesign(input, zelmarith::DecimalSeparator(), kSamplesPerPeriod));
+    present(
+        zelmarith::CompareWithSimulation(input, zelmarith::DecimalSeparator(), kSamplesPerPeriod));
 }
 
-void SimulationCheck::present(zelmarith::DesignCheck check)
+void CheckWindowController::present(zelmarith::SimulationComparison check)
 {
     check_ = std::move(check);
     stale_ = false;

@@ -4,12 +4,12 @@
 // figures of a steady state.
 #include <optional>
 
-#include "simulation/model.h"
+#include "simulation/model_p.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith::simulation {
 
-std::optional<SimulationError> CheckParameters(const SimulationParameters& p);
+std::optional<SimulationError> ValidateParameters(const SimulationParameters& p);
 
 // The model of a design and the units of its voltages and currents (V and A per model unit).
 struct Scales {

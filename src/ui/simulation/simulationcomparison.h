@@ -13,15 +13,16 @@
 namespace zelmarith {
 
 // What a run hands over: the design to simulate and the method's figures to compare with.
-struct CheckInput {
+struct DesignToSimulate {
     Circuit circuit = Circuit::Bridge;
-    int mode = 1;  // item index of TypeConst: 0 capacitance given, 1 ripple given
+    Given given = Given::Ripple;
     SimulationParameters parameters{};
     // The method's figures.
     double U0 = 0, Kp0 = 0, Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
 };
 
-CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex, int modeIndex);
+DesignToSimulate DesignToSimulateFromQuantities(const RectifierQuantities& q, int schemeIndex,
+                                                int modeIndex);
 
 // A deviation beyond this many per cent is outside the method's stated accuracy.
 inline constexpr double kStatedAccuracyPercent = 5.0;
@@ -34,7 +35,7 @@ struct CheckRow {
     bool beyondAccuracy = false;
 };
 
-struct DesignCheck {
+struct SimulationComparison {
     enum class State {
         NoRun,         // no run has happened yet
         RunFailed,     // the last outermost run failed; message holds its message
@@ -62,11 +63,12 @@ struct DesignCheck {
 
 // The check of the design a successful run left; `separator` is the decimal separator of
 // the texts. Runs the whole check and the exact design.
-DesignCheck CheckDesign(const CheckInput& input, char separator, int samplesPerPeriod = 400);
-DesignCheck FailedRunCheck(const QString& runMessage);
-DesignCheck NoRunCheck();
+SimulationComparison CompareWithSimulation(const DesignToSimulate& input, char separator,
+                                           int samplesPerPeriod = 400);
+SimulationComparison FailedRunComparison(const QString& runMessage);
+SimulationComparison NoRunComparison();
 
 // A number as every figure of the window is written: the general format with 3 digits.
-QString CheckNumber(double value, char separator);
+QString FigureText(double value, char separator);
 
 }  // namespace zelmarith

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "simulation/designcheck.h"
+#include "simulation/simulationcomparison.h"
 
 #include <cmath>
 #include <optional>
@@ -27,12 +27,12 @@ CheckRow Row(const char* quantity, std::optional<double> method, double simulate
 {
     CheckRow row;
     row.quantity = U(quantity);
-    row.simulated = CheckNumber(simulated, sep);
+    row.simulated = FigureText(simulated, sep);
     if (!method)
         return row;
-    row.method = CheckNumber(*method, sep);
+    row.method = FigureText(*method, sep);
     if (const auto percent = DeviationPercent(*method, simulated)) {
-        row.deviation = CheckNumber(*percent, sep) + U(" %");
+        row.deviation = FigureText(*percent, sep) + U(" %");
         row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
         if (row.beyondAccuracy)
             row.deviation += U(", поза ±5 %");
@@ -83,25 +83,25 @@ QString OutsideModelText(const SimulationError& e, char sep)
     const QString name = U(ParameterName(e.parameter));
     if (!e.finite)
         return name + U(" не є скінченним числом: схема з таким значенням не існує.");
-    return name + U(" = ") + CheckNumber(e.value, sep) + U(ParameterUnit(e.parameter)) +
+    return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +
            U(" не додатне: схема з таким значенням не існує.");
 }
 
-void AddExactRows(DesignCheck& check, const CheckInput& in, char sep)
+void AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char sep)
 {
-    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters, in.mode, in.U0, in.Kp0);
+    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters, in.given, in.U0, in.Kp0);
     switch (exact.status) {
     case ExactDesign::Status::Found:
         break;
     case ExactDesign::Status::RippleUnreachable:
         check.exactNote = U("Точної схеми немає: жодна ємність не дає Kп0 = ") +
-                          CheckNumber(in.Kp0, sep) +
+                          FigureText(in.Kp0, sep) +
                           U(", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
                             "синусоїда без конденсатора.");
         return;
     case ExactDesign::Status::Unreachable:
         check.exactNote = U("Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
-                          CheckNumber(in.U0, sep) + U(" В.");
+                          FigureText(in.U0, sep) + U(" В.");
         return;
     case ExactDesign::Status::BadParameters:
         check.exactNote = U("Точної схеми немає: ") + OutsideModelText(exact.error, sep);
@@ -118,7 +118,8 @@ void AddExactRows(DesignCheck& check, const CheckInput& in, char sep)
     const SimulationFigures& f = exact.figures;
     check.exactRows = {
         Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
-        Row(in.mode == 0 ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF, sep),
+        Row(in.given == Given::Capacitance ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF,
+            sep),
         Row("Im діода, A", in.Im, f.diodePeak, sep),
         Row("I2 обмотки, A", in.I2, f.windingRms, sep),
         Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),
@@ -127,18 +128,19 @@ void AddExactRows(DesignCheck& check, const CheckInput& in, char sep)
 
 }  // namespace
 
-QString CheckNumber(double value, char separator)
+QString FigureText(double value, char separator)
 {
     if (!std::isfinite(value))
         return U("—");
     return QString::fromStdString(FormatGeneral(value, 3, separator));
 }
 
-CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeIndex, int modeIndex)
+DesignToSimulate DesignToSimulateFromQuantities(const RectifierQuantities& q, int schemeIndex,
+                                                int modeIndex)
 {
-    CheckInput in;
+    DesignToSimulate in;
     in.circuit = CircuitFromIndex(schemeIndex);
-    in.mode = modeIndex == 0 ? 0 : 1;
+    in.given = GivenFromIndex(modeIndex);
     in.parameters = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
     in.U0 = q.U0;
     in.Kp0 = q.Kp0;
@@ -151,34 +153,35 @@ CheckInput CheckInputFromQuantities(const RectifierQuantities& q, int schemeInde
     return in;
 }
 
-DesignCheck NoRunCheck()
+SimulationComparison NoRunComparison()
 {
-    DesignCheck check;
-    check.state = DesignCheck::State::NoRun;
+    SimulationComparison check;
+    check.state = SimulationComparison::State::NoRun;
     check.message = U("Розрахунку ще не було: немає схеми для перевірки.");
     return check;
 }
 
-DesignCheck FailedRunCheck(const QString& runMessage)
+SimulationComparison FailedRunComparison(const QString& runMessage)
 {
-    DesignCheck check;
-    check.state = DesignCheck::State::RunFailed;
+    SimulationComparison check;
+    check.state = SimulationComparison::State::RunFailed;
     check.message = U("Розрахунок не вдався: ") + runMessage + U(" Немає схеми для перевірки.");
     return check;
 }
 
-DesignCheck CheckDesign(const CheckInput& in, char sep, int samplesPerPeriod)
+SimulationComparison CompareWithSimulation(const DesignToSimulate& in, char sep,
+                                           int samplesPerPeriod)
 {
-    DesignCheck check;
+    SimulationComparison check;
     check.separator = sep;
     const SimulationResult r = SimulateRectifier(in.circuit, in.parameters, samplesPerPeriod);
     if (!r.ok) {
-        check.state = DesignCheck::State::OutsideModel;
+        check.state = SimulationComparison::State::OutsideModel;
         check.checkError = OutsideModelText(r.error, sep);
         check.message = U("Схема поза моделлю: ") + check.checkError;
         return check;
     }
-    check.state = DesignCheck::State::Checked;
+    check.state = SimulationComparison::State::Checked;
     check.hasFigures = true;
     check.figures = r.figures;
     check.waveforms = r.waveforms;

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The parts of a design as built, as the user enters them: a transformer by its nameplate, a
+// capacitor, a diode and the margin for voltage ratings. Every entry is a text, read with the
+// program's number rules (either decimal mark); this is the one list of them that the parts
+// page, the design files and the calculation take their keys, units and defaults from.
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelmarith {
+
+// In the page's order.
+enum class PartsEntry {
+    U2n,     // rated secondary voltage at rated load, V rms (two-phase: each half)
+    S,       // rated power of the whole secondary, VA
+    Reg,     // regulation, %: (U no load − U full load) / U full load
+    C,       // capacitance, µF (each of the doubler's two)
+    Tol,     // capacitance tolerance, %
+    UC,      // capacitor's rated voltage, V
+    IC,      // capacitor's rated ripple current, A rms (optional)
+    VRRM,    // diode's repetitive peak reverse voltage, V
+    IFAV,    // diode's mean forward current, A
+    IFSM,    // diode's surge forward current, A
+    IF1,     // first forward point: current, A (optional, with VF1)
+    VF1,     // first forward point: voltage, V
+    IF2,     // second forward point: current, A (optional, with VF2)
+    VF2,     // second forward point: voltage, V
+    Margin,  // margin for voltage ratings, %
+};
+inline constexpr int kPartsEntryCount = static_cast<int>(PartsEntry::Margin) + 1;
+
+struct PartsEntryInfo {
+    PartsEntry entry;
+    const char* key;          // in design files, and the field's object name after "Edit"
+    const char* unit;         // as the captions write it
+    const char* defaultText;  // the text of a new page
+    bool optional;            // may stay empty
+};
+
+inline constexpr PartsEntryInfo kPartsEntries[] = {
+    {PartsEntry::U2n, "U2n", "В", "", false},
+    {PartsEntry::S, "S", "В·А", "", false},
+    {PartsEntry::Reg, "reg", "%", "10", false},
+    {PartsEntry::C, "C0uF", "мкФ", "", false},
+    {PartsEntry::Tol, "tol", "%", "20", false},
+    {PartsEntry::UC, "UC", "В", "", false},
+    {PartsEntry::IC, "IC", "А", "", true},
+    {PartsEntry::VRRM, "VRRM", "В", "", false},
+    {PartsEntry::IFAV, "IFAV", "А", "", false},
+    {PartsEntry::IFSM, "IFSM", "А", "", false},
+    {PartsEntry::IF1, "IF1", "А", "", true},
+    {PartsEntry::VF1, "VF1", "В", "", true},
+    {PartsEntry::IF2, "IF2", "А", "", true},
+    {PartsEntry::VF2, "VF2", "В", "", true},
+    {PartsEntry::Margin, "margin", "%", "20", false},
+};
+static_assert(std::size(kPartsEntries) == kPartsEntryCount, "one row for every PartsEntry");
+
+constexpr bool PartsRowsInEnumOrder()
+{
+    for (int i = 0; i < kPartsEntryCount; ++i)
+        if (static_cast<int>(kPartsEntries[i].entry) != i)
+            return false;
+    return true;
+}
+static_assert(PartsRowsInEnumOrder(), "row i describes PartsEntry i");
+
+constexpr const PartsEntryInfo& PartsInfo(PartsEntry entry)
+{
+    return kPartsEntries[static_cast<std::size_t>(entry)];
+}
+
+inline std::optional<PartsEntry> PartsEntryByKey(std::string_view key)
+{
+    for (const PartsEntryInfo& info : kPartsEntries)
+        if (key == info.key)
+            return info.entry;
+    return std::nullopt;
+}
+
+// What the page holds: the texts of the entries and the diode picked from the built-in table
+// (its part name, such as "1N5401"), or an empty name when the diode's figures are typed.
+struct PartsTexts {
+    std::array<std::string, kPartsEntryCount> texts{};
+    std::string diode;
+
+    std::string& operator[](PartsEntry e) { return texts[static_cast<std::size_t>(e)]; }
+    const std::string& operator[](PartsEntry e) const
+    {
+        return texts[static_cast<std::size_t>(e)];
+    }
+    bool operator==(const PartsTexts&) const = default;
+};
+
+// A new page: every entry at its default text, no diode picked.
+inline PartsTexts DefaultPartsTexts()
+{
+    PartsTexts t;
+    for (const PartsEntryInfo& info : kPartsEntries)
+        t[info.entry] = info.defaultText;
+    return t;
+}
+
+}  // namespace zelmarith
