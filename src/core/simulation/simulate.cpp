@@ -231,7 +231,7 @@ void Sample(const Model& m, const SteadyState& st, const Scales& sc, double F, i
 }  // namespace simulation
 
 SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
-                                   int samplesPerPeriod)
+                                   int samplesPerPeriod, const CornerFactors& corners)
 {
     SimulationResult result;
     if (const auto error = ValidateParameters(parameters)) {
@@ -262,21 +262,21 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
         MeanAndRipple(corner, state, mean, kp);
     };
     Model low = m;
-    low.E *= 0.9;
-    low.a /= 0.8;
+    low.E *= corners.mainsLow;
+    low.a /= corners.capacitanceLow;
     if (low.sourcePeak() > 0) {
         SteadyState corner;
         double mean, kp;
-        solveCorner(low, 0.9, corner, mean, kp);
+        solveCorner(low, corners.mainsLow, corner, mean, kp);
         f.U0min = ToDouble(sc.volts * mean);
         f.Kpmax = kp;
     }
     Model high = m;
-    high.E *= 1.1;
+    high.E *= corners.mainsHigh;
     if (high.sourcePeak() > 0) {
         SteadyState corner;
         double mean, kp;
-        solveCorner(high, 1.1, corner, mean, kp);
+        solveCorner(high, corners.mainsHigh, corner, mean, kp);
         f.U0max = ToDouble(sc.volts * mean);
         f.reverseMax = ToDouble(sc.volts * ReversePeak(high, corner));
     } else {

@@ -34,9 +34,9 @@ struct SimulationFigures {
     double capacitorRms;  // rms current of one capacitor, A
     double VA;            // rating of the secondary, V·A
     double surgePeak;     // largest diode current in the first period after switch-on, A
-    double U0min;         // U0 with the emf 10 % low and C 20 % low, V
+    double U0min;         // U0 at the low corner: the emf 10 % low and C 20 % low, V
     double Kpmax;         // Kp at the same corner
-    double U0max;         // U0 with the emf 10 % high, V
+    double U0max;         // U0 at the high corner: the emf 10 % high, C as given, V
     double reverseMax;    // reverse peak at the same corner, V
 };
 
@@ -65,11 +65,19 @@ struct SimulationResult {
     SimulationWaveforms waveforms;
 };
 
+// The tolerance corners: the emf at mains low and high, and the capacitance at its low
+// tolerance (both corners take the emf's own scale; the high one keeps C as given).
+struct CornerFactors {
+    double mainsLow = 0.9;        // mains 10 % low
+    double mainsHigh = 1.1;       // mains 10 % high
+    double capacitanceLow = 0.8;  // C 20 % low, the common tolerance of electrolytics
+};
+
 // One whole check: steady state, figures, switch-on period and both corners. Bad parameters
 // (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite) give !ok, never NaN.
 // samplesPerPeriod: points of the waveforms per period (0: no waveforms).
 SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
-                                   int samplesPerPeriod = 400);
+                                   int samplesPerPeriod = 400, const CornerFactors& corners = {});
 
 // The exact design for a run's design `design`:
 //   Given::Ripple: U2hh* and C0* such that the simulated U0 == U0target and the
