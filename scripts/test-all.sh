@@ -1,14 +1,17 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds and runs every test, in three stages; any failure, sanitizer report or fuzz finding
+# Builds and runs every test, in four stages; any failure, sanitizer report or fuzz finding
 # fails the script:
-#   1. the normal build and ctest;
-#   2. the whole test suite again with AddressSanitizer and UndefinedBehaviorSanitizer (the
-#      benchmarks left out), and ctest on it;
-#   3. the core alone, without Qt, built with clang: its tests, and the libFuzzer targets, each
-#      run for a bounded time (fuzz/run.sh).
-# Every configuration gives every option, so that a build directory left by another command
-# cannot drop tests; ctest fails when it finds none. With CI set, a test that skips fails.
+#   format  every C++ file as clang-format would write it (.clang-format);
+#   normal  the normal build and ctest (preset dev);
+#   asan    the whole test suite again with AddressSanitizer and UndefinedBehaviorSanitizer
+#           (the benchmarks left out), and ctest on it (preset asan);
+#   core    the core alone, without Qt, built with clang: its tests, and the libFuzzer targets,
+#           each run for a bounded time (fuzz/run.sh) (preset core).
+#   scripts/test-all.sh [STAGE...]     (default: all four, in this order)
+# Each stage configures from its preset in CMakePresets.json and gives the options that CI
+# changes on the command line, so that a build directory left by another command cannot drop
+# tests; ctest fails when it finds none. With CI set, a test that skips fails.
 # Expects the packages that scripts/setup.sh installs.
 #   ZELMARITH_BUILD=<dir>        build directories <dir>, <dir>-asan, <dir>-core (default: build)
 #   ZELMARITH_FUZZ_SECONDS=<n>   seconds per fuzz target (default: 60, under CI 30)
@@ -33,20 +36,39 @@ run_ctest() {
     exit 1
   fi
 }
-common="-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELMARITH_TESTS=ON -DZELMARITH_WERROR=ON
-  -DZELMARITH_SKIP_FAILS=$strict"
+stages=${*:-format normal asan core}
+for st in $stages; do
+  case "$st" in format|normal|asan|core) ;; *) echo "unknown stage '$st' (format normal asan core)" >&2; exit 2 ;; esac
+done
+wants() { case " $stages " in *" $1 "*) return 0 ;; *) return 1 ;; esac; }
+# What CI changes from the presets: skipping counts as failing.
+common="-DZELMARITH_SKIP_FAILS=$strict"
 
+if wants format; then
+  stage "format"
+  # The code is written as clang-format 14 (Debian 12) writes it; other versions break some
+  # lines differently, so they are not asked.
+  formatter=$(clang-format --version | sed -n 's/.*version \([0-9]*\).*/\1/p')
+  if [ "$formatter" = 14 ]; then
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror ||
+      { echo "clang-format would change the files above: run clang-format -i on them" >&2; exit 1; }
+  else
+    echo "clang-format $formatter: the format is checked with clang-format 14 only"
+  fi
+fi
+
+if wants normal; then
 stage "normal build and tests"
 # shellcheck disable=SC2086
-cmake -S . -B "$build" $common -DZELMARITH_QT=ON -DZELMARITH_BENCH=ON -DZELMARITH_FUZZ=OFF \
-  -DZELMARITH_SANITIZE=OFF
+cmake --preset dev -B "$build" $common
 cmake --build "$build" -j "$jobs"
 run_ctest "$build" --timeout 300
+fi
 
+if wants asan; then
 stage "sanitizer build and tests"
 # shellcheck disable=SC2086
-cmake -S . -B "$build-asan" $common -DZELMARITH_QT=ON -DZELMARITH_BENCH=OFF -DZELMARITH_FUZZ=OFF \
-  -DZELMARITH_SANITIZE=ON
+cmake --preset asan -B "$build-asan" $common
 cmake --build "$build-asan" -j "$jobs"
 # Every report ends the test with a failure; leaks too (LeakSanitizer runs at exit). The slow
 # unwinder gives stacks through Qt, which the suppressions need; 8 frames are enough for them
@@ -55,13 +77,15 @@ ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8:check_
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
   run_ctest "$build-asan" --timeout 600
+fi
 
+if wants core; then
 stage "the core without Qt: its tests, and the fuzzers for ${fuzz_seconds} s each"
 # shellcheck disable=SC2086
-cmake -S . -B "$build-core" $common -DZELMARITH_QT=OFF -DZELMARITH_BENCH=OFF -DZELMARITH_FUZZ=ON \
-  -DZELMARITH_SANITIZE=OFF -DCMAKE_CXX_COMPILER=clang++
+cmake --preset core -B "$build-core" $common
 cmake --build "$build-core" -j "$jobs"
 run_ctest "$build-core" --timeout 300
 fuzz/run.sh "$build-core" "$fuzz_seconds"
+fi
 
-stage "all passed"
+stage "all passed: $stages"

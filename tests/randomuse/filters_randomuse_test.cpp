@@ -152,8 +152,7 @@ QString describe(const State& s)
     return u"EditR="_s + shortened(s.r) + u" EditC="_s + shortened(s.c) + u" ComboBoxKR="_s +
            shortened(s.krText) + u'/' + QString::number(s.kr) + u" ComboBoxKC="_s +
            shortened(s.kcText) + u'/' + QString::number(s.kc) + u" EditF="_s + shortened(s.f) +
-           u" Edit1="_s + shortened(s.edit1) + u" True time="_s +
-           (s.trueTime ? u"1"_s : u"0"_s);
+           u" Edit1="_s + shortened(s.edit1) + u" True time="_s + (s.trueTime ? u"1"_s : u"0"_s);
 }
 
 // A text field by name; a list's text by the list's name.

@@ -325,8 +325,8 @@ QString Driver::act()
         if (!under)
             under = central;
         what = u"point at "_s + (under->objectName().isEmpty()
-                                      ? QString::fromLatin1(under->metaObject()->className())
-                                      : under->objectName());
+                                     ? QString::fromLatin1(under->metaObject()->className())
+                                     : under->objectName());
         if (form_.hints()->currentHint() != HintTracker::hintOf(under))
             actFault_ = u"the status bar has the hint "_s +
                         randomuse::shortened(form_.hints()->currentHint()) +
@@ -459,8 +459,8 @@ QString Driver::act()
         const int n = 1 + rng_.below(3);
         for (int i = 0; i < n; ++i)
             key(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        what = (back ? u"Shift+Tab x"_s : u"Tab x"_s) + QString::number(n) + u" to "_s +
-               focusedName();
+        what =
+            (back ? u"Shift+Tab x"_s : u"Tab x"_s) + QString::number(n) + u" to "_s + focusedName();
         break;
     }
     case KeysToFocus: {
@@ -601,8 +601,7 @@ QString Driver::step(int index)
         if (!after.labelVisible)
             ++successes_;
         else
-            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_s
-                                                        : after.caption.left(12)];
+            ++messages_[after.caption.startsWith(u'\'') ? u"conversion"_s : after.caption.left(12)];
     }
     if (fault.isEmpty())
         return {};

@@ -89,10 +89,7 @@ struct PartsTexts {
     std::string diode;
 
     std::string& operator[](PartsEntry e) { return texts[static_cast<std::size_t>(e)]; }
-    const std::string& operator[](PartsEntry e) const
-    {
-        return texts[static_cast<std::size_t>(e)];
-    }
+    const std::string& operator[](PartsEntry e) const { return texts[static_cast<std::size_t>(e)]; }
     bool operator==(const PartsTexts&) const = default;
 };
 
