@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -12,6 +13,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -95,11 +99,50 @@ public:
         out_ += '}';
     }
     int inner() const { return indent_ + 4; }
+    QByteArray& out() { return out_; }
 
 private:
     QByteArray& out_;
     int indent_;
     bool first_ = true;
+};
+
+// The objects of kDesignKeys as their keys come: a key of another object closes the open ones
+// it is not in and opens those of its own path.
+class NestedWriter {
+public:
+    explicit NestedWriter(ObjectWriter& top) : top_(top) {}
+    ObjectWriter& enter(const QString& path)
+    {
+        while (!open_.empty() && path != open_.back().path &&
+               !path.startsWith(open_.back().path + u'.')) {
+            open_.back().writer.end();
+            open_.pop_back();
+        }
+        const QStringList names = path.split(u'.');
+        for (qsizetype i = open_.size(); i < names.size(); ++i) {
+            ObjectWriter& parent = open_.empty() ? top_ : open_.back().writer;
+            parent.key(names[i]);
+            open_.push_back({names.mid(0, i + 1).join(u'.'), ObjectWriter(out(), parent.inner())});
+        }
+        return open_.back().writer;
+    }
+    void close()
+    {
+        while (!open_.empty()) {
+            open_.back().writer.end();
+            open_.pop_back();
+        }
+    }
+
+private:
+    struct Open {
+        QString path;
+        ObjectWriter writer;
+    };
+    QByteArray& out() { return top_.out(); }
+    ObjectWriter& top_;
+    std::deque<Open> open_;
 };
 
 // ---- reading ----
@@ -164,6 +207,10 @@ public:
         if (!expect(where, v, QJsonValue::String, u"a text"_s))
             return false;
         out = v.toString();
+        // An escaped lone surrogate ("\\ud800") parses, but no UTF-8 can hold it: a save would
+        // write something else in its place.
+        if (!out.isValidUtf16())
+            return fail(where, u"the text is not valid Unicode"_s);
         return true;
     }
 
@@ -185,18 +232,31 @@ public:
             return fail(where, u"expected an integer, found "_s + QString::number(d, 'g', 17));
         if (d < low || d > high)
             return fail(where, QString::number(d, 'g', 17) + u" is out of range ("_s +
-                                   QString::number(low) + u" to "_s + QString::number(high) +
-                                   u')');
+                                   QString::number(low) + u" to "_s + QString::number(high) + u')');
         out = static_cast<int>(d);
         return true;
     }
 };
 
-QStringList Names(std::initializer_list<const char*> names)
+// The keys of the object at `path` ("" for the top) in a file of `version`: its own keys of
+// kDesignKeys and the objects below it, in their order.
+QStringList KeysOf(const QString& path, int version)
 {
     QStringList out;
-    for (const char* name : names)
-        out << QString::fromLatin1(name);
+    for (const DesignKey& key : kDesignKeys) {
+        if (key.version > version)
+            continue;
+        const QString object = QString::fromLatin1(key.object);
+        QString name;
+        if (object == path)
+            name = QString::fromLatin1(key.name);
+        else if (path.isEmpty())
+            name = object.section(u'.', 0, 0);
+        else if (object.startsWith(path + u'.'))
+            name = object.mid(path.size() + 1).section(u'.', 0, 0);
+        if (!name.isEmpty() && !out.contains(name))
+            out << name;
+    }
     return out;
 }
 
@@ -207,41 +267,38 @@ bool Design::sameInputs(const Design& other) const
     return separator == other.separator && entries == other.entries && scheme == other.scheme &&
            mode == other.mode && rtrEntered == other.rtrEntered && realTime == other.realTime &&
            editR == other.editR && editC == other.editC && comboBoxKR == other.comboBoxKR &&
-           comboBoxKC == other.comboBoxKC && trueTime == other.trueTime;
+           comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts;
 }
 
 QByteArray WriteDesign(const Design& design)
 {
+    // The members are reached as kDesignKeys reach them, through a copy: its texts are shared.
+    Design d = design;
+    const int version = d.parts ? kDesignVersion : kDesignVersionWithoutParts;
     QByteArray out;
     ObjectWriter top(out, 0);
     top.string("format", QString::fromLatin1(kDesignFormat));
-    top.integer("version", kDesignVersion);
+    top.integer("version", version);
     top.string("separator", QString(QLatin1Char(design.separator == '.' ? '.' : ',')));
 
-    top.key(u"rectifier"_s);
-    ObjectWriter rectifier(out, top.inner());
-    rectifier.key(u"texts"_s);
-    ObjectWriter texts(out, rectifier.inner());
-    for (std::size_t i = 0; i < kDesignEntryNames.size(); ++i)
-        texts.string(kDesignEntryNames[i], design.entries[i]);
-    texts.end();
-    rectifier.integer("scheme", design.scheme);
-    rectifier.integer("mode", design.mode);
-    rectifier.boolean("rtrEntered", design.rtrEntered);
-    rectifier.boolean("realTime", design.realTime);
-    rectifier.end();
-
-    top.key(u"filters"_s);
-    ObjectWriter filters(out, top.inner());
-    filters.key(u"texts"_s);
-    ObjectWriter inputs(out, filters.inner());
-    inputs.string("EditR", design.editR);
-    inputs.string("EditC", design.editC);
-    inputs.string("ComboBoxKR", design.comboBoxKR);
-    inputs.string("ComboBoxKC", design.comboBoxKC);
-    inputs.end();
-    filters.boolean("trueTime", design.trueTime);
-    filters.end();
+    NestedWriter objects(top);
+    for (const DesignKey& key : kDesignKeys) {
+        if (key.version > version)
+            continue;
+        ObjectWriter& object = objects.enter(QString::fromLatin1(key.object));
+        switch (key.value) {
+        case DesignValue::Text:
+            object.string(key.name, key.text(d, key.slot));
+            break;
+        case DesignValue::Index:
+            object.integer(key.name, key.index(d, key.slot));
+            break;
+        case DesignValue::Flag:
+            object.boolean(key.name, key.flag(d, key.slot));
+            break;
+        }
+    }
+    objects.close();
 
     if (!design.results.isEmpty()) {
         top.key(u"results"_s);
@@ -284,25 +341,29 @@ DesignRead ReadDesign(const QByteArray& bytes)
     if (!c.text(u"format"_s, top[u"format"_s], format))
         return failed();
     if (format != QLatin1String(kDesignFormat)) {
-        c.fail(u"format"_s, u"\""_s + format.left(40) + u"\" is not \""_s +
-                                 QLatin1String(kDesignFormat) + u'"');
+        c.fail(u"format"_s,
+               u"\""_s + format.left(40) + u"\" is not \""_s + QLatin1String(kDesignFormat) + u'"');
         return failed();
     }
     if (!top.contains(u"version"_s)) {
         c.fail({}, u"the key \"version\" is missing"_s);
         return failed();
     }
-    const QJsonValue version = top[u"version"_s];
-    if (!c.expect(u"version"_s, version, QJsonValue::Double, u"an integer"_s))
+    const QJsonValue versionValue = top[u"version"_s];
+    if (!c.expect(u"version"_s, versionValue, QJsonValue::Double, u"an integer"_s))
         return failed();
-    if (version.toDouble() != kDesignVersion) {
-        c.fail(u"version"_s, u"version "_s + QString::number(version.toDouble(), 'g', 17) +
-                                  u" is not supported (this program reads version "_s +
-                                  QString::number(kDesignVersion) + u')');
+    const double versionNumber = versionValue.toDouble();
+    if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersion) {
+        c.fail(u"version"_s, u"version "_s + QString::number(versionNumber, 'g', 17) +
+                                 u" is not supported (this program reads versions "_s +
+                                 QString::number(kDesignVersionWithoutParts) + u" to "_s +
+                                 QString::number(kDesignVersion) + u')');
         return failed();
     }
-    if (!c.keys({}, top, Names({"format", "version", "separator", "rectifier", "filters"}),
-                Names({"results"})))
+    const int version = static_cast<int>(versionNumber);
+    if (!c.keys({}, top,
+                QStringList{u"format"_s, u"version"_s, u"separator"_s} + KeysOf({}, version),
+                QStringList{u"results"_s}))
         return failed();
 
     Design d;
@@ -310,65 +371,75 @@ DesignRead ReadDesign(const QByteArray& bytes)
     if (!c.text(u"separator"_s, top[u"separator"_s], separator))
         return failed();
     if (separator != u","_s && separator != u"."_s) {
-        c.fail(u"separator"_s,
-               u"expected \",\" or \".\", found \""_s + separator.left(40) + u'"');
+        c.fail(u"separator"_s, u"expected \",\" or \".\", found \""_s + separator.left(40) + u'"');
         return failed();
     }
     d.separator = separator == u"."_s ? '.' : ',';
+    if (version >= kDesignVersion)
+        d.parts.emplace();
 
-    // The main window.
-    const QJsonValue rectifierValue = top[u"rectifier"_s];
-    if (!c.expect(u"rectifier"_s, rectifierValue, QJsonValue::Object, u"an object"_s))
-        return failed();
-    const QJsonObject rectifier = rectifierValue.toObject();
-    if (!c.keys(u"rectifier"_s, rectifier,
-                Names({"texts", "scheme", "mode", "rtrEntered", "realTime"})))
-        return failed();
-    const QJsonValue textsValue = rectifier[u"texts"_s];
-    if (!c.expect(u"rectifier.texts"_s, textsValue, QJsonValue::Object, u"an object"_s))
-        return failed();
-    const QJsonObject texts = textsValue.toObject();
-    QStringList entryNames;
-    for (const char* name : kDesignEntryNames)
-        entryNames << QString::fromLatin1(name);
-    if (!c.keys(u"rectifier.texts"_s, texts, entryNames))
-        return failed();
-    for (qsizetype i = 0; i < entryNames.size(); ++i)
-        if (!c.text(u"rectifier.texts."_s + entryNames[i], texts[entryNames[i]],
-                    d.entries[static_cast<std::size_t>(i)]))
+    // Each object is checked, whole, when its first key comes.
+    QHash<QString, QJsonObject> objects{{QString(), top}};
+    const auto object = [&](const QString& path) -> const QJsonObject* {
+        const QStringList names = path.split(u'.');
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString inner = names.mid(0, i + 1).join(u'.');
+            if (objects.contains(inner))
+                continue;
+            const QJsonValue value = objects[names.mid(0, i).join(u'.')][names[i]];
+            if (!c.expect(inner, value, QJsonValue::Object, u"an object"_s) ||
+                !c.keys(inner, value.toObject(), KeysOf(inner, version)))
+                return nullptr;
+            objects.insert(inner, value.toObject());
+        }
+        return &objects[path];
+    };
+    for (const DesignKey& key : kDesignKeys) {
+        if (key.version > version)
+            continue;
+        const QString path = QString::fromLatin1(key.object);
+        const QJsonObject* holder = object(path);
+        if (!holder)
             return failed();
-    if (!c.index(u"rectifier.scheme"_s, rectifier[u"scheme"_s], 0, kDesignSchemeCount - 1,
-                 d.scheme) ||
-        !c.index(u"rectifier.mode"_s, rectifier[u"mode"_s], 0, kDesignModeCount - 1, d.mode) ||
-        !c.flag(u"rectifier.rtrEntered"_s, rectifier[u"rtrEntered"_s], d.rtrEntered) ||
-        !c.flag(u"rectifier.realTime"_s, rectifier[u"realTime"_s], d.realTime))
-        return failed();
-
-    // The filters dialog.
-    const QJsonValue filtersValue = top[u"filters"_s];
-    if (!c.expect(u"filters"_s, filtersValue, QJsonValue::Object, u"an object"_s))
-        return failed();
-    const QJsonObject filters = filtersValue.toObject();
-    if (!c.keys(u"filters"_s, filters, Names({"texts", "trueTime"})))
-        return failed();
-    const QJsonValue inputsValue = filters[u"texts"_s];
-    if (!c.expect(u"filters.texts"_s, inputsValue, QJsonValue::Object, u"an object"_s))
-        return failed();
-    const QJsonObject inputs = inputsValue.toObject();
-    if (!c.keys(u"filters.texts"_s, inputs, Names({"EditR", "EditC", "ComboBoxKR", "ComboBoxKC"})))
-        return failed();
-    if (!c.text(u"filters.texts.EditR"_s, inputs[u"EditR"_s], d.editR) ||
-        !c.text(u"filters.texts.EditC"_s, inputs[u"EditC"_s], d.editC) ||
-        !c.text(u"filters.texts.ComboBoxKR"_s, inputs[u"ComboBoxKR"_s], d.comboBoxKR) ||
-        !c.text(u"filters.texts.ComboBoxKC"_s, inputs[u"ComboBoxKC"_s], d.comboBoxKC) ||
-        !c.flag(u"filters.trueTime"_s, filters[u"trueTime"_s], d.trueTime))
-        return failed();
+        const QString name = QString::fromLatin1(key.name);
+        const QString where = path + u'.' + name;
+        const QJsonValue value = (*holder)[name];
+        bool good = false;
+        switch (key.value) {
+        case DesignValue::Text:
+            good = c.text(where, value, key.text(d, key.slot));
+            break;
+        case DesignValue::Index:
+            good = c.index(where, value, key.low, key.high, key.index(d, key.slot));
+            break;
+        case DesignValue::Flag:
+            good = c.flag(where, value, key.flag(d, key.slot));
+            break;
+        }
+        if (!good)
+            return failed();
+    }
 
     if (top.contains(u"results"_s) &&
         !c.expect(u"results"_s, top[u"results"_s], QJsonValue::Object, u"an object"_s))
         return failed();
     return DesignRead{d, {}};
 }
+
+namespace {
+
+// What a path that is not a regular file names, for the problem.
+QString NotRegular(mode_t mode)
+{
+    const QString what = S_ISFIFO(mode)                   ? u"a named pipe"_s
+                         : S_ISCHR(mode) || S_ISBLK(mode) ? u"a device"_s
+                         : S_ISSOCK(mode)                 ? u"a socket"_s
+                         : S_ISDIR(mode)                  ? u"a folder"_s
+                                                          : u"something else"_s;
+    return u"this is "_s + what + u", not a regular file"_s;
+}
+
+}  // namespace
 
 DesignRead ReadDesignFile(const QString& path)
 {
@@ -377,13 +448,34 @@ DesignRead ReadDesignFile(const QString& path)
         return {std::nullopt, u"the file does not exist"_s};
     if (info.isDir())
         return {std::nullopt, u"this is a folder, not a file"_s};
+    // A named pipe would keep open() waiting for a writer, a device could give anything: only a
+    // regular file is opened.
+    struct stat before {};
+    if (::stat(QFile::encodeName(path).constData(), &before) == 0 && !S_ISREG(before.st_mode))
+        return {std::nullopt, NotRegular(before.st_mode)};
     if (info.size() > kMaxDesignFileSize)
         return {std::nullopt, u"the file is larger than 16 MB ("_s + QString::number(info.size()) +
                                   u" bytes), so it is not read"_s};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without waiting, in case the path has become a pipe since; what was opened is
+    // checked again.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {std::nullopt,
+                u"cannot be opened: "_s + QString::fromLocal8Bit(std::strerror(errno))};
+    struct stat opened {};
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return {std::nullopt, NotRegular(opened.st_mode)};
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const QString why = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return {std::nullopt, u"cannot be opened: "_s + why};
+    }
+    QFile file;  // owns the descriptor from here on
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return {std::nullopt, u"cannot be opened: "_s + file.errorString()};
-    // A file that grows while it is read, or a device without a size, stops at the limit.
+    // A file that grows while it is read stops at the limit.
     const QByteArray bytes = file.read(kMaxDesignFileSize + 1);
     if (file.error() != QFileDevice::NoError)
         return {std::nullopt, u"cannot be read: "_s + file.errorString()};

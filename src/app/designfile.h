@@ -2,7 +2,8 @@
 #pragma once
 // Design files: a design kept on disk, read and written as UTF-8 JSON.
 //
-// A file (extension .zelmarith, MIME type application/x-zelmarith-design) holds one object:
+// A file (extension .zelmarith, MIME type application/x-zelmarith-design) holds one object.
+// Version 1 has the two windows:
 //
 //   {
 //       "format": "zelmarith-design",
@@ -21,48 +22,86 @@
 //       "results": {"EditRn": "12", "Edit1": "0,604"}
 //   }
 //
+// Version 2 adds the parts page, between "filters" and "results": its texts keyed as
+// kPartsEntries (parts/entries.h), in that order, and "diode", the part name picked from the
+// built-in table or "" when the diode's figures are typed:
+//
+//       "parts": {"U2n": "12", "S": "30", "reg": "10", "C0uF": "2200", "tol": "20",
+//                 "UC": "25", "IC": "", "VRRM": "100", "IFAV": "3", "IFSM": "200",
+//                 "IF1": "", "VF1": "", "IF2": "", "VF2": "", "margin": "20",
+//                 "diode": "1N5401"},
+//
+// A design without parts is written as version 1, so that older programs keep reading it.
+//
 // Reading accepts a file only when all of this holds, and otherwise names the first problem:
-// - "format" is the string "zelmarith-design" and "version" the integer 1;
+// - "format" is the string "zelmarith-design" and "version" the integer 1 or 2;
 // - "separator" is "," or ".": the mark the texts were typed under. The texts are kept as
 //   typed, never converted: a number field reads either mark, so a file written under the
 //   other separator opens as it was;
-// - every text is a string, kept exactly (a megabyte of text is as good as two characters);
-//   all seven entries of the main window and all four inputs of the filters dialog are there;
+// - every text is a string of valid Unicode, kept exactly (a megabyte of text is as good as
+//   two characters; an escaped lone surrogate such as "\ud800" is refused, since no save
+//   could write it back); all seven entries of the main window and all four inputs of the
+//   filters dialog are there, and in version 2 every text of the parts and "diode";
 // - "scheme" is an integer 0 to 3 (the item of Shema), "mode" 0 or 1 (the item of TypeConst);
 //   "rtrEntered", "realTime" and "trueTime" are true or false;
 // - "results", when present, is an object. It is written for the reader of the file; reading
 //   never looks inside it, since opening a design recomputes;
-// - keys may come in any order; every required key is present and no other key is;
-// - the file is at most kMaxDesignFileSize bytes; a larger one is refused without reading it.
+// - keys may come in any order; every required key is present and no other key is (so a
+//   version-1 file with "parts" is refused);
+// - the file is a regular file (a pipe, a device or a socket is refused without being opened
+//   for reading) of at most kMaxDesignFileSize bytes; a larger one is refused without reading
+//   it.
 //
 // Writing gives the keys in the order above, four spaces of indentation and a final newline,
-// so that a design written, read back and written again gives the same bytes.
+// so that a design written, read back and written again gives the same bytes. kDesignKeys is
+// the one list of the keys below the top, which both writing and reading follow.
 #include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <optional>
+
+#include "parts/entries.h"
+#include "rectifier/fields.h"
 
 namespace zelmarith {
 
 inline constexpr char kDesignFormat[] = "zelmarith-design";
-inline constexpr int kDesignVersion = 1;
+// The newest version, the one with the parts; a design without them is written as version 1.
+inline constexpr int kDesignVersion = 2;
+inline constexpr int kDesignVersionWithoutParts = 1;
 inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
 inline constexpr char kDesignMimeType[] = "application/x-zelmarith-design";
 inline constexpr char kDesignFileFilter[] = "Zelmarith designs (*.zelmarith)";
 inline constexpr qint64 kMaxDesignFileSize = 16 * 1024 * 1024;
 
-// The main window's entries by their field names, in this order.
-inline constexpr std::array<const char*, 7> kDesignEntryNames = {
-    "EditU0", "EditI0", "EditKp0", "EditF", "EditDUpr", "EditRtr", "EditC0"};
+// The main window's entries: the fields of role Entry, which come first in kRectifierFields.
+inline constexpr int kDesignEntryCount = 7;
+constexpr bool EntriesComeFirst()
+{
+    for (int i = 0; i < kRectifierFieldCount; ++i)
+        if ((kRectifierFields[i].role == FieldRole::Entry) != (i < kDesignEntryCount))
+            return false;
+    return true;
+}
+static_assert(EntriesComeFirst(), "the entries are the first kDesignEntryCount fields");
 inline constexpr int kDesignSchemeCount = 4;
 inline constexpr int kDesignModeCount = 2;
+
+// The parts page as typed, its texts in the order of kPartsEntries.
+struct DesignParts {
+    std::array<QString, kPartsEntryCount> texts;
+    QString diode;  // the part name picked, or empty when the diode's figures are typed
+
+    bool operator==(const DesignParts&) const = default;
+};
 
 struct Design {
     char separator = ',';
 
-    std::array<QString, kDesignEntryNames.size()> entries;  // as kDesignEntryNames
+    std::array<QString, kDesignEntryCount> entries;  // as kRectifierFields
     int scheme = 2;
     int mode = 1;
     bool rtrEntered = false;
@@ -71,12 +110,77 @@ struct Design {
     QString editR, editC, comboBoxKR, comboBoxKC;
     bool trueTime = true;
 
+    // Written as version 2 with them, as version 1 without.
+    std::optional<DesignParts> parts;
+
     // Written as "results", in this order; never read back.
     QList<QPair<QString, QString>> results;
 
     // Everything but the results.
     bool sameInputs(const Design& other) const;
 };
+
+// ---- The keys below the top, in the order they are written ----
+
+enum class DesignValue {
+    Text,   // a string, kept exactly
+    Index,  // an integer from low to high
+    Flag,   // true or false
+};
+
+struct DesignKey {
+    const char* object;  // the object holding the key, as a dotted path from the top
+    const char* name;
+    DesignValue value;
+    int low = 0, high = 0;  // an Index: its range
+    int version = 1;        // the first version that has the key
+    int slot = 0;           // passed to the member below: which entry, which text of the parts
+    // The member of Design it reads and writes: the one that matches `value`. A key of the
+    // parts is only reached when the design has them.
+    QString& (*text)(Design&, int) = nullptr;
+    int& (*index)(Design&, int) = nullptr;
+    bool& (*flag)(Design&, int) = nullptr;
+};
+
+namespace design_members {
+inline QString& Entry(Design& d, int i) { return d.entries[static_cast<std::size_t>(i)]; }
+inline int& Scheme(Design& d, int) { return d.scheme; }
+inline int& Mode(Design& d, int) { return d.mode; }
+inline bool& RtrEntered(Design& d, int) { return d.rtrEntered; }
+inline bool& RealTime(Design& d, int) { return d.realTime; }
+inline QString& EditR(Design& d, int) { return d.editR; }
+inline QString& EditC(Design& d, int) { return d.editC; }
+inline QString& ComboBoxKR(Design& d, int) { return d.comboBoxKR; }
+inline QString& ComboBoxKC(Design& d, int) { return d.comboBoxKC; }
+inline bool& TrueTime(Design& d, int) { return d.trueTime; }
+inline QString& Part(Design& d, int i) { return d.parts->texts[static_cast<std::size_t>(i)]; }
+inline QString& Diode(Design& d, int) { return d.parts->diode; }
+}  // namespace design_members
+
+inline constexpr int kDesignKeyCount = kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1;
+
+inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
+    namespace m = design_members;
+    using V = DesignValue;
+    std::array<DesignKey, kDesignKeyCount> keys{};
+    int n = 0;
+    for (int i = 0; i < kDesignEntryCount; ++i)
+        keys[n++] = {"rectifier.texts", kRectifierFields[i].name, V::Text, 0, 0, 1, i, &m::Entry};
+    keys[n++] = {"rectifier", "scheme", V::Index, 0,         kDesignSchemeCount - 1,
+                 1,           0,        nullptr,  &m::Scheme};
+    keys[n++] = {"rectifier", "mode", V::Index, 0, kDesignModeCount - 1, 1, 0, nullptr, &m::Mode};
+    keys[n++] = {"rectifier", "rtrEntered", V::Flag, 0, 0, 1, 0, nullptr, nullptr, &m::RtrEntered};
+    keys[n++] = {"rectifier", "realTime", V::Flag, 0, 0, 1, 0, nullptr, nullptr, &m::RealTime};
+    keys[n++] = {"filters.texts", "EditR", V::Text, 0, 0, 1, 0, &m::EditR};
+    keys[n++] = {"filters.texts", "EditC", V::Text, 0, 0, 1, 0, &m::EditC};
+    keys[n++] = {"filters.texts", "ComboBoxKR", V::Text, 0, 0, 1, 0, &m::ComboBoxKR};
+    keys[n++] = {"filters.texts", "ComboBoxKC", V::Text, 0, 0, 1, 0, &m::ComboBoxKC};
+    keys[n++] = {"filters", "trueTime", V::Flag, 0, 0, 1, 0, nullptr, nullptr, &m::TrueTime};
+    for (int i = 0; i < kPartsEntryCount; ++i)
+        keys[n++] = {"parts", kPartsEntries[i].key, V::Text, 0, 0, 2, i, &m::Part};
+    keys[n++] = {"parts", "diode", V::Text, 0, 0, 2, 0, &m::Diode};
+    return keys;
+}();
 
 // A read: the design, or the first problem found, as a short English phrase without a full
 // stop, e.g. "rectifier.scheme: 7 is out of range (0 to 3)".

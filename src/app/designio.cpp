@@ -2,6 +2,9 @@
 #include "app/designio.h"
 
 #include <QDir>
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 #include "app/messagedlg.h"
 #include "numfield/numfield.h"
@@ -16,13 +19,18 @@ namespace zelmarith {
 
 namespace {
 
-// The fields a run writes and no run reads, as the results of a file.
-constexpr RectifierField kResultFields[] = {
-    RectifierField::EditRn,   RectifierField::EditDUobr, RectifierField::EditDIsr,
-    RectifierField::EditDIm,  RectifierField::EditDRpr,  RectifierField::Edit1,
-    RectifierField::EditI2,   RectifierField::EditIm,    RectifierField::EditU2hh,
-    RectifierField::EditUobr,
-};
+// The fields a run writes and no run reads, as the results of a file, in the window's order.
+constexpr auto kResultFields = [] {
+    constexpr std::size_t count = std::count_if(
+        std::begin(kRectifierFields), std::end(kRectifierFields),
+        [](const RectifierFieldInfo& info) { return info.role == FieldRole::Result; });
+    std::array<RectifierField, count> fields{};
+    std::size_t n = 0;
+    for (const RectifierFieldInfo& info : kRectifierFields)
+        if (info.role == FieldRole::Result)
+            fields[n++] = info.field;
+    return fields;
+}();
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 

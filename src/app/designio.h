@@ -12,7 +12,8 @@ class TPagesDlg1;
 namespace zelmarith {
 
 // The design the windows show, with the results as shown. Without the filters dialog its
-// inputs are those it starts with.
+// inputs are those it starts with. No window holds the parts yet: the design has none, and
+// opening a design leaves its parts aside.
 Design DesignOf(const TForm1& form, const TPagesDlg1* filters);
 
 // Opens the design at `path`: checks the whole file first, and on any problem shows a box

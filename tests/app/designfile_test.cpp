@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Design files on their own: what is written, what is read back, and every kind of broken
-// file the reader must refuse with a clear problem and without crashing.
+// file the reader must refuse with a clear problem, without crashing and without waiting.
 #include <QtTest>
 
 #include <QJsonArray>
@@ -8,9 +8,18 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <future>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 #include "app/designfile.h"
 
@@ -39,7 +48,7 @@ Design Sample()
     return d;
 }
 
-const QByteArray kIssueExample = R"({"format": "zelmarith-design", "version": 1, "separator": ",",
+const QByteArray kExampleFile = R"({"format": "zelmarith-design", "version": 1, "separator": ",",
  "rectifier": {"texts": {"EditU0": "12", "EditI0": "1", "EditKp0": "0,1", "EditF": "50",
                          "EditDUpr": "1,0", "EditRtr": "0,84", "EditC0": "2000,002"},
                "scheme": 2, "mode": 1, "rtrEntered": false, "realTime": true},
@@ -47,9 +56,113 @@ const QByteArray kIssueExample = R"({"format": "zelmarith-design", "version": 1,
              "trueTime": true},
  "results": {"EditRn": "12", "Edit1": "0,604"}})";
 
+// Files as this program writes them, byte for byte: a design without parts stays version 1.
+const QByteArray kWrittenVersion1 = R"({
+    "format": "zelmarith-design",
+    "version": 1,
+    "separator": ",",
+    "rectifier": {
+        "texts": {
+            "EditU0": "12",
+            "EditI0": "1",
+            "EditKp0": "0,1",
+            "EditF": "50",
+            "EditDUpr": "1,0",
+            "EditRtr": "0,84",
+            "EditC0": "2000,002"
+        },
+        "scheme": 2,
+        "mode": 1,
+        "rtrEntered": false,
+        "realTime": true
+    },
+    "filters": {
+        "texts": {
+            "EditR": "4,7",
+            "EditC": "2,2",
+            "ComboBoxKR": "kilo",
+            "ComboBoxKC": "nano"
+        },
+        "trueTime": true
+    },
+    "results": {
+        "EditRn": "12",
+        "Edit1": "0,604"
+    }
+}
+)";
+
+const QByteArray kWrittenVersion2 = R"({
+    "format": "zelmarith-design",
+    "version": 2,
+    "separator": ",",
+    "rectifier": {
+        "texts": {
+            "EditU0": "12",
+            "EditI0": "1",
+            "EditKp0": "0,1",
+            "EditF": "50",
+            "EditDUpr": "1,0",
+            "EditRtr": "0,84",
+            "EditC0": "2000,002"
+        },
+        "scheme": 2,
+        "mode": 1,
+        "rtrEntered": false,
+        "realTime": true
+    },
+    "filters": {
+        "texts": {
+            "EditR": "4,7",
+            "EditC": "2,2",
+            "ComboBoxKR": "kilo",
+            "ComboBoxKC": "nano"
+        },
+        "trueTime": true
+    },
+    "parts": {
+        "U2n": "12",
+        "S": "30",
+        "reg": "10",
+        "C0uF": "2200",
+        "tol": "20",
+        "UC": "25",
+        "IC": "",
+        "VRRM": "100",
+        "IFAV": "3",
+        "IFSM": "200",
+        "IF1": "",
+        "VF1": "",
+        "IF2": "",
+        "VF2": "",
+        "margin": "20",
+        "diode": "1N5401"
+    },
+    "results": {
+        "EditRn": "12",
+        "Edit1": "0,604"
+    }
+}
+)";
+
+const QStringList kPartsKeys = {u"U2n"_s, u"S"_s,   u"reg"_s,  u"C0uF"_s, u"tol"_s,
+                                u"UC"_s,  u"IC"_s,  u"VRRM"_s, u"IFAV"_s, u"IFSM"_s,
+                                u"IF1"_s, u"VF1"_s, u"IF2"_s,  u"VF2"_s,  u"margin"_s};
+
+Design SampleWithParts()
+{
+    Design d = Sample();
+    zelmarith::DesignParts parts;
+    parts.texts = {u"12"_s, u"30"_s,  u"10"_s, u"2200"_s, u"20"_s, u"25"_s, u""_s,  u"100"_s,
+                   u"3"_s,  u"200"_s, u""_s,   u""_s,     u""_s,   u""_s,   u"20"_s};
+    parts.diode = u"1N5401"_s;
+    d.parts = parts;
+    return d;
+}
+
 const QJsonValue kRemove(QJsonValue::Undefined);
 
-QJsonObject SampleObject() { return QJsonDocument::fromJson(kIssueExample).object(); }
+QJsonObject SampleObject() { return QJsonDocument::fromJson(kExampleFile).object(); }
 
 QByteArray Json(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
 
@@ -84,7 +197,8 @@ QStringList RequiredPaths()
                       u"rectifier.realTime"_s,
                       u"filters.texts"_s,
                       u"filters.trueTime"_s};
-    for (const char* name : zelmarith::kDesignEntryNames)
+    for (const char* name :
+         {"EditU0", "EditI0", "EditKp0", "EditF", "EditDUpr", "EditRtr", "EditC0"})
         paths << u"rectifier.texts."_s + QString::fromLatin1(name);
     for (const char* name : {"EditR", "EditC", "ComboBoxKR", "ComboBoxKC"})
         paths << u"filters.texts."_s + QString::fromLatin1(name);
@@ -97,6 +211,8 @@ class DesignFileTest : public QObject {
     Q_OBJECT
 private slots:
     void writesTheDocumentedShape();
+    void writesFilesAsTheyWere_data();
+    void writesFilesAsTheyWere();
     void readsKeysInAnyOrder();
     void roundTrip_data();
     void roundTrip();
@@ -120,9 +236,32 @@ void DesignFileTest::writesTheDocumentedShape()
     QCOMPARE(QJsonDocument::fromJson(bytes).object(), SampleObject());
 }
 
+void DesignFileTest::writesFilesAsTheyWere_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("withParts");
+    QTest::newRow("without parts: version 1") << kWrittenVersion1 << false;
+    QTest::newRow("with parts: version 2") << kWrittenVersion2 << true;
+}
+
+void DesignFileTest::writesFilesAsTheyWere()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, withParts);
+    const Design d = withParts ? SampleWithParts() : Sample();
+    QCOMPARE(zelmarith::WriteDesign(d), bytes);
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->sameInputs(d));
+    QCOMPARE(read.design->parts.has_value(), withParts);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
+}
+
 void DesignFileTest::readsKeysInAnyOrder()
 {
-    const DesignRead read = zelmarith::ReadDesign(kIssueExample);
+    const DesignRead read = zelmarith::ReadDesign(kExampleFile);
     QVERIFY2(read.design, qPrintable(read.problem));
     QVERIFY(read.design->sameInputs(Sample()));
     // Reordered keys, results left out, the other separator.
@@ -141,26 +280,52 @@ void DesignFileTest::readsKeysInAnyOrder()
     QCOMPARE(other.design->scheme, 0);
     QCOMPARE(other.design->mode, 0);
     QVERIFY(other.design->rtrEntered && !other.design->realTime && !other.design->trueTime);
+    QVERIFY(!other.design->parts);
+
+    // Version 2 with its parts reversed, and a character outside the BMP as an escaped pair.
+    QJsonObject parts;
+    for (qsizetype i = kPartsKeys.size() - 1; i >= 0; --i)
+        parts[kPartsKeys[i]] = QString::number(i);
+    QByteArray two = Json(With(With(SampleObject(), u"version"_s, 2), u"parts"_s, parts));
+    two.replace("\"parts\":{", "\"parts\":{\"diode\":\"\\ud83d\\ude42\",");
+    const DesignRead withParts = zelmarith::ReadDesign(two);
+    QVERIFY2(withParts.design, qPrintable(withParts.problem));
+    QVERIFY(withParts.design->parts);
+    for (qsizetype i = 0; i < kPartsKeys.size(); ++i)
+        QCOMPARE(withParts.design->parts->texts[std::size_t(i)], QString::number(i));
+    QCOMPARE(withParts.design->parts->diode, u"🙂"_s);
 }
 
 void DesignFileTest::roundTrip_data()
 {
-    QTest::addColumn<QString>("text");  // into EditU0 and EditR
-    QTest::newRow("plain") << u"12"_s;
-    QTest::newRow("empty") << QString();
-    QTest::newRow("quotes and backslashes") << u"\"1\\2\"/"_s;
-    QTest::newRow("control characters") << u"a\tb\nc\rd\u0001e\u001f\bf"_s;
-    QTest::newRow("Cyrillic and more") << u"Кп0 ≈ 0,1 µF 🙂"_s;
-    QTest::newRow("blanks kept") << u"  1,5  "_s;
-    QTest::newRow("a megabyte") << QString(1 << 20, u'7');
+    QTest::addColumn<QString>("text");    // into EditU0 and EditR, and the parts' first and last
+    QTest::addColumn<bool>("withParts");  // and their diode
+    for (const bool withParts : {false, true}) {
+        const char* what = withParts ? "with parts" : "without parts";
+        QTest::addRow("plain, %s", what) << u"12"_s << withParts;
+        QTest::addRow("empty, %s", what) << QString() << withParts;
+        QTest::addRow("quotes and backslashes, %s", what) << u"\"1\\2\"/"_s << withParts;
+        QTest::addRow("control characters, %s", what)
+            << u"a\tb\nc\rd\u0001e\u001f\bf"_s << withParts;
+        QTest::addRow("Cyrillic and more, %s", what) << u"Кп0 ≈ 0,1 µF 🙂"_s << withParts;
+        QTest::addRow("noncharacters, %s", what) << u"\uFFFE\uFFFF\U0010FFFF"_s << withParts;
+        QTest::addRow("blanks kept, %s", what) << u"  1,5  "_s << withParts;
+        QTest::addRow("a megabyte, %s", what) << QString(1 << 20, u'7') << withParts;
+    }
 }
 
 void DesignFileTest::roundTrip()
 {
     QFETCH(QString, text);
-    Design d = Sample();
+    QFETCH(bool, withParts);
+    Design d = withParts ? SampleWithParts() : Sample();
     d.entries[0] = text;
     d.editR = text;
+    if (withParts) {
+        d.parts->texts.front() = text;
+        d.parts->texts.back() = text;
+        d.parts->diode = text;
+    }
     d.separator = '.';
     const QByteArray first = zelmarith::WriteDesign(d);
     const DesignRead read = zelmarith::ReadDesign(first);
@@ -189,7 +354,7 @@ void DesignFileTest::brokenFiles_data()
     QTest::newRow("NUL in a key") << QByteArray(good).insert(10, '\0') << u""_s;
     QTest::newRow("NUL between members") << QByteArray(good).insert(2, '\0') << u"not JSON"_s;
     QTest::newRow("invalid UTF-8 in a text")
-        << QByteArray(kIssueExample).replace("\"kilo\"", "\"ki\xC3\x28lo\"") << u"not JSON"_s;
+        << QByteArray(kExampleFile).replace("\"kilo\"", "\"ki\xC3\x28lo\"") << u"not JSON"_s;
     QTest::newRow("deeply nested")
         << QByteArray(5000, '[') + QByteArray(5000, ']') << u"not JSON"_s;
     QRandomGenerator junk(12);
@@ -206,11 +371,11 @@ void DesignFileTest::brokenFiles_data()
                                << u"not a Zelmarith design"_s;
     QTest::newRow("another format")
         << Json(With(o, u"format"_s, u"zelmarith"_s)) << u"format: \"zelmarith\" is not"_s;
-    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(2), QJsonValue(1.5), QJsonValue(-1)})
+    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(3), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
             << Json(With(o, u"version"_s, v)) << u"is not supported"_s;
-    QTest::newRow("version as text") << Json(With(o, u"version"_s, u"1"_s))
-                                     << u"version: expected an integer, found a text"_s;
+    QTest::newRow("version as text")
+        << Json(With(o, u"version"_s, u"1"_s)) << u"version: expected an integer, found a text"_s;
     QTest::newRow("no version") << Json(With(o, u"version"_s, kRemove))
                                 << u"\"version\" is missing"_s;
 
@@ -232,7 +397,7 @@ void DesignFileTest::brokenFiles_data()
 
     // Wrong types for every member.
     const QList<QPair<QString, QJsonValue>> kinds = {
-        {u"a text"_s, QJsonValue(u"x"_s)},     {u"a number"_s, QJsonValue(1)},
+        {u"a text"_s, QJsonValue(u"x"_s)},      {u"a number"_s, QJsonValue(1)},
         {u"true or false"_s, QJsonValue(true)}, {u"null"_s, QJsonValue(QJsonValue::Null)},
         {u"a list"_s, QJsonArray{1}},           {u"an object"_s, QJsonObject{}}};
     for (const QString& path : RequiredPaths()) {
@@ -254,6 +419,56 @@ void DesignFileTest::brokenFiles_data()
     }
     QTest::newRow("results as a list") << Json(With(o, u"results"_s, QJsonArray{}))
                                        << u"results: expected an object, found a list"_s;
+
+    // The parts: only in version 2, and there whole.
+    const QJsonObject two = QJsonDocument::fromJson(kWrittenVersion2).object();
+    QTest::newRow("version 2 without parts")
+        << Json(With(two, u"parts"_s, kRemove)) << u"the design: the key \"parts\" is missing"_s;
+    QTest::newRow("parts in version 1")
+        << Json(With(two, u"version"_s, 1)) << u"parts: unknown key"_s;
+    QTest::newRow("parts as a list") << Json(With(two, u"parts"_s, QJsonArray{}))
+                                     << u"parts: expected an object, found a list"_s;
+    for (const QString& key : kPartsKeys + QStringList{u"diode"_s}) {
+        QTest::addRow("missing parts.%s", qPrintable(key))
+            << Json(With(two, u"parts."_s + key, kRemove))
+            << u"parts: the key \""_s + key + u"\" is missing"_s;
+        QTest::addRow("parts.%s as a number", qPrintable(key))
+            << Json(With(two, u"parts."_s + key, 1))
+            << u"parts."_s + key + u": expected a text, found a number"_s;
+    }
+    QTest::newRow("unknown key in parts")
+        << Json(With(two, u"parts.Extra"_s, u""_s)) << u"parts.Extra: unknown key"_s;
+    QTest::newRow("a key of the parts in the rectifier's texts")
+        << Json(With(two, u"rectifier.texts.U2n"_s, u""_s))
+        << u"rectifier.texts.U2n: unknown key"_s;
+
+    // Texts that are not Unicode: an escaped surrogate without its other half parses, but no
+    // save could write it back. A pair in its order is a character (readsKeysInAnyOrder).
+    const QList<QPair<QByteArray, QByteArray>> surrogates = {
+        {R"("1\ud8002")", "a lone high surrogate"},
+        {R"("\udc00")", "a lone low surrogate"},
+        {R"("12\uD800")", "a high surrogate at the end"},
+        {R"("\udc00\ud800")", "a pair the wrong way round"},
+        {R"("\ud800\ud800\udc00")", "two high surrogates"},
+    };
+    for (const auto& [text, what] : surrogates) {
+        QTest::addRow("EditU0: %s", what.constData())
+            << QByteArray(kWrittenVersion2).replace(R"("EditU0": "12")", "\"EditU0\": " + text)
+            << u"rectifier.texts.EditU0: the text is not valid Unicode"_s;
+        QTest::addRow("ComboBoxKC: %s", what.constData())
+            << QByteArray(kWrittenVersion1).replace(R"("nano")", text)
+            << u"filters.texts.ComboBoxKC: the text is not valid Unicode"_s;
+        QTest::addRow("parts.diode: %s", what.constData())
+            << QByteArray(kWrittenVersion2).replace(R"("1N5401")", text)
+            << u"parts.diode: the text is not valid Unicode"_s;
+    }
+    // UTF-8 that is not: a surrogate encoded, an overlong form, beyond U+10FFFF, cut short.
+    for (const QByteArray& bytes :
+         {QByteArray("\xED\xA0\x80"), QByteArray("\xC0\xAF"), QByteArray("\xF4\x90\x80\x80"),
+          QByteArray("\xE2\x82"), QByteArray("\xFF")})
+        QTest::addRow("raw bytes %s in a text", bytes.toHex(' ').constData())
+            << QByteArray(kWrittenVersion2).replace("1N5401", "1N" + bytes + "5401")
+            << u"not JSON"_s;
 
     // Indices and the separator out of their ranges.
     const QList<QPair<QString, double>> indices = {
@@ -317,6 +532,13 @@ void DesignFileTest::files_data()
     QTest::newRow("over 16 MB") << u"big"_s << u"larger than 16 MB (16777217 bytes)"_s;
     QTest::newRow("exactly 16 MB") << u"limit"_s << QString();
     QTest::newRow("good") << u"good"_s << QString();
+    // Never opened for reading: a pipe would wait there for a writer.
+    QTest::newRow("a named pipe") << u"fifo"_s << u"this is a named pipe, not a regular file"_s;
+    QTest::newRow("a link to a named pipe")
+        << u"link to fifo"_s << u"this is a named pipe, not a regular file"_s;
+    QTest::newRow("a device") << u"/dev/null"_s << u"this is a device, not a regular file"_s;
+    QTest::newRow("a socket") << u"socket"_s << u"this is a socket, not a regular file"_s;
+    QTest::newRow("a link to a good file") << u"link to good"_s << QString();
 }
 
 void DesignFileTest::files()
@@ -324,10 +546,29 @@ void DesignFileTest::files()
     QFETCH(QString, kind);
     QFETCH(QString, problem);
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"a.zelmarith"_s);
+    QString path = dir.filePath(u"a.zelmarith"_s);
     const QByteArray good = zelmarith::WriteDesign(Sample());
+    const QByteArray name = QFile::encodeName(path);
+    int listening = -1;
+    if (kind.startsWith(u"link to "_s)) {
+        kind = kind.mid(8);
+        path = dir.filePath(u"link.zelmarith"_s);
+        QVERIFY(QFile::link(dir.filePath(u"a.zelmarith"_s), path));
+    }
     if (kind == u"folder"_s) {
         QVERIFY(QDir(dir.path()).mkdir(u"a.zelmarith"_s));
+    } else if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"socket"_s) {
+        listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(std::size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+        QCOMPARE(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        QCOMPARE(::listen(listening, 1), 0);
+    } else if (kind.startsWith(u'/')) {
+        path = kind;
     } else if (kind != u"missing"_s) {
         QByteArray bytes = good;
         if (kind == u"big"_s || kind == u"limit"_s)  // good JSON padded with blanks
@@ -337,7 +578,21 @@ void DesignFileTest::files()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(bytes), bytes.size());
     }
-    const DesignRead read = zelmarith::ReadDesignFile(path);
+
+    // Read on a thread of its own, so that a read stuck on a pipe fails the test, not hangs it:
+    // a writer that comes and goes lets the read end.
+    std::promise<DesignRead> promise;
+    std::future<DesignRead> future = promise.get_future();
+    std::thread reader([&] { promise.set_value(zelmarith::ReadDesignFile(path)); });
+    const bool stuck = future.wait_for(std::chrono::seconds(10)) != std::future_status::ready;
+    if (stuck)
+        ::close(::open(name.constData(), O_WRONLY));
+    reader.join();
+    if (listening >= 0)
+        ::close(listening);
+    QVERIFY2(!stuck, "the read waited on the file");
+
+    const DesignRead read = future.get();
     if (problem.isEmpty()) {
         QVERIFY2(read.design, qPrintable(read.problem));
         QVERIFY(read.design->sameInputs(Sample()));

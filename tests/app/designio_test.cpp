@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/designfile.h"
 #include "app/designio.h"
@@ -265,7 +266,7 @@ void DesignIoTest::opensWithOneRun()
 
 void DesignIoTest::badFileChangesNothing_data()
 {
-    QTest::addColumn<QByteArray>("bytes");  // "-" for no file at all
+    QTest::addColumn<QByteArray>("bytes");  // "-" for no file at all, "|" for a named pipe
     QTest::addColumn<QString>("problem");
     const QByteArray good = zelmarith::WriteDesign(SampleDesign(','));
     QTest::newRow("missing") << QByteArray("-") << u"does not exist"_s;
@@ -277,6 +278,8 @@ void DesignIoTest::badFileChangesNothing_data()
         << QByteArray(good).replace("\"scheme\": 0", "\"scheme\": 9") << u"out of range"_s;
     QTest::newRow("an entry missing")
         << QByteArray(good).replace("\"EditF\"", "\"EditG\"") << u"\"EditF\" is missing"_s;
+    QTest::newRow("a named pipe") << QByteArray("|")
+                                  << u"this is a named pipe, not a regular file"_s;
     QTest::newRow("over 16 MB") << good + QByteArray(zelmarith::kMaxDesignFileSize, ' ')
                                 << u"larger than 16 MB"_s;
 }
@@ -290,7 +293,9 @@ void DesignIoTest::badFileChangesNothing()
     Form1->setDesignPath(u"/somewhere/else.zelmarith"_s);
     const QStringList before = Snapshot(*Form1, *PagesDlg1);
     const QString path = dir_->filePath(u"bad file.zelmarith"_s);
-    if (bytes != "-")
+    if (bytes == "|")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (bytes != "-")
         WriteAll(path, bytes);
 
     Form1->resetRunCounters();
@@ -374,8 +379,7 @@ void DesignIoTest::menuKeys_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("dialog");  // the dialog the key opens
     QTest::newRow("Open") << u"Open1"_s << QKeySequence(u"Ctrl+O"_s) << u"open"_s;
-    QTest::newRow("Save, the first time")
-        << u"Save1"_s << QKeySequence(u"Ctrl+S"_s) << u"save"_s;
+    QTest::newRow("Save, the first time") << u"Save1"_s << QKeySequence(u"Ctrl+S"_s) << u"save"_s;
     QTest::newRow("Save As") << u"SaveAs1"_s << QKeySequence(u"Ctrl+Shift+S"_s) << u"save"_s;
     QTest::newRow("Print") << u"Print1"_s << QKeySequence(u"Ctrl+P"_s) << u"print"_s;
 }

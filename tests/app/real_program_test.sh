@@ -413,4 +413,24 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null
 app_pid=
 
+# 7. A named pipe on the command line: refused without being opened for reading (open() would
+# wait for a writer), so the window comes up, with the box about the file (its text is checked
+# in designio_test), and the program goes on.
+step "run 7: zelmarith PIPE.zelmarith"
+mkfifo "$work/pipe.zelmarith"
+"$program" "$work/pipe.zelmarith" >"$work/program.log" 2>&1 &
+app_pid=$!
+poll 10 "a named pipe on the command line gave no box" window_shown Zelmarith
+poll 10 "the main window did not come up with the box about a pipe" window_shown 'Zelmarith 1\.0b'
+box=$(window_named Zelmarith)
+import -window "$box" "$out/pipe-design-box.png" && echo "   screenshot: $out/pipe-design-box.png"
+xdotool windowactivate --sync "$box" 2>/dev/null || true
+xdotool key Return
+poll 5 "Enter did not close the box about a pipe" window_not_shown Zelmarith
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the box about a pipe"
+window_shown 'Zelmarith 1\.0b' || fail "the main window went after the box about a pipe"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null
+app_pid=
+
 echo "PASS"
