@@ -91,8 +91,9 @@ inline std::string RunNotValid(const char* name, const char* unit, double v, boo
 
 inline std::string OutsideModel(const char* name, double v, char separator)
 {
-    return "Схема з такими деталями поза моделлю: " + std::string(name) + " = " +
-           Number(v, separator);
+    const std::string what =
+        std::isfinite(v) ? " = " + Number(v, separator) : std::string(" не є скінченним числом");
+    return "Схема з такими деталями поза моделлю: " + std::string(name) + what;
 }
 
 inline std::string FiguresOutsideRange()
