@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Parts as built: the whole as-built check (the check with the parts' corners, the exact lowest
+// output at the low corner, the ratings), as the parts page makes it on every change, with and
+// without the waveforms the plots take; and the suggestion, as a button press makes it. At
+// the main window's initial design of each circuit, and at the slowest design of a sweep over
+// the range (U0 5..300 V, I0 0.05..10 A, Kp0 0.005..0.3, each circuit), named in the label.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "fakes/rectifier_fake.h"
+#include "numfield/numfield.h"
+#include "parts/parts.h"
+#include "rectifier/rectifier.h"
+
+namespace {
+
+using namespace zelmarith;
+
+struct Design {
+    Circuit circuit;
+    RunDesign run;
+    std::string label;
+};
+
+// The run the calculation makes of the window's entries with U0, I0 and Kp0 typed.
+Design Run(int scheme, const char* U0 = "12", const char* I0 = "1", const char* Kp0 = "0,1")
+{
+    SetDecimalSeparator(',');
+    fake::FakeRectifierView view;
+    view.logging = false;
+    view.controls.scheme = scheme;
+    view.setText(RectifierField::EditU0, U0);
+    view.setText(RectifierField::EditI0, I0);
+    view.setText(RectifierField::EditKp0, Kp0);
+    view.run();
+    const RectifierQuantities& q = CurrentRectifierQuantities();
+    RunDesign r;
+    r.given = Given::Ripple;
+    r.U0 = q.U0;
+    r.I0 = q.I0;
+    r.Kp0 = q.Kp0;
+    r.C0uF = q.C0;
+    r.Rn = q.Rn;
+    r.F = q.F;
+    r.DUpr = q.DUpr;
+    r.U2hh = q.U2hh;
+    r.Rtr = q.Rtr;
+    char label[96];
+    std::snprintf(label, sizeof label, "circuit %d, U0 %s V, I0 %s A, Kp0 %s", scheme, U0, I0, Kp0);
+    return {CircuitFromIndex(scheme), r, label};
+}
+
+Suggestion Suggest(const Design& d)
+{
+    return SuggestParts(d.circuit, d.run, 10, 20, {d.run.DUpr, 0});
+}
+
+double Seconds(auto&& f, int repeat)
+{
+    auto now = [] {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec + 1e-9 * t.tv_nsec;
+    };
+    double best = 1e30;
+    for (int r = 0; r < repeat; ++r) {
+        const double t0 = now();
+        f();
+        best = std::min(best, now() - t0);
+    }
+    return best;
+}
+
+// The slowest design of the sweep for the as-built check (suggest = false) or the suggestion,
+// with the suggested parts.
+struct Slowest {
+    Design design;
+    Parts parts;
+};
+const Slowest& Worst(bool suggest)
+{
+    static Slowest worst[2];
+    static bool swept = false;
+    if (!swept) {
+        swept = true;
+        double slowest[2] = {0, 0};
+        for (int c = 0; c < 4; ++c)
+            for (const char* U0 : {"5", "12", "48", "300"})
+                for (const char* I0 : {"0,05", "1", "10"})
+                    for (const char* Kp0 : {"0,005", "0,05", "0,3"}) {
+                        const Design d = Run(c, U0, I0, Kp0);
+                        const Suggestion s = Suggest(d);
+                        if (s.status != Suggestion::Status::Made)
+                            continue;
+                        const double t[2] = {
+                            Seconds([&] { BuildAsBuilt(d.circuit, d.run, s.parts); }, 3),
+                            Seconds([&] { Suggest(d); }, 2)};
+                        for (int k = 0; k < 2; ++k)
+                            if (t[k] > slowest[k]) {
+                                slowest[k] = t[k];
+                                worst[k] = {d, s.parts};
+                            }
+                    }
+    }
+    return worst[suggest ? 1 : 0];
+}
+
+void BM_AsBuilt(benchmark::State& state)
+{
+    const Design d = Run(static_cast<int>(state.range(0)));
+    const Parts parts = Suggest(d).parts;
+    const int samples = static_cast<int>(state.range(1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildAsBuilt(d.circuit, d.run, parts, ',', samples).vTroughLow);
+}
+BENCHMARK(BM_AsBuilt)->ArgsProduct({{0, 1, 2, 3}, {0, 100}})->Unit(benchmark::kMicrosecond);
+
+void BM_Suggest(benchmark::State& state)
+{
+    const Design d = Run(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Suggest(d).S);
+}
+BENCHMARK(BM_Suggest)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_AsBuiltWorstOfSweep(benchmark::State& state)
+{
+    const Slowest& w = Worst(false);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildAsBuilt(w.design.circuit, w.design.run, w.parts).vTroughLow);
+    state.SetLabel(w.design.label);
+}
+BENCHMARK(BM_AsBuiltWorstOfSweep)->Unit(benchmark::kMicrosecond);
+
+void BM_SuggestWorstOfSweep(benchmark::State& state)
+{
+    const Slowest& w = Worst(true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Suggest(w.design).S);
+    state.SetLabel(w.design.label);
+}
+BENCHMARK(BM_SuggestWorstOfSweep)->Unit(benchmark::kMillisecond);
+
+}  // namespace

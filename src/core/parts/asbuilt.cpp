@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design as built: the check's circuit model with the parts' figures, and the ratings.
+#include <cmath>
+#include <numbers>
+
+#include "parts/asbuilt_p.h"
+#include "parts/parts.h"
+#include "parts/texts_p.h"
+#include "simulation/steady.h"
+
+namespace zelmarith {
+
+namespace {
+
+constexpr double kDiodeDerating = 0.8;  // IF(AV) for a capacitive load
+
+const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+
+bool AllFinite(const SimulationFigures& f)
+{
+    const double all[] = {f.U0,        f.ripplePP,    f.Kp,         f.diodePeak,    f.diodeMean,
+                          f.diodeRms,  f.reversePeak, f.windingRms, f.capacitorRms, f.VA,
+                          f.surgePeak, f.U0min,       f.Kpmax,      f.U0max,        f.reverseMax};
+    for (double v : all)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+OutputCheck Output(double asked, double asBuilt)
+{
+    OutputCheck c;
+    c.asked = asked;
+    c.asBuilt = asBuilt;
+    if (asked != 0) {
+        const double percent = (asBuilt - asked) / asked * 100;
+        if (std::isfinite(percent)) {
+            c.deviationPercent = percent;
+            c.within = std::abs(percent) <= kOutputTolerancePercent;
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
+namespace parts {
+
+int Windings(Circuit circuit) { return circuit == Circuit::TwoPhase ? 2 : 1; }
+
+double CapacitorNoLoad(double U2hh) { return std::numbers::sqrt2 * 1.1 * U2hh; }
+
+double ReverseNoLoad(Circuit circuit, double U2hh)
+{
+    return (circuit == Circuit::Bridge ? 1 : 2) * std::numbers::sqrt2 * 1.1 * U2hh;
+}
+
+double TransformerRequired(Circuit circuit, double U2n, double windingRms)
+{
+    return Windings(circuit) * U2n * windingRms;
+}
+
+void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
+{
+    const SimulationFigures& f = a.check.figures;
+    const double margin = 1 + p.margin / 100;
+    a.capacitorVoltage = MakeRating(a.capacitorNoLoad * margin, p.UC);
+    a.capacitorRipple.reset();
+    if (p.IC)
+        a.capacitorRipple = MakeRating(f.capacitorRms, *p.IC);
+    a.diodeReverse = MakeRating(a.reverseNoLoad * margin, p.VRRM);
+    a.diodeMean = MakeRating(f.diodeMean / kDiodeDerating, p.IFAV);
+    a.diodeSurge = MakeRating(f.surgePeak, p.IFSM);
+    a.transformer = MakeRating(TransformerRequired(circuit, p.U2n, f.windingRms), p.S);
+    a.windingRatedCurrent = p.S / (Windings(circuit) * p.U2n);
+}
+
+}  // namespace parts
+
+Rating MakeRating(double required, double rated)
+{
+    Rating r;
+    r.required = required;
+    r.rated = rated;
+    r.met = rated >= required;
+    if (!r.met)
+        r.shortByPercent = (required - rated) / required * 100;
+    return r;
+}
+
+bool AsBuilt::allMet() const
+{
+    return capacitorVoltage.met && (!capacitorRipple || capacitorRipple->met) && diodeReverse.met &&
+           diodeMean.met && diodeSurge.met && transformer.met;
+}
+
+SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, const Parts& p,
+                                       DiodeForward forward)
+{
+    const double r = p.reg / 100;
+    const double Rw = parts::Windings(circuit) * r * p.U2n * p.U2n / p.S;
+    const int inSeries = circuit == Circuit::Bridge ? 2 : 1;
+    return {p.U2n * (1 + r), Rw + inSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
+}
+
+AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
+                     int samplesPerPeriod)
+{
+    AsBuilt a;
+    if (const auto error = ValidateParts(p, separator)) {
+        a.error = *error;
+        return a;
+    }
+    struct RunItem {
+        const char* name;
+        const char* unit;
+        double value;
+        bool positive;
+    };
+    const RunItem runItems[] = {{"U0", "В", run.U0, false},
+                                {"Kp0", "", run.Kp0, false},
+                                {"DUpr", "В", run.DUpr, false},
+                                {"Rn", "Ом", run.Rn, true},
+                                {"F", "Гц", run.F, true}};
+    for (const RunItem& it : runItems)
+        if (!std::isfinite(it.value) || (it.positive && !(it.value > 0))) {
+            a.error = {std::nullopt, texts::RunNotValid(it.name, it.unit, it.value,
+                                                        std::isfinite(it.value), separator)};
+            return a;
+        }
+
+    a.forward = ForwardModel(p, run.DUpr);
+    a.parameters = AsBuiltParameters(circuit, run, p, a.forward);
+    a.corners = CornerFactors{0.9, 1.1, 1 - p.tol / 100};
+    a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
+    if (!a.check.ok) {
+        const int i = static_cast<int>(a.check.error.parameter);
+        a.error = {std::nullopt,
+                   texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
+        return a;
+    }
+    SimulationParameters low = a.parameters;
+    low.U2hh *= a.corners.mainsLow;
+    low.C0uF *= a.corners.capacitanceLow;
+    a.vTroughLow = LowestOutput(circuit, low);
+    a.capacitorNoLoad = parts::CapacitorNoLoad(a.parameters.U2hh);
+    a.reverseNoLoad = parts::ReverseNoLoad(circuit, a.parameters.U2hh);
+    if (!AllFinite(a.check.figures) || !std::isfinite(a.vTroughLow) ||
+        !std::isfinite(a.reverseNoLoad)) {
+        a.error = {std::nullopt, texts::FiguresOutsideRange()};
+        return a;
+    }
+    parts::Rate(circuit, p, a);
+    a.U0 = Output(run.U0, a.check.figures.U0);
+    a.Kp = Output(run.Kp0, a.check.figures.Kp);
+    a.ok = true;
+    return a;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the as-built check and the suggestion share, so that both judge the parts alike.
+#include "parts/parts.h"
+
+namespace zelmarith::parts {
+
+// Windings the secondary's rating is shared by: 2 in the two-phase circuit, else 1.
+int Windings(Circuit circuit);
+// √2·1.1·U2hh: a capacitor at high mains with the load removed, the diode's drop taken as 0.
+double CapacitorNoLoad(double U2hh);
+// m·√2·1.1·U2hh, m = 1 in the bridge and 2 otherwise: a diode's reverse voltage likewise.
+double ReverseNoLoad(Circuit circuit, double U2hh);
+// The VA the winding's current asks of a transformer of rated voltage U2n.
+double TransformerRequired(Circuit circuit, double U2n, double windingRms);
+// Every rating of `a` (figures, capacitorNoLoad and reverseNoLoad already in it).
+void Rate(Circuit circuit, const Parts& p, AsBuilt& a);
+
+}  // namespace zelmarith::parts

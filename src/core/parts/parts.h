@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Parts you can buy: the entries read as numbers, the built-in diodes, the design as built with
+// them (the check's circuit model with the parts' figures), every stress against its rating,
+// and the parts suggested for a run's design.
+//
+// The as-built model: U2hh = U2n·(1 + reg/100); the winding resistance
+// Rw = (reg/100)·U2n²/S (two-phase: each half, rated S/2, 2·(reg/100)·U2n²/S); the diode
+// VF = VT0 + rT·IF from two datasheet points, or VT0 = the run's DUpr and rT = 0 from one or
+// none; Rtr = Rw + k·rT (k = 2 in the bridge, where two diodes conduct in series);
+// DUpr = VT0; C0uF = C; Rn and F from the run. Corners: the emf ±10 %, C at 1 − tol/100 low.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parts/entries.h"
+#include "rectifier/circuit.h"
+#include "simulation/simulate.h"
+
+namespace zelmarith {
+
+// ---- The built-in diodes ----
+
+struct DiodePart {
+    const char* name;
+    double VRRM;   // V
+    double IFAV;   // A
+    double IFSM;   // A
+    int points;    // datasheet forward points given: 1 or 2
+    double IF[2];  // A
+    double VF[2];  // V, maximum at 25 °C
+    bool schottky;
+};
+
+// 1N4001…1N4007, 1N5400…1N5408, 1N5817…1N5819, 1N5820…1N5822, in this order.
+std::span<const DiodePart> BuiltInDiodes();
+const DiodePart* FindDiode(std::string_view name);
+
+// ---- The parts as numbers ----
+
+struct DiodeForward {
+    double VT0 = 0;  // threshold, V
+    double rT = 0;   // slope, Ω
+};
+
+struct Parts {
+    double U2n = 0;   // rated secondary voltage at rated load, V rms (two-phase: each half)
+    double S = 0;     // rated power of the whole secondary, VA
+    double reg = 0;   // regulation, %
+    double C0uF = 0;  // µF (each of the doubler's two)
+    double tol = 0;   // capacitance tolerance, %
+    double UC = 0;    // capacitor's rated voltage, V
+    std::optional<double> IC;  // capacitor's rated ripple current, A rms
+    double VRRM = 0;           // V
+    double IFAV = 0;           // A
+    double IFSM = 0;           // A
+    int points = 0;            // forward points given: 0, 1 or 2
+    double IF[2] = {0, 0};     // A
+    double VF[2] = {0, 0};     // V
+    double margin = 0;         // for the voltage ratings, %
+};
+
+// What is wrong with an entry: the entry (none for the picked diode's name or a run quantity)
+// and a sentence for the window that names it and its value, in Ukrainian, such as
+// "U2n = 0 В: має бути додатним числом".
+struct PartsError {
+    std::optional<PartsEntry> entry;
+    std::string message;
+};
+
+struct PartsReading {
+    bool ok = false;
+    Parts parts;
+    PartsError error;  // when !ok: the first bad entry in the page's order
+};
+
+// Reads every entry with the program's number rules and `separator` (',' or '.'), and checks
+// the parts as ValidateParts does. A diode picked by name (texts.diode) takes its figures from
+// the built-in table; the diode's typed entries are then not read.
+PartsReading ReadParts(const PartsTexts& texts, char separator);
+
+// The first thing wrong with the parts, if any: every figure positive and finite, the tolerance
+// below 100 %, the forward points' currents increasing and their VT0, rT not negative.
+// `separator` writes the values in the message.
+std::optional<PartsError> ValidateParts(const Parts& parts, char separator);
+
+// The figures the built-in diode `d` puts into the page's diode entries, with `separator`.
+void PutDiode(PartsTexts& texts, const DiodePart& d, char separator);
+void PutDiode(Parts& parts, const DiodePart& d);
+
+// The forward model of the parts: two points give the line through them, fewer the run's drop.
+DiodeForward ForwardModel(const Parts& parts, double runDUpr);
+
+// ---- The design as built ----
+
+// The run's quantities: U0, I0, Kp0 as asked (Kp0 as the method gave it when C is given), C0
+// as the run left it, Rn, F and DUpr; U2hh and Rtr of the run for the suggestion's exact design.
+struct RunDesign {
+    Given given = Given::Ripple;
+    double U0 = 0, I0 = 0, Kp0 = 0;
+    double C0uF = 0;  // µF
+    double Rn = 0, F = 0, DUpr = 0;
+    double U2hh = 0, Rtr = 0;  // used by SuggestParts only
+};
+
+// A rating: met when rated >= required.
+struct Rating {
+    double required = 0;
+    double rated = 0;
+    bool met = true;
+    double shortByPercent = 0;  // (required − rated)/required·100 when not met, else 0
+};
+Rating MakeRating(double required, double rated);
+
+// An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 %.
+struct OutputCheck {
+    double asked = 0;
+    double asBuilt = 0;
+    std::optional<double> deviationPercent;  // none when asked is 0
+    bool within = true;
+};
+inline constexpr double kOutputTolerancePercent = 5;
+
+struct AsBuilt {
+    bool ok = false;
+    PartsError error;  // when !ok
+
+    DiodeForward forward;
+    SimulationParameters parameters{};  // U2hh, Rtr, DUpr, C0uF, Rn, F as built
+    CornerFactors corners;
+    SimulationResult check;  // figures (and waveforms when asked) of the design as built
+    double vTroughLow = 0;   // lowest instantaneous output at the low corner, V
+
+    double capacitorNoLoad = 0;  // √2·1.1·U2hh, V
+    double reverseNoLoad = 0;    // m·√2·1.1·U2hh (m = 1 bridge, 2 otherwise), V
+
+    Rating capacitorVoltage;                // capacitorNoLoad·(1 + margin) against UC
+    std::optional<Rating> capacitorRipple;  // capacitorRms against IC, when IC is given
+    Rating diodeReverse;                    // reverseNoLoad·(1 + margin) against VRRM
+    Rating diodeMean;                       // diodeMean/0.8 against IF(AV)
+    Rating diodeSurge;                      // surgePeak against IFSM
+    Rating transformer;                     // U2n·windingRms (two-phase ·2), VA, against S
+    double windingRatedCurrent = 0;         // S/U2n (two-phase S/(2·U2n)), A
+
+    OutputCheck U0;
+    OutputCheck Kp;
+
+    // Every rating met (the outputs are not ratings).
+    bool allMet() const;
+};
+
+// The whole as-built check of a run's design with the parts. Bad parts or run quantities give
+// !ok with the error; never NaN. samplesPerPeriod: waveforms for the plots (0: none).
+AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& parts,
+                     char separator = ',', int samplesPerPeriod = 0);
+
+// The parts as built into the check's parameters (no test of the parts).
+SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
+                                       DiodeForward forward);
+
+// ---- The suggestion ----
+
+std::span<const double> StandardSecondaryVoltages();  // V
+std::span<const double> StandardPowers();             // VA
+std::span<const double> StandardCapacitorVoltages();  // V
+// The smallest E12 value >= uF from 1 µF to 1 F (values within 1e-9 of one take it); none
+// beyond 1 F.
+std::optional<double> E12AtLeast(double uF);
+
+struct Candidate {
+    double U2n = 0, S = 0;
+    double U0 = 0, Kp = 0, U0min = 0;  // as built
+    double loadPercent = 0;            // windingRms in % of the rated current
+};
+
+struct Suggestion {
+    enum class Status {
+        Made,
+        BadInput,                // the run or reg/margin outside the model (message)
+        CapacitanceBeyondRange,  // the starting capacitor is beyond 1 F
+        NoVoltage,               // no standard voltage has a standard power that carries it
+        NoCapacitor,             // no E12 value up to 1 F gives Kp <= Kp0
+        NoPower,                 // no standard power carries the final capacitor's current
+    };
+    Status status = Status::BadInput;
+    std::string message;             // why, in Ukrainian, when not made
+    std::vector<std::string> notes;  // when made: what the window says beside it (in Ukrainian)
+
+    double U2n = 0, S = 0, C0uF = 0;
+    std::optional<double> UC;          // none: above the series' 500 V
+    const DiodePart* diode = nullptr;  // none: no silicon rectifier of the table meets
+    bool reached = true;   // false: no standard voltage gives the asked U0 (the highest taken)
+    double startC0uF = 0;  // the starting capacitor C_a
+
+    std::vector<Candidate> candidates;  // up to five, ascending in voltage
+    int chosen = -1;                    // index of the suggested transformer in candidates
+
+    // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC, the
+    // diode's figures (when none meets, the table's last silicon rectifier, so that the
+    // ratings show how short it is; when no UC, the series' 500 V likewise).
+    Parts parts;
+    AsBuilt asBuilt;  // of those parts
+};
+
+// The suggestion for a run's design: the diode's drop is `forward` (the run's DUpr with rT = 0
+// for the silicon parts suggested), with the entered regulation and margin.
+Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, double margin,
+                        DiodeForward forward, char separator = ',');
+
+}  // namespace zelmarith

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/trough_p.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "simulation/figures_p.h"
+#include "simulation/steady.h"
+
+namespace zelmarith {
+
+using namespace simulation;
+
+namespace simulation {
+
+double Trough(const Model& m, const SteadyState& st)
+{
+    double lowest = HUGE_VAL;
+    for (const Segment& s : st.segments) {
+        const Wave v = m.states() == 2 ? s.x[0] + s.x[1] : s.x[0];
+        const Rates& r = s.rates;
+        const double v0 = Value(v, r, 0), vL = Value(v, r, s.L);
+        lowest = std::min({lowest, v0, vL});
+        // A minimum inside: v' enters v' > 0. Its root is bracketed by Scan and refined by
+        // Newton's steps to the rounding of θ; v is flat there, so its value is exact.
+        const Wave d = Derivative(v, r);
+        if (d.z == Complex(0, 0) && (d.k[0] == 0 || d.k[1] == 0))
+            continue;  // a constant or a single exponential: monotone
+        auto visit = [&](double x) {
+            lowest = std::min(lowest, Value(v, r, x));
+            return false;
+        };
+        Scan(d, r, 0, s.L, Value(d, r, 0), Value(d, r, s.L), visit);
+    }
+    return std::max(0.0, lowest);  // v >= 0: no rounding below
+}
+
+}  // namespace simulation
+
+SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters& parameters)
+{
+    SimulationResult result;
+    if (const auto error = ValidateParameters(parameters)) {
+        result.error = *error;
+        return result;
+    }
+    result.ok = true;
+    const Scales sc = ScalesOf(circuit, parameters);
+    result.conducts = sc.model.sourcePeak() > 0;
+    if (result.conducts) {
+        SteadyState st;
+        SolveSteadyState(sc.model, nullptr, st);
+        Figures(sc.model, st, result.figures, sc, parameters.U2hh);
+    } else {
+        result.figures.reversePeak = ToDouble(sc.volts * IdleReverse(sc.model));
+    }
+    return result;
+}
+
+double LowestOutput(Circuit circuit, const SimulationParameters& parameters)
+{
+    if (ValidateParameters(parameters))
+        return 0;
+    const Scales sc = ScalesOf(circuit, parameters);
+    if (!(sc.model.sourcePeak() > 0))
+        return 0;
+    SteadyState st;
+    SolveSteadyState(sc.model, nullptr, st);
+    return ToDouble(sc.volts * Trough(sc.model, st));
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The asbuilt and suggest kinds of the case runner: the design as built with parts, and the
+// parts suggested for a run's design, without a window.
+//   {"kind":"asbuilt","scheme":2,"mode":1,
+//    "run":{"U0":12,"I0":1,"Kp0":0.1,"C0uF":2000.002,"Rn":12,"F":50,"DUpr":1.0},
+//    "transformer":{"U2n":12,"S":20,"reg":10},"capacitor":{"C0uF":2200,"tol":20,"UC":25,"IC":null},
+//    "diode":{"VRRM":1000,"IFAV":1,"IFSM":30,"VF":[[1,1.1]]} or "1N4007","margin":20}
+//     -> {"parameters":{"U2hh",...,"F"},"figures":{the 15 of simulate,"vTroughLow"},
+//         "stress":{"capacitorNoLoad","reverseNoLoad"},"ratings":{"capacitorVoltage":
+//         {"required","rated","met"},"capacitorRipple" or null,"diodeReverse","diodeMean",
+//         "diodeSurge","transformer"}}
+//   {"kind":"suggest","scheme":2,"mode":1,"run":{... and "U2hh","Rtr"},"reg":10,"margin":20}
+//     -> {"transformer":{"U2n","S"},"capacitor":{"C0uF","UC"},"diode":"1N5401" or null,
+//         "reached":true,"candidates":[{"U2n","S","U0","Kp","U0min","load"},...],
+//         "asbuilt":{as above, for the suggested parts}}
+// Numbers with 17 significant digits; {"error":"..."} for bad parts (the window's Ukrainian
+// sentence), a suggestion that cannot be made, or a malformed case.
+#include <QJsonObject>
+#include <string>
+
+namespace zelmarith::cases {
+
+std::string AsBuiltCase(const QJsonObject& o);
+std::string SuggestCase(const QJsonObject& o);
+
+}  // namespace zelmarith::cases
