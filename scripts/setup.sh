@@ -19,8 +19,9 @@ packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-c
 # separator tests compile a locale from, and the test of the real program under a virtual X
 # server with a small window manager, read through the accessibility bus as a screen reader
 # does (a session bus, AT-SPI and its Python binding); the printed report read back from PDF;
-# the Debian package built, unpacked and its metadata validated.
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core python3-pyatspi poppler-utils dpkg-dev file appstream desktop-file-utils shared-mime-info"
+# the Debian package built, unpacked and its metadata validated; the SPICE netlists run by
+# ngspice.
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core python3-pyatspi poppler-utils dpkg-dev file appstream desktop-file-utils shared-mime-info ngspice"
 [ "$what" = test ] && packages="$packages $test_packages"
 # Without a display the program starts on a virtual one.
 if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include "arith/errors.h"
+#include "case_runner/netlist_case.h"
 #include "case_runner/simulate_case.h"
 #include "numfield/numfield.h"
 #include "rectifier/rectifier.h"
@@ -244,6 +245,8 @@ std::string HandleCaseLine(const std::string& line, const RectifierDriver& recti
             return Rectifier(o, rectifier);
         if (kind == "simulate")
             return SimulateCase(o);
+        if (kind == "netlist")
+            return NetlistCase(o);
         if (kind == "simcheck")
             return SimCheck(o, simcheck);
         if (kind == "rcfilter")

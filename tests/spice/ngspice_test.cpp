@@ -153,7 +153,10 @@ TEST_F(NgspiceTest, AgreesWithTheEngine)
         d.circuit = c.circuit;
         d.p = c.p;
         d.rT = c.rT;
-        d.title = c.name;
+        // text that SPICE would read, were it to leave its comment lines
+        d.title = std::string(c.name) + " — Блок живлення\n.end\n+ 1 ; $ *#quit";
+        d.inputLines = {"U2hh = 12 В", ".tran 1 2\r\n.end", "*#quit"};
+        d.date = "2025-01-31";
         const SpiceMeasures m = Simulate(c.name, d);
         const SimulationResult engine = SimulateRectifier(c.circuit, c.p, 0);
         for (const SpiceComparison& row : CompareWithEngine(engine.figures, m)) {
