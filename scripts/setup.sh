@@ -19,7 +19,8 @@ packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-c
 # separator tests compile a locale from, and the test of the real program under a virtual X
 # server with a small window manager, read through the accessibility bus as a screen reader
 # does (a session bus, AT-SPI and its Python binding); the printed report read back from PDF;
-# the Debian package built, unpacked and its metadata validated.
+# the Debian package built, unpacked, checked by lintian and its metadata validated; the SPICE
+# netlists run by ngspice.
 test_packages="libgtest-dev libbenchmark-dev clang clang-format libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core python3-pyatspi poppler-utils dpkg-dev file appstream desktop-file-utils shared-mime-info lintian ngspice"
 [ "$what" = test ] && packages="$packages $test_packages"
 # Without a display the program starts on a virtual one.

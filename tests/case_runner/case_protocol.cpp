@@ -18,6 +18,7 @@
 
 #include "arith/errors.h"
 #include "case_runner/parts_case.h"
+#include "case_runner/netlist_case.h"
 #include "case_runner/simulate_case.h"
 #include "numfield/numfield.h"
 #include "rectifier/rectifier.h"
@@ -249,6 +250,8 @@ std::string HandleCaseLine(const std::string& line, const RectifierDriver& recti
             return AsBuiltCase(o);
         if (kind == "suggest")
             return SuggestCase(o);
+        if (kind == "netlist")
+            return NetlistCase(o);
         if (kind == "simcheck")
             return SimCheck(o, simcheck);
         if (kind == "rcfilter")

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The check's waveforms for a spreadsheet: RFC 4180 CSV (CRLF line ends, a header row, ","
+// between fields, a field quoted only when it must be), time in ms, "." decimal marks.
+#include <string>
+#include <string_view>
+
+#include "simulation/simulate.h"
+
+namespace zelmarith {
+
+// The header row's fields, in the order of the columns.
+inline constexpr const char* kWaveformsCsvHeader[] = {"time, ms", "output voltage, V",
+                                                      "diode current, A", "winding current, A"};
+
+// One row per sample of the waveforms (2·N + 1 of them over two periods), each number the
+// shortest text that reads back as the same double.
+std::string WaveformsCsv(const SimulationWaveforms& waveforms);
+
+// A field as RFC 4180 writes it: in double quotes, with its quotes doubled, when it holds a
+// ",", a quote, CR or LF.
+std::string CsvField(std::string_view text);
+
+}  // namespace zelmarith
