@@ -9,13 +9,10 @@
 #include <QWindow>
 
 #include "numfield/numfield.h"
-#include "rectifier/tform1.h"
 #include "simulation/checkwindowloader.h"
 #include "widgets/placement.h"
 
 using namespace Qt::StringLiterals;
-
-CheckWindowController* SimulationCheck1 = nullptr;
 
 namespace {
 
@@ -24,10 +21,10 @@ constexpr int kSamplesPerPeriod = 200;
 
 }  // namespace
 
-CheckWindowController::CheckWindowController(TForm1* form, QObject* parent)
-    : QObject(parent), form_(form)
+CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun latestRun,
+                                             QObject* parent)
+    : QObject(parent), form_(mainWindow), latestRun_(std::move(latestRun))
 {
-    connect(form_, &TForm1::outermostRunEnded, this, &CheckWindowController::outermostRunEnded);
 }
 
 CheckWindowController::~CheckWindowController()
@@ -109,35 +106,33 @@ bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CheckWindowController::outermostRunEnded(bool succeeded, const QString& message)
+void CheckWindowController::outermostRunEnded(const zelmarith::RunRecord& run)
 {
     stale_ = true;
     if (!isShown())
         return;  // hidden: a keystroke costs what it did without the check
-    if (succeeded)
-        checkCurrentState();
-    else
-        present(zelmarith::FailedRunComparison(message));
+    check(run);
 }
 
 void CheckWindowController::checkCurrentState()
 {
-    switch (form_->lastOutcome()) {
-    case TForm1::RunOutcome::None:
+    const std::optional<zelmarith::RunRecord> run = latestRun_ ? latestRun_() : std::nullopt;
+    if (run)
+        check(*run);
+    else
         present(zelmarith::NoRunComparison());
+}
+
+void CheckWindowController::check(const zelmarith::RunRecord& run)
+{
+    if (run.failed()) {
+        present(zelmarith::FailedRunComparison(QString::fromStdString(run.failure)));
         return;
-    case TForm1::RunOutcome::Failed:
-        present(zelmarith::FailedRunComparison(form_->lastFailure()));
-        return;
-    case TForm1::RunOutcome::Succeeded:
-        break;
     }
     // From the run's own record, not from the rounded texts of the fields.
-    const zelmarith::DesignToSimulate input = zelmarith::DesignToSimulateFromQuantities(
-        zelmarith::CurrentRectifierQuantities(), form_->lastRunScheme(), form_->lastRunMode());
     ++simulations_;
-    present(
-        zelmarith::CompareWithSimulation(input, zelmarith::DecimalSeparator(), kSamplesPerPeriod));
+    present(zelmarith::CompareWithSimulation(zelmarith::DesignToSimulateFromRun(run),
+                                             zelmarith::DecimalSeparator(), kSamplesPerPeriod));
 }
 
 void CheckWindowController::present(zelmarith::SimulationComparison check)

@@ -8,6 +8,7 @@
 
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
+#include "rectifier/runrecord.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith {
@@ -21,8 +22,8 @@ struct DesignToSimulate {
     double U0 = 0, Kp0 = 0, Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
 };
 
-DesignToSimulate DesignToSimulateFromQuantities(const RectifierQuantities& q, int schemeIndex,
-                                                int modeIndex);
+// The design a successful run leaves: its circuit, what was given and its quantities.
+DesignToSimulate DesignToSimulateFromRun(const RunRecord& run);
 
 // A deviation beyond this many per cent is outside the method's stated accuracy.
 inline constexpr double kStatedAccuracyPercent = 5.0;
