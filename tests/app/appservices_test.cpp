@@ -2,6 +2,7 @@
 // The owner of the windows: what it makes at start and clears at the end, the menu's
 // Simulation item, and each outermost run's record on its way to the check window.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QPointer>
 #include <QPushButton>
