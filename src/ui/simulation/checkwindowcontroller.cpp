@@ -23,7 +23,7 @@ constexpr int kSamplesPerPeriod = 200;
 
 CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun latestRun,
                                              QObject* parent)
-    : QObject(parent), form_(mainWindow), latestRun_(std::move(latestRun))
+    : QObject(parent), mainWindow_(mainWindow), latestRun_(std::move(latestRun))
 {
 }
 
@@ -49,7 +49,7 @@ bool CheckWindowController::showFromMenu()
         QString error;
         view_ = zelmarith::CreateCheckWindow(&error);
         if (!view_) {
-            QMessageBox::warning(form_, u"Моделювання"_s,
+            QMessageBox::warning(mainWindow_, u"Моделювання"_s,
                                  u"Вікно моделювання не завантажилось: "_s + error);
             return false;
         }
@@ -75,15 +75,17 @@ bool CheckWindowController::showFromMenu()
 void CheckWindowController::placeBeside()
 {
     QWidget* w = view_->widget();
-    QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect monitor = screen->availableGeometry();
-    const QRect main = form_->frameGeometry();
+    const QRect main = mainWindow_->frameGeometry();
     // The frame of a window never shown is not known yet; the main window's is the estimate.
-    const QMargins frame(
-        form_->geometry().left() - main.left(), form_->geometry().top() - main.top(),
-        main.right() - form_->geometry().right(), main.bottom() - form_->geometry().bottom());
+    const QMargins frame(mainWindow_->geometry().left() - main.left(),
+                         mainWindow_->geometry().top() - main.top(),
+                         main.right() - mainWindow_->geometry().right(),
+                         main.bottom() - mainWindow_->geometry().bottom());
     const QSize outer = w->size().grownBy(frame);
     int x = main.right() + 1;
     if (x + outer.width() > monitor.right() + 1 && main.left() - outer.width() >= monitor.left())

@@ -60,7 +60,7 @@ private:
     void present(zelmarith::SimulationComparison check);
     void placeBeside();
 
-    QWidget* form_;
+    QWidget* mainWindow_;
     LatestRun latestRun_;
     std::unique_ptr<zelmarith::CheckWindowView> view_;
     zelmarith::SimulationComparison check_;

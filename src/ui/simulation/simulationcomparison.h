@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of a rectifier design by simulation, as the check window shows it: the inputs
-// taken from a run's quantities, the table rows as texts, the exact design and the waveforms.
+// taken from a run's record, the table rows as texts, the exact design and the waveforms.
 // Qt types only for the texts; the figures come from the core's circuit model.
 #include <QString>
 #include <vector>
