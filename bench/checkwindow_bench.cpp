@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "keystroke_fixture.h"
+#include "app/appservices.h"
 #include "simulation/checkwindowcontroller.h"
 
 using namespace keystroke;
@@ -24,13 +25,13 @@ void RedrawAll(QWidget* window)
 void BM_KeystrokeCheckShown(benchmark::State& state)
 {
     Window window;
-    CheckWindowController check(&window.form);
-    if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
+    const auto check = zelmarith::MakeCheckWindowController(window.form);
+    if (!check->showFromMenu() || !QTest::qWaitForWindowExposed(check->window()))
         state.SkipWithError("the check window was not shown");
     window.form.activateWindow();
     window.u0->setFocus();
     QCoreApplication::processEvents();
-    const int before = check.simulations();
+    const int before = check->simulations();
     bool toThirteen = true;
     for (auto _ : state) {
         window.keystroke(toThirteen);
@@ -38,9 +39,9 @@ void BM_KeystrokeCheckShown(benchmark::State& state)
         // Everything the keystroke left to the event loop, then the table and both plots
         // drawn anew.
         QCoreApplication::processEvents();
-        RedrawAll(check.window());
+        RedrawAll(check->window());
     }
-    if (check.simulations() - before != int(state.iterations()))
+    if (check->simulations() - before != int(state.iterations()))
         state.SkipWithError("not one simulation per keystroke");
     state.SetLabel("3 nested runs, 1 check, plots redrawn");
 }
@@ -50,19 +51,19 @@ BENCHMARK(BM_KeystrokeCheckShown)->Unit(benchmark::kMillisecond);
 void BM_PresentAndRedraw(benchmark::State& state)
 {
     Window window;
-    CheckWindowController check(&window.form);
-    if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
+    const auto check = zelmarith::MakeCheckWindowController(window.form);
+    if (!check->showFromMenu() || !QTest::qWaitForWindowExposed(check->window()))
         state.SkipWithError("the check window was not shown");
-    const zelmarith::SimulationComparison checks[2] = {check.lastCheck(), [&] {
+    const zelmarith::SimulationComparison checks[2] = {check->lastCheck(), [&] {
                                                            window.keystroke(true);
-                                                           return check.lastCheck();
+                                                           return check->lastCheck();
                                                        }()};
     int which = 0;
     for (auto _ : state) {
-        check.view()->present(checks[which]);
+        check->view()->present(checks[which]);
         which ^= 1;
         QCoreApplication::processEvents();
-        RedrawAll(check.window());
+        RedrawAll(check->window());
     }
     state.SetLabel("table and plots of a ready check");
 }
@@ -72,17 +73,17 @@ BENCHMARK(BM_PresentAndRedraw)->Unit(benchmark::kMillisecond);
 void BM_KeystrokeCheckHidden(benchmark::State& state)
 {
     Window window;
-    CheckWindowController check(&window.form);
-    check.showFromMenu();
-    check.window()->close();
+    const auto check = zelmarith::MakeCheckWindowController(window.form);
+    check->showFromMenu();
+    check->window()->close();
     window.u0->setFocus();
-    const int before = check.simulations();
+    const int before = check->simulations();
     bool toThirteen = true;
     for (auto _ : state) {
         window.keystroke(toThirteen);
         toThirteen = !toThirteen;
     }
-    if (check.simulations() != before)
+    if (check->simulations() != before)
         state.SkipWithError("simulated while hidden");
     state.SetLabel("3 nested runs, no check");
 }

@@ -3,15 +3,13 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "app/appicon.h"
+#include "app/appservices.h"
 #include "app/designio.h"
 #include "app/environment.h"
-#include "app/simulationreport.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
 
 namespace {
 
@@ -40,29 +38,14 @@ int main(int argc, char* argv[])
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);  // sets the title "Zelmarith"
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
 
-    Form1 = new TForm1;
-    app.setMainWindow(Form1);
-    Form1->setWindowIcon(zelmarith::ApplicationIcon());
-    Form1->show();
-
-    PagesDlg1 = new TPagesDlg1;
-    // The check window itself, with its plotting library, is made when first shown.
-    SimulationCheck1 = new CheckWindowController(Form1);
-    zelmarith::AddReportSection(
-        [] { return zelmarith::SimulationReportSection(SimulationCheck1); });
+    zelmarith::AppServices services(&app);
 
     // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
     if (const QString design = DesignArgument(argc, argv); !design.isEmpty())
-        QTimer::singleShot(0, Form1,
-                           [design] { zelmarith::OpenDesign(*Form1, PagesDlg1, design); });
+        QTimer::singleShot(0, &services.mainWindow(), [&services, design] {
+            zelmarith::OpenDesign(services.mainWindow(), &services.filters(), design);
+        });
 
     app.exec();
-
-    delete SimulationCheck1;
-    SimulationCheck1 = nullptr;
-    delete PagesDlg1;
-    PagesDlg1 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
     return 0;
 }

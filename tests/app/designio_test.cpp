@@ -30,6 +30,7 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "support/appfixture.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
@@ -177,16 +178,14 @@ private slots:
     void printsOnePage();
 
 private:
+    std::unique_ptr<zelmarith::AppServices> app_;
     std::unique_ptr<QTemporaryDir> dir_;
 };
 
 void DesignIoTest::init()
 {
     zelmarith::SetDecimalSeparator(',');
-    Form1 = new TForm1;
-    static_cast<zelmarith::ZelmarithApplication*>(qApp)->setMainWindow(Form1);
-    Form1->show();
-    PagesDlg1 = new TPagesDlg1;
+    app_ = zelmarith::test::StartApp();
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     dir_ = std::make_unique<QTemporaryDir>();
@@ -194,10 +193,7 @@ void DesignIoTest::init()
 
 void DesignIoTest::cleanup()
 {
-    delete PagesDlg1;
-    PagesDlg1 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
+    app_.reset();
     dir_.reset();
     zelmarith::ClearReportSections();
 }
@@ -331,10 +327,8 @@ void DesignIoTest::roundTripThroughTheWindows()
     const QStringList saved = Snapshot(*Form1, *PagesDlg1);
 
     // Into fresh windows, and out again.
-    delete PagesDlg1;
-    delete Form1;
-    Form1 = new TForm1;
-    PagesDlg1 = new TPagesDlg1;
+    app_.reset();
+    app_ = zelmarith::test::StartApp();
     QVERIFY(zelmarith::OpenDesign(*Form1, PagesDlg1, a));
     QCOMPARE(Snapshot(*Form1, *PagesDlg1), saved);
     QVERIFY(zelmarith::SaveDesign(*Form1, PagesDlg1, b));

@@ -20,6 +20,7 @@
 #include "arith/errors.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "support/appfixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -174,25 +175,19 @@ private slots:
     void fullStop();
     void escapedError_data();
     void escapedError();
+
+private:
+    std::unique_ptr<zelmarith::AppServices> app_;
 };
 
 void ShellTest::init()
 {
-    Form1 = new TForm1;
-    static_cast<zelmarith::ZelmarithApplication*>(qApp)->setMainWindow(Form1);
-    Form1->show();
-    PagesDlg1 = new TPagesDlg1;
+    app_ = zelmarith::test::StartApp();
     QApplication::setActiveWindow(Form1);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
-void ShellTest::cleanup()
-{
-    delete PagesDlg1;
-    PagesDlg1 = nullptr;
-    delete Form1;
-    Form1 = nullptr;
-}
+void ShellTest::cleanup() { app_.reset(); }
 
 void ShellTest::startsWithFocusInEditU0()
 {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "case_runner/rectifier_case.h"
+#include "app/appservices.h"
 #include "case_runner/simcheck_case.h"
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
@@ -64,14 +65,14 @@ SimCheckOutcome RunSimCheckCaseOnWindow(const RectifierCase& c)
     SetDecimalSeparator(c.separator);
     TForm1 window;
     Load(window, c);
-    CheckWindowController check(&window);
-    if (!check.showFromMenu())
+    const auto check = zelmarith::MakeCheckWindowController(window);
+    if (!check->showFromMenu())
         throw std::runtime_error("the check window could not be made");
     window.buttonRaschet()->click();
 
     SimCheckOutcome out;
     out.run = Outcome(window);
-    const SimulationComparison& held = check.lastCheck();
+    const SimulationComparison& held = check->lastCheck();
     if (held.hasFigures)
         out.figures = held.figures;
     if (!held.checkError.isEmpty())

@@ -12,6 +12,7 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "support/appfixture.h"
 #include "widgets/tradiogroup.h"
 
 using namespace Qt::StringLiterals;
@@ -33,29 +34,31 @@ private:
     // the window itself; other paths are object names.
     QWidget* control(const QString& window, const QString& path) const;
 
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TPagesDlg1> dialog;
+    std::unique_ptr<zelmarith::AppServices> app;
+    TForm1* form = nullptr;
+    TPagesDlg1* dialog = nullptr;
 };
 
 void AccessibilityTest::initTestCase()
 {
     zelmarith::SetDecimalSeparator(',');
-    form = std::make_unique<TForm1>();
-    form->show();
-    dialog = std::make_unique<TPagesDlg1>();
+    app = zelmarith::test::StartApp();
+    form = &app->mainWindow();
+    dialog = &app->filters();
     dialog->showFromMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
 }
 
 void AccessibilityTest::cleanupTestCase()
 {
-    dialog.reset();
-    form.reset();
+    dialog = nullptr;
+    form = nullptr;
+    app.reset();
 }
 
 QWidget* AccessibilityTest::control(const QString& window, const QString& path) const
 {
-    QWidget* root = window == u"main" ? static_cast<QWidget*>(form.get()) : dialog.get();
+    QWidget* root = window == u"main" ? static_cast<QWidget*>(form) : dialog;
     if (path == u"window")
         return root;
     const QStringList parts = path.split(u'/');
@@ -169,7 +172,7 @@ void AccessibilityTest::nameAndRole()
 void AccessibilityTest::everyFocusableControlIsNamed()
 {
     for (QWidget* window :
-         {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(dialog.get())}) {
+         {static_cast<QWidget*>(form), static_cast<QWidget*>(dialog)}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() ||
                 widget->window() != window)

@@ -15,6 +15,7 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "support/appfixture.h"
 #include "support/captions.h"
 
 namespace {
@@ -37,8 +38,9 @@ private slots:
 
 private:
     double scale = 0;
-    std::unique_ptr<TForm1> form;
-    std::unique_ptr<TPagesDlg1> dialog;
+    std::unique_ptr<zelmarith::AppServices> app;
+    TForm1* form = nullptr;
+    TPagesDlg1* dialog = nullptr;
 };
 
 void HighDpiTest::initTestCase()
@@ -47,18 +49,19 @@ void HighDpiTest::initTestCase()
     scale = qEnvironmentVariable("ZELMARITH_TEST_SCALE").toDouble(&ok);
     QVERIFY2(ok && scale > 1, "ZELMARITH_TEST_SCALE names the scale factor of the test's screen");
     zelmarith::SetDecimalSeparator(',');
-    form = std::make_unique<TForm1>();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    dialog = std::make_unique<TPagesDlg1>();
+    app = zelmarith::test::StartApp();
+    form = &app->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    dialog = &app->filters();
     dialog->showFromMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
 }
 
 void HighDpiTest::cleanupTestCase()
 {
-    dialog.reset();
-    form.reset();
+    dialog = nullptr;
+    form = nullptr;
+    app.reset();
 }
 
 // The scale factor comes from the screen's resolution, as on the desktop; the layout is the
@@ -85,7 +88,7 @@ void HighDpiTest::everyControlInsideItsFrame_data()
 void HighDpiTest::everyControlInsideItsFrame()
 {
     QFETCH(bool, mainWindow);
-    QWidget* window = mainWindow ? static_cast<QWidget*>(form.get()) : dialog.get();
+    QWidget* window = mainWindow ? static_cast<QWidget*>(form) : dialog;
     int checked = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!widget->isVisibleTo(window) || widget->window() != window)

@@ -59,7 +59,7 @@ void Run(RectifierView& view)
     RectifierQuantities& q = g_quantities;
     const TChild child;
     const Circuit circuit = CircuitFromIndex(view.schemeIndex());
-    const bool capacitanceGiven = view.modeIndex() == 0;
+    const Given given = GivenFromIndex(view.modeIndex());
     auto read = [&](RectifierField f) { return child.ReadEdit(view.field(f)); };
     // With the field's own count of digits (3 for all but EditC0's 7).
     auto write = [&](RectifierField f, double value) {
@@ -164,7 +164,7 @@ void Run(RectifierView& view)
     q.Uobr = Store(Ext(circuit == Circuit::Bridge ? kRoot2Voltage : kTwoRoot2Voltage) * q.U2hh);
 
     q.F = read(RectifierField::EditF);
-    if (capacitanceGiven) {
+    if (given == Given::Capacitance) {
         q.C0 = read(RectifierField::EditC0);
         const Ext numerator = Ext(q.H) * kReferenceFrequency;
         const Ext denominator = Ext(q.Rsum) * q.C0 * q.F;

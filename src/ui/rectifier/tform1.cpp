@@ -29,8 +29,7 @@ QFont designFont(int pixelSize)
     if (QFontDatabase::families().contains(u"MS Sans Serif"_s))
         font.setFamilies({u"MS Sans Serif"_s});
     else
-        font.setFamilies({u"Liberation Sans"_s, u"Arial"_s,
-                          u"Helvetica"_s});
+        font.setFamilies({u"Liberation Sans"_s, u"Arial"_s, u"Helvetica"_s});
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     return font;
@@ -53,7 +52,6 @@ private:
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 {
     ui->setupUi(this);
-    setupMainMenu();
     // The form's fractions are written with ","; under "." they take the mark that the results
     // will show, so that the window shows one mark.
     if (zelmarith::DecimalSeparator() != ',')
@@ -132,6 +130,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
 }
 
 TForm1::~TForm1() { delete ui; }
+
+void TForm1::setMainMenu(QMenuBar* bar)
+{
+    setMenuBar(bar);
+    hints_->watch(bar);
+    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        fixSize();
+}
 
 void TForm1::fixSize()
 {
@@ -238,11 +244,17 @@ void TForm1::run()
     if (!outermost)
         return;
     // The outermost run ends last, so its own outcome is the latest shown or hidden message.
-    lastOutcome_ = failing_ ? RunOutcome::Failed : RunOutcome::Succeeded;
-    lastFailure_ = failing_ ? ui->StTextError->caption() : QString();
-    lastRunScheme_ = schemeIndex();
-    lastRunMode_ = modeIndex();
-    emit outermostRunEnded(!failing_, lastFailure_);
+    zelmarith::RunRecord record;
+    record.outcome =
+        failing_ ? zelmarith::RunRecord::Outcome::Failed : zelmarith::RunRecord::Outcome::Succeeded;
+    record.circuit = zelmarith::CircuitFromIndex(schemeIndex());
+    record.given = zelmarith::GivenFromIndex(modeIndex());
+    record.quantities = zelmarith::CurrentRectifierQuantities();
+    if (failing_)
+        record.failure = ui->StTextError->caption().toStdString();
+    lastRun_ = record;
+    // A copy: a receiver may start a run of its own, which replaces the latest record.
+    emit outermostRunEnded(record);
 }
 
 void TForm1::EditChange()

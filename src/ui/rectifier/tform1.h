@@ -2,16 +2,20 @@
 #pragma once
 // TForm1: the main window, the rectifier calculator.
 #include <QMainWindow>
+#include <QMetaType>
 #include <QString>
 #include <array>
+#include <optional>
 
 #include "rectifier/rectifier.h"
+#include "rectifier/runrecord.h"
 
 namespace Ui {
 class TForm1;
 }
 class HintTracker;
 class QCheckBox;
+class QMenuBar;
 class QPushButton;
 class TEdit;
 class TRadioGroup;
@@ -42,16 +46,10 @@ public:
     void EditKp0Change();
     void EditC0Change();
 
-    // Main menu handlers (src/app/form1_menu.cpp)
-    void Exit1Click();
-    void AboutPro1Click();
-    void AboutAuthor1Click();
-    void Filters1Click();
-    void Simulation1Click();
-    void Open1Click();
-    void Save1Click();
-    void SaveAs1Click();
-    void Print1Click();
+    // Puts `bar` above the client area as the window's menu (zelmarith::MainMenu builds it):
+    // the client area keeps its designed size below it, and its hints are followed like the
+    // controls'.
+    void setMainMenu(QMenuBar* bar);
 
     // The file that Save writes to: the one last opened or saved, empty before.
     QString designPath() const { return designPath_; }
@@ -93,17 +91,12 @@ public:
     int runs() const { return runs_; }
     void resetRunCounters();
 
-    // How the latest outermost run ended, with the circuit and mode it ran with; a failed
-    // run's message is the one it shows.
-    enum class RunOutcome { None, Succeeded, Failed };
-    RunOutcome lastOutcome() const { return lastOutcome_; }
-    QString lastFailure() const { return lastFailure_; }
-    int lastRunScheme() const { return lastRunScheme_; }
-    int lastRunMode() const { return lastRunMode_; }
+    // How the latest outermost run ended and what it ran on; none before the first run.
+    const std::optional<zelmarith::RunRecord>& lastRun() const { return lastRun_; }
 
 signals:
-    // An outermost run has ended, its nested runs with it; `message` is a failed run's.
-    void outermostRunEnded(bool succeeded, const QString& message);
+    // An outermost run has ended, its nested runs with it.
+    void outermostRunEnded(const zelmarith::RunRecord& run);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -111,7 +104,6 @@ protected:
 
 private:
     void FormClose();
-    void setupMainMenu();  // builds MainMenu1 (src/app/form1_menu.cpp)
     void run();
     void fixSize();
 
@@ -124,11 +116,10 @@ private:
     int outermostRuns_ = 0;
     int runs_ = 0;
     bool failing_ = false;  // the latest run, nested or not, showed a message
-    RunOutcome lastOutcome_ = RunOutcome::None;
-    QString lastFailure_;
-    int lastRunScheme_ = 0;
-    int lastRunMode_ = 0;
+    std::optional<zelmarith::RunRecord> lastRun_;
 };
+
+Q_DECLARE_METATYPE(zelmarith::RunRecord)
 
 // The one main window, created at start-up.
 extern TForm1* Form1;

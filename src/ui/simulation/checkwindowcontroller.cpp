@@ -9,13 +9,10 @@
 #include <QWindow>
 
 #include "numfield/numfield.h"
-#include "rectifier/tform1.h"
 #include "simulation/checkwindowloader.h"
 #include "widgets/placement.h"
 
 using namespace Qt::StringLiterals;
-
-CheckWindowController* SimulationCheck1 = nullptr;
 
 namespace {
 
@@ -24,10 +21,10 @@ constexpr int kSamplesPerPeriod = 200;
 
 }  // namespace
 
-CheckWindowController::CheckWindowController(TForm1* form, QObject* parent)
-    : QObject(parent), form_(form)
+CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun latestRun,
+                                             QObject* parent)
+    : QObject(parent), mainWindow_(mainWindow), latestRun_(std::move(latestRun))
 {
-    connect(form_, &TForm1::outermostRunEnded, this, &CheckWindowController::outermostRunEnded);
 }
 
 CheckWindowController::~CheckWindowController()
@@ -52,7 +49,7 @@ bool CheckWindowController::showFromMenu()
         QString error;
         view_ = zelmarith::CreateCheckWindow(&error);
         if (!view_) {
-            QMessageBox::warning(form_, u"Моделювання"_s,
+            QMessageBox::warning(mainWindow_, u"Моделювання"_s,
                                  u"Вікно моделювання не завантажилось: "_s + error);
             return false;
         }
@@ -78,15 +75,17 @@ bool CheckWindowController::showFromMenu()
 void CheckWindowController::placeBeside()
 {
     QWidget* w = view_->widget();
-    QScreen* screen = form_->screen() ? form_->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen =
+        mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect monitor = screen->availableGeometry();
-    const QRect main = form_->frameGeometry();
+    const QRect main = mainWindow_->frameGeometry();
     // The frame of a window never shown is not known yet; the main window's is the estimate.
-    const QMargins frame(
-        form_->geometry().left() - main.left(), form_->geometry().top() - main.top(),
-        main.right() - form_->geometry().right(), main.bottom() - form_->geometry().bottom());
+    const QMargins frame(mainWindow_->geometry().left() - main.left(),
+                         mainWindow_->geometry().top() - main.top(),
+                         main.right() - mainWindow_->geometry().right(),
+                         main.bottom() - mainWindow_->geometry().bottom());
     const QSize outer = w->size().grownBy(frame);
     int x = main.right() + 1;
     if (x + outer.width() > monitor.right() + 1 && main.left() - outer.width() >= monitor.left())
@@ -109,35 +108,33 @@ bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void CheckWindowController::outermostRunEnded(bool succeeded, const QString& message)
+void CheckWindowController::outermostRunEnded(const zelmarith::RunRecord& run)
 {
     stale_ = true;
     if (!isShown())
         return;  // hidden: a keystroke costs what it did without the check
-    if (succeeded)
-        checkCurrentState();
-    else
-        present(zelmarith::FailedRunComparison(message));
+    check(run);
 }
 
 void CheckWindowController::checkCurrentState()
 {
-    switch (form_->lastOutcome()) {
-    case TForm1::RunOutcome::None:
+    const std::optional<zelmarith::RunRecord> run = latestRun_ ? latestRun_() : std::nullopt;
+    if (run)
+        check(*run);
+    else
         present(zelmarith::NoRunComparison());
+}
+
+void CheckWindowController::check(const zelmarith::RunRecord& run)
+{
+    if (run.failed()) {
+        present(zelmarith::FailedRunComparison(QString::fromStdString(run.failure)));
         return;
-    case TForm1::RunOutcome::Failed:
-        present(zelmarith::FailedRunComparison(form_->lastFailure()));
-        return;
-    case TForm1::RunOutcome::Succeeded:
-        break;
     }
     // From the run's own record, not from the rounded texts of the fields.
-    const zelmarith::DesignToSimulate input = zelmarith::DesignToSimulateFromQuantities(
-        zelmarith::CurrentRectifierQuantities(), form_->lastRunScheme(), form_->lastRunMode());
     ++simulations_;
-    present(
-        zelmarith::CompareWithSimulation(input, zelmarith::DecimalSeparator(), kSamplesPerPeriod));
+    present(zelmarith::CompareWithSimulation(zelmarith::DesignToSimulateFromRun(run),
+                                             zelmarith::DecimalSeparator(), kSamplesPerPeriod));
 }
 
 void CheckWindowController::present(zelmarith::SimulationComparison check)

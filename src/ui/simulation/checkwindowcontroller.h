@@ -3,23 +3,38 @@
 // The check window's place in the program: made on first showing, shown beside the main
 // window, and fed after every outermost run of the main window while it is shown. While it
 // is hidden nothing is simulated; showing it again checks the design of the moment.
+//
+// It knows the main window only as the window to stand beside, and the runs only through
+// their records: each one handed to outermostRunEnded, and the latest one asked for when a
+// stale window is shown.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
+#include "rectifier/runrecord.h"
 #include "simulation/checkwindowview.h"
 #include "simulation/simulationcomparison.h"
 
-class TForm1;
 class QWidget;
 
 class CheckWindowController : public QObject {
     Q_OBJECT
 public:
-    explicit CheckWindowController(TForm1* form, QObject* parent = nullptr);
+    // The record of the latest outermost run, none before the first.
+    using LatestRun = std::function<std::optional<zelmarith::RunRecord>()>;
+
+    // `mainWindow` is the window it is placed beside and whose boxes it shows; it must
+    // outlive this object, as must whatever `latestRun` reads.
+    CheckWindowController(QWidget* mainWindow, LatestRun latestRun, QObject* parent = nullptr);
     ~CheckWindowController() override;
+
+    // An outermost run of the main window has ended: checked at once while the window is
+    // shown, else only when it is shown again.
+    void outermostRunEnded(const zelmarith::RunRecord& run);
 
     // What the menu command "Simulation" does: show the window, or bring it to the front and
     // restore it when it is minimised. False, with a message box, when the window's library
@@ -40,19 +55,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void outermostRunEnded(bool succeeded, const QString& message);
     void checkCurrentState();
+    void check(const zelmarith::RunRecord& run);
     void present(zelmarith::SimulationComparison check);
     void placeBeside();
 
-    TForm1* form_;
+    QWidget* mainWindow_;
+    LatestRun latestRun_;
     std::unique_ptr<zelmarith::CheckWindowView> view_;
     zelmarith::SimulationComparison check_;
     bool stale_ = true;  // the window shows an older state than the main window's
     bool placed_ = false;
     int simulations_ = 0;
 };
-
-// The one check of the main window, made at start-up right after it; the window itself is
-// made only when first shown.
-extern CheckWindowController* SimulationCheck1;

@@ -135,12 +135,12 @@ QString FigureText(double value, char separator)
     return QString::fromStdString(FormatGeneral(value, 3, separator));
 }
 
-DesignToSimulate DesignToSimulateFromQuantities(const RectifierQuantities& q, int schemeIndex,
-                                                int modeIndex)
+DesignToSimulate DesignToSimulateFromRun(const RunRecord& run)
 {
+    const RectifierQuantities& q = run.quantities;
     DesignToSimulate in;
-    in.circuit = CircuitFromIndex(schemeIndex);
-    in.given = GivenFromIndex(modeIndex);
+    in.circuit = run.circuit;
+    in.given = run.given;
     in.parameters = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
     in.U0 = q.U0;
     in.Kp0 = q.Kp0;

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of a rectifier design by simulation, as the check window shows it: the inputs
-// taken from a run's quantities, the table rows as texts, the exact design and the waveforms.
+// taken from a run's record, the table rows as texts, the exact design and the waveforms.
 // Qt types only for the texts; the figures come from the core's circuit model.
 #include <QString>
 #include <vector>
 
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
+#include "rectifier/runrecord.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith {
@@ -21,8 +22,8 @@ struct DesignToSimulate {
     double U0 = 0, Kp0 = 0, Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
 };
 
-DesignToSimulate DesignToSimulateFromQuantities(const RectifierQuantities& q, int schemeIndex,
-                                                int modeIndex);
+// The design a successful run leaves: its circuit, what was given and its quantities.
+DesignToSimulate DesignToSimulateFromRun(const RunRecord& run);
 
 // A deviation beyond this many per cent is outside the method's stated accuracy.
 inline constexpr double kStatedAccuracyPercent = 5.0;

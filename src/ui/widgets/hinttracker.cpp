@@ -16,13 +16,18 @@ HintTracker::HintTracker(QWidget* window, QStatusBar* bar)
 
     // Qt's own tooltips wait 700 ms and stay for a time that grows with the text; this window
     // keeps its own times without touching the application's style or settings.
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    widgets.prepend(window);
-    for (QWidget* widget : widgets) {
-        if (widget->window() != window)
+    watch(window);
+}
+
+void HintTracker::watch(QWidget* widget)
+{
+    QList<QWidget*> widgets = widget->findChildren<QWidget*>();
+    widgets.prepend(widget);
+    for (QWidget* w : widgets) {
+        if (w->window() != window_)
             continue;  // menus and other popups
-        widget->setMouseTracking(true);
-        widget->installEventFilter(this);
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
     }
 }
 

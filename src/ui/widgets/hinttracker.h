@@ -23,6 +23,8 @@ public:
 
     // Watches `window` and every widget in it that exists now; `bar` receives the hints.
     HintTracker(QWidget* window, QStatusBar* bar);
+    // Watches `widget`, put into the window later, and every widget in it of the same window.
+    void watch(QWidget* widget);
 
     // The hint that `widget` shows: its own, else that of its nearest ancestor within its
     // window that has one, else "".

@@ -19,6 +19,7 @@
 #include "rectifier/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "support/appfixture.h"
 #include "support/captions.h"
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,7 @@ private slots:
     void hintWhenTheControlUnderThePointerGoes();
 
 private:
+    std::unique_ptr<zelmarith::AppServices> app_;
     TForm1* form = nullptr;
     QWidget* central() const { return form->centralWidget(); }
     template <class T = QWidget>
@@ -80,15 +82,15 @@ private:
 
 void LayoutTest::init()
 {
-    form = new TForm1;
-    form->show();
+    app_ = zelmarith::test::StartApp();
+    form = &app_->mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
 }
 
 void LayoutTest::cleanup()
 {
-    delete form;
     form = nullptr;
+    app_.reset();
 }
 
 void LayoutTest::controls_data()

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/appservices.h"
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
@@ -21,12 +22,13 @@ int main(int argc, char* argv[])
         return 2;
     }
     zelmarith::SetDecimalSeparator(',');
-    TForm1 form;
+    // The windows as the program makes them, the main window with its menu.
+    zelmarith::AppServices services(nullptr);
+    TForm1& form = services.mainWindow();
     form.move(10, 10);
-    form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    CheckWindowController check(&form);
+    CheckWindowController& check = services.checkWindow();
     form.buttonRaschet()->click();
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         return 1;

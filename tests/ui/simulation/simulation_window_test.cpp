@@ -20,6 +20,7 @@
 #include "rectifier/tform1.h"
 #include "app/simulationreport.h"
 #include "simulation/checkwindowcontroller.h"
+#include "support/appfixture.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 
@@ -98,26 +99,24 @@ private slots:
 private:
     QWidget* showCheck();
 
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<CheckWindowController> check_;
+    std::unique_ptr<zelmarith::AppServices> app_;
+    TForm1* form_ = nullptr;
+    CheckWindowController* check_ = nullptr;
 };
 
 void SimulationWindowTest::init()
 {
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    check_ = std::make_unique<CheckWindowController>(form_.get());
-    Form1 = form_.get();
-    SimulationCheck1 = check_.get();
+    app_ = zelmarith::test::StartApp();
+    form_ = &app_->mainWindow();
+    check_ = &app_->checkWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
 }
 
 void SimulationWindowTest::cleanup()
 {
-    SimulationCheck1 = nullptr;
-    Form1 = nullptr;
-    check_.reset();
-    form_.reset();
+    form_ = nullptr;
+    check_ = nullptr;
+    app_.reset();
 }
 
 QWidget* SimulationWindowTest::showCheck()
@@ -375,7 +374,8 @@ void SimulationWindowTest::designOutsideModel()
     QWidget* window = showCheck();
     QVERIFY(window);
     form_->buttonRaschet()->click();
-    QCOMPARE(form_->lastOutcome(), TForm1::RunOutcome::Succeeded);
+    QVERIFY(form_->lastRun());
+    QCOMPARE(form_->lastRun()->outcome, zelmarith::RunRecord::Outcome::Succeeded);
     const SimulationComparison& check = check_->lastCheck();
     if (check.state == SimulationComparison::State::Checked) {
         // 1E308 µF is a finite capacitance: the model takes it, and all its figures are finite.
@@ -478,11 +478,11 @@ void SimulationWindowTest::savePlots()
 void SimulationWindowTest::printedSection()
 {
     form_->buttonRaschet()->click();
-    QVERIFY(!zelmarith::SimulationReportSection(check_.get()));  // never shown
+    QVERIFY(!zelmarith::SimulationReportSection(check_));  // never shown
     QWidget* window = showCheck();
     QVERIFY(window);
 
-    const auto section = zelmarith::SimulationReportSection(check_.get());
+    const auto section = zelmarith::SimulationReportSection(check_);
     QVERIFY(section);
     const SimulationComparison& shown = check_->lastCheck();
     QVERIFY(!shown.rows.empty() && !shown.exactRows.empty());
@@ -495,11 +495,11 @@ void SimulationWindowTest::printedSection()
     QCOMPARE(section->images.first().second.size(), check_->view()->plotsImage().size());
 
     Type(form_->edit(F::EditU0), "x");
-    QVERIFY(!zelmarith::SimulationReportSection(check_.get()));
+    QVERIFY(!zelmarith::SimulationReportSection(check_));
     Type(form_->edit(F::EditU0), "12");
-    QVERIFY(zelmarith::SimulationReportSection(check_.get()));
+    QVERIFY(zelmarith::SimulationReportSection(check_));
     window->close();
-    QVERIFY(!zelmarith::SimulationReportSection(check_.get()));
+    QVERIFY(!zelmarith::SimulationReportSection(check_));
 }
 
 QTEST_MAIN(SimulationWindowTest)

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu of Form1 and its commands.
+#include "app/mainmenu.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -10,6 +12,7 @@
 #include <QPrinter>
 
 #include "app/accessletters.h"
+#include "app/appservices.h"
 #include "app/designio.h"
 #include "app/messagedlg.h"
 #include "app/report.h"
@@ -47,118 +50,133 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption)
 
 }  // namespace
 
-void TForm1::setupMainMenu()
+namespace zelmarith {
+
+MainMenu* MainMenu::install(TForm1& form, AppServices* services)
 {
-    auto* bar = new QMenuBar(this);
+    auto* menu = new MainMenu(form, services);
+    menu->build();
+    return menu;
+}
+
+MainMenu::MainMenu(TForm1& form, AppServices* services)
+    : QObject(&form), form_(form), services_(services)
+{
+}
+
+void MainMenu::build()
+{
+    auto* bar = new QMenuBar(&form_);
     bar->setObjectName(u"MainMenu1"_s);
     bar->setNativeMenuBar(false);  // the menu belongs in the window: its layout counts on it
-    setMenuBar(bar);
 
     QMenu* file = AddMenu(bar, "File1", "File");
     connect(AddItem(file, "Open1", "Open", "Ctrl+O"), &QAction::triggered, this,
-            &TForm1::Open1Click);
+            &MainMenu::Open1Click);
     connect(AddItem(file, "Save1", "Save", "Ctrl+S"), &QAction::triggered, this,
-            &TForm1::Save1Click);
+            &MainMenu::Save1Click);
     connect(AddItem(file, "SaveAs1", "Save As", "Ctrl+Shift+S"), &QAction::triggered, this,
-            &TForm1::SaveAs1Click);
+            &MainMenu::SaveAs1Click);
     connect(AddItem(file, "Print1", "Print", "Ctrl+P"), &QAction::triggered, this,
-            &TForm1::Print1Click);
-    connect(AddItem(file, "Exit1", "Exit"), &QAction::triggered, this, &TForm1::Exit1Click);
+            &MainMenu::Print1Click);
+    connect(AddItem(file, "Exit1", "Exit"), &QAction::triggered, this, &MainMenu::Exit1Click);
 
     QMenu* work = AddMenu(bar, "Work1", "Work");
     AddItem(work, "Raschet1", "Nil");
     connect(AddItem(work, "Filters1", "Filters"), &QAction::triggered, this,
-            &TForm1::Filters1Click);
+            &MainMenu::Filters1Click);
     connect(AddItem(work, "Simulation1", "Simulation"), &QAction::triggered, this,
-            &TForm1::Simulation1Click);
+            &MainMenu::Simulation1Click);
 
     QMenu* help = AddMenu(bar, "Help1", "Help");
     connect(AddItem(help, "AboutPro1", "Program"), &QAction::triggered, this,
-            &TForm1::AboutPro1Click);
+            &MainMenu::AboutPro1Click);
     connect(AddItem(help, "Author1", "Author"), &QAction::triggered, this,
-            &TForm1::AboutAuthor1Click);
+            &MainMenu::AboutAuthor1Click);
 
     // Access letters are given when the menu is built and again whenever a menu opens.
-    zelmarith::AssignAccessLetters(bar->actions());
+    AssignAccessLetters(bar->actions());
     for (QMenu* menu : {file, work, help}) {
-        zelmarith::AssignAccessLetters(menu->actions());
-        connect(menu, &QMenu::aboutToShow, menu,
-                [menu] { zelmarith::AssignAccessLetters(menu->actions()); });
+        AssignAccessLetters(menu->actions());
+        connect(menu, &QMenu::aboutToShow, menu, [menu] { AssignAccessLetters(menu->actions()); });
     }
+    // Last: the window fits its client area below the bar as built.
+    form_.setMainMenu(bar);
 }
 
-void TForm1::Exit1Click()
+TPagesDlg1* MainMenu::filters() const { return services_ ? &services_->filters() : nullptr; }
+
+void MainMenu::Exit1Click()
 {
-    using namespace zelmarith;
     if (MessageDlg(u"Exit now?"_s, MsgDlgType::Confirmation, mbYes | mbNo | mbCancel) == mrYes)
-        close();
+        form_.close();
 }
 
-void TForm1::AboutPro1Click()
+void MainMenu::AboutPro1Click()
 {
-    zelmarith::MessageDlg(u" Програма призначена для\r   розрахунку випрямлячів"_s,
-                          zelmarith::MsgDlgType::Information, zelmarith::mbOK);
+    MessageDlg(u" Програма призначена для\r   розрахунку випрямлячів"_s, MsgDlgType::Information,
+               mbOK);
 }
 
-void TForm1::AboutAuthor1Click()
+void MainMenu::AboutAuthor1Click()
 {
-    zelmarith::MessageDlg(u" Автор програми\rВорпелінд"_s, zelmarith::MsgDlgType::Information,
-                          zelmarith::mbOK);
+    MessageDlg(u" Автор програми\rВорпелінд"_s, MsgDlgType::Information, mbOK);
 }
 
-void TForm1::Filters1Click()
+void MainMenu::Filters1Click()
 {
-    if (PagesDlg1)
-        PagesDlg1->showFromMenu();
+    if (TPagesDlg1* dialog = filters())
+        dialog->showFromMenu();
 }
 
-void TForm1::Simulation1Click()
+void MainMenu::Simulation1Click()
 {
-    if (SimulationCheck1)
-        SimulationCheck1->showFromMenu();
+    if (services_)
+        services_->checkWindow().showFromMenu();
 }
 
-void TForm1::Open1Click()
+void MainMenu::Open1Click()
 {
-    QFileDialog dialog(this, u"Open"_s, DialogFolder(designPath()),
-                       QString::fromLatin1(zelmarith::kDesignFileFilter));
+    QFileDialog dialog(&form_, u"Open"_s, DialogFolder(form_.designPath()),
+                       QString::fromLatin1(kDesignFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    zelmarith::OpenDesign(*this, PagesDlg1, dialog.selectedFiles().constFirst());
+    OpenDesign(form_, filters(), dialog.selectedFiles().constFirst());
 }
 
-void TForm1::Save1Click()
+void MainMenu::Save1Click()
 {
-    if (designPath().isEmpty())
+    if (form_.designPath().isEmpty())
         SaveAs1Click();
     else
-        zelmarith::SaveDesign(*this, PagesDlg1, designPath());
+        SaveDesign(form_, filters(), form_.designPath());
 }
 
-void TForm1::SaveAs1Click()
+void MainMenu::SaveAs1Click()
 {
-    QFileDialog dialog(this, u"Save As"_s, DialogFolder(designPath()),
-                       QString::fromLatin1(zelmarith::kDesignFileFilter));
+    QFileDialog dialog(&form_, u"Save As"_s, DialogFolder(form_.designPath()),
+                       QString::fromLatin1(kDesignFileFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QString::fromLatin1(zelmarith::kDesignSuffix));
-    if (!designPath().isEmpty())
-        dialog.selectFile(designPath());
+    dialog.setDefaultSuffix(QString::fromLatin1(kDesignSuffix));
+    if (!form_.designPath().isEmpty())
+        dialog.selectFile(form_.designPath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    zelmarith::SaveDesign(*this, PagesDlg1,
-                          zelmarith::WithDesignSuffix(dialog.selectedFiles().constFirst()));
+    SaveDesign(form_, filters(), WithDesignSuffix(dialog.selectedFiles().constFirst()));
 }
 
-void TForm1::Print1Click()
+void MainMenu::Print1Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(u"Zelmarith"_s);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, &form_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    zelmarith::PrintReport(printer, *this, PagesDlg1);
+    PrintReport(printer, form_, filters());
 }
+
+}  // namespace zelmarith

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window's menu, MainMenu1, and its commands.
+#include <QObject>
+
+class TForm1;
+class TPagesDlg1;
+
+namespace zelmarith {
+
+class AppServices;
+
+class MainMenu : public QObject {
+    Q_OBJECT
+public:
+    // Builds MainMenu1 on `form`; the menu lives as long as the window. The filters dialog
+    // and the check window come from `services`; without them Filters and Simulation do
+    // nothing and the files leave the filters out, which only a window on its own needs.
+    static MainMenu* install(TForm1& form, AppServices* services = nullptr);
+
+    void Exit1Click();
+    void AboutPro1Click();
+    void AboutAuthor1Click();
+    void Filters1Click();
+    void Simulation1Click();
+    void Open1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Print1Click();
+
+private:
+    MainMenu(TForm1& form, AppServices* services);
+    void build();
+    TPagesDlg1* filters() const;
+
+    TForm1& form_;
+    AppServices* services_;
+};
+
+}  // namespace zelmarith
