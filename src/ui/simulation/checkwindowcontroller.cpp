@@ -10,6 +10,7 @@
 
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
+#include "schematic/schematic.h"
 #include "simulation/checkwindowloader.h"
 #include "widgets/placement.h"
 
@@ -21,6 +22,29 @@ namespace {
 
 // Points of the plots per period: a smooth curve at the plots' width of some 300 pixels.
 constexpr int kSamplesPerPeriod = 200;
+
+// The schematic of the check shown: the circuit of the last run with its circuit model when
+// the check has figures; otherwise the circuit alone (that of the window before any run), the
+// check's own line saying why there are no values.
+zelmarith::SchematicValues SchematicFor(const TForm1& form,
+                                        const zelmarith::SimulationComparison& check)
+{
+    using State = zelmarith::SimulationComparison::State;
+    const char separator = zelmarith::DecimalSeparator();
+    if (check.state == State::Checked)
+        return zelmarith::SchematicValuesOf(
+            zelmarith::DesignToSimulateFromQuantities(zelmarith::CurrentRectifierQuantities(),
+                                                      form.lastRunScheme(), form.lastRunMode()),
+            separator);
+    zelmarith::SchematicValues values;
+    values.circuit = zelmarith::CircuitFromIndex(
+        check.state == State::NoRun ? form.schemeIndex() : form.lastRunScheme());
+    values.separator = separator;
+    values.note = check.state == State::OutsideModel
+                      ? u"Значень немає: схема з такими величинами не існує"_s
+                      : u"Значень немає: немає вдалого розрахунку"_s;
+    return values;
+}
 
 }  // namespace
 
@@ -144,6 +168,10 @@ void CheckWindowController::present(zelmarith::SimulationComparison check)
 {
     check_ = std::move(check);
     stale_ = false;
-    if (view_)
-        view_->present(check_);
+    if (!view_)
+        return;
+    view_->present(check_);
+    const zelmarith::SchematicValues schematic = SchematicFor(*form_, check_);
+    view_->presentSchematic(zelmarith::SchematicPicture(schematic),
+                            zelmarith::DescribeSchematic(schematic));
 }
