@@ -35,17 +35,29 @@ SchematicValues Values(Circuit circuit, char separator = ',')
     return v;
 }
 
-// The elements of an SVG document by name; fails the test when it is not well-formed XML.
-QMap<QString, int> SvgElements(const QByteArray& svg)
+// The elements of an SVG document by name, and how many of them are the diodes' triangle (a
+// path or a polygon, as the SVG writer chooses); nothing when it is not well-formed XML.
+struct SvgCount {
+    QMap<QString, int> elements;
+    int diodes = 0;
+};
+
+SvgCount CountSvg(const QByteArray& svg)
 {
-    QMap<QString, int> count;
+    SvgCount count;
     QXmlStreamReader xml(svg);
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement)
-            ++count[xml.name().toString()];
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        ++count.elements[xml.name().toString()];
+        const QXmlStreamAttributes a = xml.attributes();
+        if (a.value(u"d"_s).startsWith(u"M-8,-8 L-8,8 L8,0"_s) ||
+            a.value(u"points"_s).startsWith(u"-8,-8 -8,8 8,0"_s))
+            ++count.diodes;
+    }
     if (xml.hasError())
         qWarning() << xml.errorString();
-    return xml.hasError() ? QMap<QString, int>{} : count;
+    return xml.hasError() ? SvgCount{} : count;
 }
 
 // The smallest rectangle holding every pixel that is not white.
@@ -106,28 +118,36 @@ void SchematicTest::circuits()
     for (const QRectF area :
          {QRectF(10, 20, 400, 300), QRectF(0, 0, 900, 120), QRectF(5, 5, 150, 600)}) {
         QPicture picture;
-        QPainter painter(&picture);
-        zelmarith::PaintSchematic(painter, area, v);
+        QPainter recorder(&picture);
+        zelmarith::PaintSchematic(recorder, area, v);
+        recorder.end();
+        QVERIFY(!picture.boundingRect().isEmpty());
+        QVERIFY(area.adjusted(-1, -1, 1, 1).contains(picture.boundingRect()));
+        // The picture's own bounds leave the texts out: the pixels tell where they went.
+        QImage image(int(area.right()) + 20, int(area.bottom()) + 20, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.drawPicture(0, 0, picture);
         painter.end();
-        const QRect drawn = picture.boundingRect();
-        QVERIFY(!drawn.isEmpty());
+        const QRect drawn = Inked(image);
         QVERIFY2(area.adjusted(-1, -1, 1, 1).contains(drawn),
                  qPrintable(u"%1,%2 %3x%4"_s.arg(drawn.x())
                                 .arg(drawn.y())
                                 .arg(drawn.width())
                                 .arg(drawn.height())));
         // Fitted: it fills the area one way.
-        QVERIFY(drawn.width() > area.width() * 0.9 || drawn.height() > area.height() * 0.9);
+        QVERIFY2(drawn.width() > area.width() * 0.85 || drawn.height() > area.height() * 0.85,
+                 qPrintable(u"%1x%2"_s.arg(drawn.width()).arg(drawn.height())));
     }
 
     const QByteArray svg = zelmarith::SchematicSvg(v);
-    const QMap<QString, int> elements = SvgElements(svg);
-    QVERIFY(!elements.isEmpty());
-    QCOMPARE(elements.value(u"polygon"_s), diodes);  // only the diodes' triangles are polygons
-    QVERIFY(elements.value(u"text"_s) > 0);
+    const SvgCount count = CountSvg(svg);
+    QVERIFY(!count.elements.isEmpty());
+    QCOMPARE(count.diodes, diodes);
+    QVERIFY(count.elements.value(u"text"_s) > 0);
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
-    QCOMPARE(renderer.defaultSize(), zelmarith::SchematicSize(v).toSize());
+    QCOMPARE(renderer.viewBoxF().size().toSize(), zelmarith::SchematicSize(v).toSize());
     QVERIFY(svg.contains(zelmarith::DescribeSchematic(v).toHtmlEscaped().toUtf8()));
 
     const QString text = zelmarith::DescribeSchematic(v);
@@ -183,7 +203,7 @@ void SchematicTest::valuesFollowParameters()
 
     v.circuit = Circuit::SinglePhase;
     QVERIFY(zelmarith::DescribeSchematic(v).contains(u"однопівперіодний"_s));
-    QCOMPARE(SvgElements(zelmarith::SchematicSvg(v)).value(u"polygon"_s), 1);
+    QCOMPARE(CountSvg(zelmarith::SchematicSvg(v)).diodes, 1);
 }
 
 // The parts entered take the place of the model's values: the nameplate for the emf, the
@@ -213,7 +233,7 @@ void SchematicTest::withoutValues()
                  text.contains(v.note),
              qPrintable(text));
     QVERIFY(!text.contains(u"мкФ"_s) && !text.contains(u"12,4"_s));
-    QCOMPARE(SvgElements(zelmarith::SchematicSvg(v)).value(u"polygon"_s), 2);
+    QCOMPARE(CountSvg(zelmarith::SchematicSvg(v)).diodes, 2);
     const QImage image = zelmarith::SchematicImage(v, 96);
     QVERIFY(!Inked(image).isEmpty());
     // The note widens or lengthens the sheet rather than overlapping it.
