@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "numfield/numfield.h"
+#include "schematic/schematic.h"
 #include "simulation/checkwindowloader.h"
 #include "widgets/placement.h"
 
@@ -18,6 +19,25 @@ namespace {
 
 // Points of the plots per period: a smooth curve at the plots' width of some 300 pixels.
 constexpr int kSamplesPerPeriod = 200;
+
+// The schematic of the check shown: the circuit of the run checked with its circuit model when
+// the check has figures; otherwise the circuit alone (of the last run, or the bridge that a new
+// window shows before any run), the check's own line saying why there are no values.
+zelmarith::SchematicValues SchematicFor(const std::optional<zelmarith::RunRecord>& run,
+                                        const zelmarith::SimulationComparison& check)
+{
+    using State = zelmarith::SimulationComparison::State;
+    const char separator = zelmarith::DecimalSeparator();
+    if (check.state == State::Checked && run)
+        return zelmarith::SchematicValuesOf(zelmarith::DesignToSimulateFromRun(*run), separator);
+    zelmarith::SchematicValues values;
+    values.circuit = run ? run->circuit : zelmarith::Circuit::Bridge;
+    values.separator = separator;
+    values.note = check.state == State::OutsideModel
+                      ? u"Значень немає: схема з такими величинами не існує"_s
+                      : u"Значень немає: немає вдалого розрахунку"_s;
+    return values;
+}
 
 }  // namespace
 
@@ -121,12 +141,15 @@ void CheckWindowController::checkCurrentState()
     const std::optional<zelmarith::RunRecord> run = latestRun_ ? latestRun_() : std::nullopt;
     if (run)
         check(*run);
-    else
+    else {
+        checkedRun_.reset();
         present(zelmarith::NoRunComparison());
+    }
 }
 
 void CheckWindowController::check(const zelmarith::RunRecord& run)
 {
+    checkedRun_ = run;
     if (run.failed()) {
         present(zelmarith::FailedRunComparison(QString::fromStdString(run.failure)));
         return;
@@ -141,6 +164,10 @@ void CheckWindowController::present(zelmarith::SimulationComparison check)
 {
     check_ = std::move(check);
     stale_ = false;
-    if (view_)
-        view_->present(check_);
+    if (!view_)
+        return;
+    view_->present(check_);
+    const zelmarith::SchematicValues schematic = SchematicFor(checkedRun_, check_);
+    view_->presentSchematic(zelmarith::SchematicPicture(schematic),
+                            zelmarith::DescribeSchematic(schematic));
 }

@@ -64,6 +64,7 @@ private:
     LatestRun latestRun_;
     std::unique_ptr<zelmarith::CheckWindowView> view_;
     zelmarith::SimulationComparison check_;
+    std::optional<zelmarith::RunRecord> checkedRun_;  // the run check_ shows, none before any
     bool stale_ = true;  // the window shows an older state than the main window's
     bool placed_ = false;
     int simulations_ = 0;

@@ -4,6 +4,7 @@
 // library of its own that is loaded the first time the window is shown, so that start-up
 // does not pay for the plotting library (see checkwindowloader.h).
 #include <QImage>
+#include <QPicture>
 #include <QString>
 
 class QWidget;
@@ -23,8 +24,15 @@ public:
     virtual QString tableText() const = 0;
     // Both plots, one above the other, as they are drawn now.
     virtual QImage plotsImage() = 0;
-    // plotsImage() as a PNG file. False when it cannot be written.
+    // The plots as a PNG file, or as SVG when the path ends in ".svg". False when it cannot be
+    // written.
     virtual bool savePlots(const QString& path) = 0;
+    // Shows the circuit's schematic (drawn by the program, scaled here to fit) and its
+    // description, which is what assistive technology reads of it.
+    virtual void presentSchematic(const QPicture& picture, const QString& description) = 0;
+    // The schematic shown as SVG (a path ending in ".svg") or PNG. False when it cannot be
+    // written.
+    virtual bool saveSchematic(const QString& path) = 0;
 };
 
 // The library's one entry point, looked up by this name.

@@ -6,17 +6,20 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 #include <tuple>
 
+#include "schematic/schematicview.h"
 #include "simulation/simulationcomparison.h"
 #include "ui_tsimulationwindow.h"
 
@@ -117,6 +120,31 @@ std::pair<double, double> Span(const std::vector<double>& a, const std::vector<d
     return {lo - room, hi + room};
 }
 
+bool IsSvg(const QString& path) { return path.endsWith(u".svg"_s, Qt::CaseInsensitive); }
+
+// An SVG document of `size` written to `path` by `paint`; false when the file cannot be
+// written.
+template <typename Paint>
+bool WriteSvg(const QString& path, const QSize& size, const QString& title,
+              const QString& description, Paint paint)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(title);
+    generator.setDescription(description);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    paint(painter);
+    painter.end();
+    return file.error() == QFileDevice::NoError;
+}
+
 QList<QPointF> Points(const std::vector<double>& t, const std::vector<double>& y)
 {
     QList<QPointF> points;
@@ -168,6 +196,8 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     connect(ui->ButtonSavePlots, &QPushButton::clicked, this,
             &TSimulationWindow::ButtonSavePlotsClick);
     connect(ui->ButtonCopy, &QPushButton::clicked, this, &TSimulationWindow::ButtonCopyClick);
+    connect(ui->ButtonSaveSchematic, &QPushButton::clicked, this,
+            &TSimulationWindow::ButtonSaveSchematicClick);
 }
 
 TSimulationWindow::~TSimulationWindow() { delete ui; }
@@ -285,18 +315,70 @@ QImage TSimulationWindow::plotsImage()
     return image;
 }
 
-bool TSimulationWindow::savePlots(const QString& path) { return plotsImage().save(path, "PNG"); }
+bool TSimulationWindow::savePlots(const QString& path)
+{
+    if (!IsSvg(path))
+        return plotsImage().save(path, "PNG");
+    // As drawn, the curves as lines rather than pixels: the views render their scenes.
+    QChartView* top = ui->ChartOutput;
+    QChartView* bottom = ui->ChartCurrents;
+    const QSize size(std::max(top->width(), bottom->width()), top->height() + bottom->height());
+    return WriteSvg(
+        path, size, u"Графіки моделювання"_s,
+        top->accessibleName() + u"; "_s + bottom->accessibleName(), [&](QPainter& painter) {
+            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+            top->render(&painter, QRectF(0, 0, top->width(), top->height()));
+            bottom->render(&painter, QRectF(0, top->height(), bottom->width(), bottom->height()));
+        });
+}
+
+void TSimulationWindow::presentSchematic(const QPicture& picture, const QString& description)
+{
+    ui->ViewSchematic->setPicture(picture, description);
+}
+
+bool TSimulationWindow::saveSchematic(const QString& path)
+{
+    const QPicture& picture = ui->ViewSchematic->picture();
+    const QRect sheet(QPoint(0, 0), picture.boundingRect().size());
+    if (sheet.isEmpty())
+        return false;
+    if (IsSvg(path))
+        return WriteSvg(path, sheet.size(), u"Схема"_s, ui->ViewSchematic->accessibleName(),
+                        [&](QPainter& painter) { SchematicView::Play(painter, picture, sheet); });
+    // Twice the drawing's own size: sharp on a high-resolution screen and on paper.
+    QImage image(sheet.size() * 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    SchematicView::Play(painter, picture, QRectF(image.rect()));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
+QString TSimulationWindow::askSavePath(const QString& title, const QString& name)
+{
+    const QString png = u"PNG (*.png)"_s, svg = u"SVG (*.svg)"_s;
+    QString chosen = png;
+    QString path =
+        QFileDialog::getSaveFileName(this, title, name + u".png"_s, png + u";;"_s + svg, &chosen);
+    if (path.isEmpty())
+        return path;
+    if (!path.endsWith(u".png"_s, Qt::CaseInsensitive) && !IsSvg(path))
+        path += chosen == svg ? u".svg"_s : u".png"_s;
+    return path;
+}
 
 void TSimulationWindow::ButtonSavePlotsClick()
 {
-    // PNG only: the SVG writer (Qt Svg) is not among the libraries the program uses.
-    QString path = QFileDialog::getSaveFileName(this, u"Зберегти графіки"_s, u"моделювання.png"_s,
-                                                u"PNG (*.png)"_s);
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(u".png"_s, Qt::CaseInsensitive))
-        path += u".png"_s;
-    if (!savePlots(path))
+    const QString path = askSavePath(u"Зберегти графіки"_s, u"моделювання"_s);
+    if (!path.isEmpty() && !savePlots(path))
+        QMessageBox::warning(this, windowTitle(), u"Не вдалося записати файл "_s + path);
+}
+
+void TSimulationWindow::ButtonSaveSchematicClick()
+{
+    const QString path = askSavePath(u"Зберегти схему"_s, u"схема"_s);
+    if (!path.isEmpty() && !saveSchematic(path))
         QMessageBox::warning(this, windowTitle(), u"Не вдалося записати файл "_s + path);
 }
 

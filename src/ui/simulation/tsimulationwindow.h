@@ -26,9 +26,12 @@ public:
     QString tableText() const override;
     QImage plotsImage() override;
     bool savePlots(const QString& path) override;
+    void presentSchematic(const QPicture& picture, const QString& description) override;
+    bool saveSchematic(const QString& path) override;
 
     // Handlers
     void ButtonSavePlotsClick();
+    void ButtonSaveSchematicClick();
     void ButtonCopyClick();
 
 protected:
@@ -45,6 +48,8 @@ private:
     Plot makePlot(QWidget* view, const QString& title, const QString& valueTitle,
                   const QString& first, const QString& second);
     void clearPlots();
+    // The file to save to, PNG or SVG by the filter chosen or the extension typed.
+    QString askSavePath(const QString& title, const QString& name);
 
     Ui::TSimulationWindow* ui;
     Plot output_;    // the output voltage and its mean

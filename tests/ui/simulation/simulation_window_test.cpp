@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
 #include "app/simulationreport.h"
+#include "schematic/schematic.h"
 #include "simulation/checkwindowcontroller.h"
 #include "support/appfixture.h"
 #include "widgets/tedit.h"
@@ -95,6 +98,7 @@ private slots:
     void copyAsTabSeparated();
     void savePlots();
     void printedSection();
+    void schematicTab();
 
 private:
     QWidget* showCheck();
@@ -500,6 +504,67 @@ void SimulationWindowTest::printedSection()
     QVERIFY(zelmarith::SimulationReportSection(check_));
     window->close();
     QVERIFY(!zelmarith::SimulationReportSection(check_));
+}
+
+// The second tab draws the circuit of the check shown, its values in the description, and
+// follows the runs; with it current the plots are still grabbed and saved whole.
+void SimulationWindowTest::schematicTab()
+{
+    form_->buttonRaschet()->click();
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    auto* tabs = window->findChild<QTabWidget*>(u"TabsCheck"_s);
+    QVERIFY(tabs);
+    QCOMPARE(tabs->count(), 2);
+    QCOMPARE(tabs->tabText(0), u"Перевірка"_s);
+    QCOMPARE(tabs->tabText(1), u"Схема"_s);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QWidget* view = window->findChild<QWidget*>(u"ViewSchematic"_s);
+    QVERIFY(view);
+    const auto described = [&](int scheme) {
+        zelmarith::SchematicValues values = zelmarith::SchematicValuesOf(
+            zelmarith::DesignToSimulateFromQuantities(zelmarith::CurrentRectifierQuantities(),
+                                                      scheme, form_->lastRunMode()),
+            ',');
+        return zelmarith::DescribeSchematic(values);
+    };
+    QCOMPARE(view->accessibleName(), described(form_->schemeIndex()));
+    QCOMPARE(view->toolTip(), view->accessibleName());
+
+    const QImage plots = check_->view()->plotsImage();
+    tabs->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    for (int scheme = 0; scheme < 4; ++scheme) {
+        form_->shema()->setItemIndex(scheme);
+        form_->buttonRaschet()->click();
+        QCOMPARE(form_->lastRunScheme(), scheme);
+        QCOMPARE(view->accessibleName(), described(scheme));
+    }
+    QVERIFY(view->accessibleName().contains(u"подвоювач"_s));
+
+    // The plots, hidden behind the tab, as large as when shown.
+    QCOMPARE(check_->view()->plotsImage().size(), plots.size());
+    QTemporaryDir dir;
+    for (const char* name : {"plots.svg", "schematic.svg", "schematic.png"}) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QString::fromLatin1(name).startsWith(u"plots"_s)
+                    ? check_->view()->savePlots(path)
+                    : check_->view()->saveSchematic(path));
+        if (path.endsWith(u".svg"_s)) {
+            QSvgRenderer svg(path);
+            QVERIFY2(svg.isValid(), name);
+        } else {
+            QVERIFY(!QImage(path).isNull());
+        }
+    }
+    QVERIFY(!check_->view()->saveSchematic(dir.filePath(u"no/such/folder/schematic.svg"_s)));
+
+    // A failed run: the circuit alone, saying why.
+    Type(form_->edit(F::EditU0), "x");
+    QVERIFY2(view->accessibleName().contains(u"подвоювач"_s) &&
+                 view->accessibleName().contains(u"Значень немає"_s),
+             qPrintable(view->accessibleName()));
+    QVERIFY(!view->accessibleName().contains(u"Ом"_s));
 }
 
 QTEST_MAIN(SimulationWindowTest)

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/schematicreport.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace zelmarith {
+
+std::optional<ReportSection> SchematicReportSection(const SchematicValues& values)
+{
+    if (!values.hasValues)
+        return std::nullopt;
+    const QImage image = SchematicImage(values, kSchematicPrintDpi);
+    if (image.isNull())
+        return std::nullopt;
+    const int width = std::min(kSchematicPrintWidth, image.width() * 96 / kSchematicPrintDpi);
+    const QString name = QString::fromLatin1(kSchematicImageName);
+    ReportSection section;
+    section.heading = u"Схема"_s;
+    section.html = u"<p><img src=\""_s + name + u"\" width=\""_s + QString::number(width) +
+                   u"\"></p><p>"_s + DescribeSchematic(values).toHtmlEscaped() + u"</p>"_s;
+    section.images.append({name, image});
+    return section;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,616 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "schematic/schematic.h"
+
+#include <QBuffer>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <QSvgGenerator>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "numfield/numfield.h"
+#include "simulation/simulationcomparison.h"
+
+using namespace Qt::StringLiterals;
+
+namespace zelmarith {
+
+namespace {
+
+// Drawn in pixels at 96 dpi; every size below is in those units and scales with the drawing.
+constexpr double kLine = 1.4;     // wires and outlines
+constexpr double kFontPx = 12;    // labels
+constexpr double kMargin = 8;     // around the drawing
+constexpr double kLoop = 14;      // one loop of a winding
+constexpr double kDiode = 16;     // a diode's triangle, both ways
+constexpr double kPlate = 24;     // a capacitor's plates
+constexpr double kResistor = 28;  // a resistor's body, 10 wide
+constexpr double kLabelGap = 10;  // between a part and its label
+
+QFont LabelFont()
+{
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(int(kFontPx));
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// The parts drawn and the extent of all that is drawn. Without a painter it only measures:
+// the layout is the same, the drawing is scaled to fit once its extent is known.
+class Sheet {
+public:
+    Sheet(QPainter* painter, const QFont& font) : p_(painter), font_(font), metrics_(font) {}
+
+    QRectF bounds() const { return bounds_; }
+
+    void wire(std::initializer_list<QPointF> points)
+    {
+        const QList<QPointF> list(points);
+        for (const QPointF& point : list)
+            extend(QRectF(point, point));
+        if (p_)
+            p_->drawPolyline(list.data(), int(list.size()));
+    }
+
+    // Where three wires meet.
+    void dot(QPointF at)
+    {
+        const double r = 2.6;
+        extend(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+        if (!p_)
+            return;
+        p_->save();
+        p_->setBrush(Qt::black);
+        p_->setPen(Qt::NoPen);
+        p_->drawEllipse(at, r, r);
+        p_->restore();
+    }
+
+    // A winding of `loops` half circles down the line x from y1 to y2, bulging left or right.
+    void winding(double x, double y1, double y2, int loops, bool bulgeLeft)
+    {
+        const double d = (y2 - y1) / loops;
+        extend(QRectF(bulgeLeft ? x - d / 2 : x, y1, d / 2, y2 - y1));
+        if (!p_)
+            return;
+        QPainterPath path(QPointF(x, y1));
+        for (int i = 0; i < loops; ++i)
+            path.arcTo(QRectF(x - d / 2, y1 + i * d, d, d), 90, bulgeLeft ? 180 : -180);
+        p_->drawPath(path);
+    }
+
+    // The triangle and bar from anode to cathode along any direction, with its leads.
+    void diode(QPointF anode, QPointF cathode)
+    {
+        wire({anode, cathode});  // the leads; the body covers the middle
+        const QPointF mid = (anode + cathode) / 2;
+        const double h = kDiode / 2;
+        extend(QRectF(mid.x() - h, mid.y() - h, kDiode, kDiode));
+        if (!p_)
+            return;
+        const QPointF d = cathode - anode;
+        p_->save();
+        p_->translate(mid);
+        p_->rotate(qRadiansToDegrees(std::atan2(d.y(), d.x())));
+        p_->setBrush(Qt::black);
+        const QPointF triangle[] = {{-h, -h}, {-h, h}, {h, 0}};
+        p_->drawPolygon(triangle, 3);
+        p_->drawLine(QPointF(h, -h), QPointF(h, h));
+        p_->restore();
+    }
+
+    // A polarised capacitor from top (+) to bottom, its plates at `centre`: the positive plate
+    // open, the negative one filled.
+    void capacitor(QPointF top, QPointF bottom, double centre)
+    {
+        const double x = top.x(), w = kPlate, t = 4, gap = 3;
+        wire({top, QPointF(x, centre - gap - t)});
+        wire({QPointF(x, centre + gap + t), bottom});
+        const QRectF plus(x - w / 2, centre - gap - t, w, t);
+        const QRectF minus(x - w / 2, centre + gap, w, t);
+        extend(plus.united(minus));
+        mark(QPointF(x - w / 2 - 5, centre - gap - t - 6), true);
+        if (!p_)
+            return;
+        p_->save();
+        p_->setBrush(Qt::white);
+        p_->drawRect(plus);
+        p_->setBrush(Qt::black);
+        p_->drawRect(minus);
+        p_->restore();
+    }
+
+    // A resistor as IEC draws it: a rectangle on the wire from top to bottom.
+    void resistor(QPointF top, QPointF bottom)
+    {
+        const double x = top.x(), centre = (top.y() + bottom.y()) / 2;
+        const QRectF body(x - 5, centre - kResistor / 2, 10, kResistor);
+        wire({top, QPointF(x, body.top())});
+        wire({QPointF(x, body.bottom()), bottom});
+        extend(body);
+        if (!p_)
+            return;
+        p_->save();
+        p_->setBrush(Qt::white);
+        p_->drawRect(body);
+        p_->restore();
+    }
+
+    // An open circle: a lead that goes on to the mains.
+    void terminal(QPointF at)
+    {
+        const double r = 3;
+        extend(QRectF(at.x() - r, at.y() - r, 2 * r, 2 * r));
+        if (!p_)
+            return;
+        p_->save();
+        p_->setBrush(Qt::white);
+        p_->drawEllipse(at, r, r);
+        p_->restore();
+    }
+
+    // A "+" (or "−") centred at `at`, drawn as strokes so that it reads the same in any font.
+    void mark(QPointF at, bool plus)
+    {
+        const double a = 3.5;
+        extend(QRectF(at.x() - a, at.y() - a, 2 * a, 2 * a));
+        if (!p_)
+            return;
+        p_->drawLine(at - QPointF(a, 0), at + QPointF(a, 0));
+        if (plus)
+            p_->drawLine(at - QPointF(0, a), at + QPointF(0, a));
+    }
+
+    // Lines of text; `align` says which point of the block `at` is (left, right or centre
+    // horizontally; top, bottom or centre vertically). The designator, the first line, bold.
+    void label(QPointF at, const QStringList& lines, Qt::Alignment align, bool designator = true)
+    {
+        const double line = metrics_.lineSpacing();
+        double width = 0;
+        for (const QString& text : lines)
+            width = std::max(width, metrics_.horizontalAdvance(text));
+        const double height = line * double(lines.size());
+        double left = at.x(), top = at.y();
+        if (align & Qt::AlignRight)
+            left -= width;
+        else if (align & Qt::AlignHCenter)
+            left -= width / 2;
+        if (align & Qt::AlignBottom)
+            top -= height;
+        else if (align & Qt::AlignVCenter)
+            top -= height / 2;
+        extend(QRectF(left, top, width, height));
+        if (!p_)
+            return;
+        p_->save();
+        for (int i = 0; i < int(lines.size()); ++i) {
+            QFont font = font_;
+            font.setBold(designator && i == 0);
+            p_->setFont(font);
+            const double w = QFontMetricsF(font).horizontalAdvance(lines[i]);
+            double x = left;
+            if (align & Qt::AlignRight)
+                x = left + width - w;
+            else if (align & Qt::AlignHCenter)
+                x = left + (width - w) / 2;
+            p_->drawText(QPointF(x, top + i * line + metrics_.ascent()), lines[i]);
+        }
+        p_->restore();
+    }
+
+private:
+    void extend(const QRectF& r)
+    {
+        const QRectF grown = r.adjusted(-kLine, -kLine, kLine, kLine);
+        bounds_ = bounds_.isNull() ? grown : bounds_.united(grown);
+    }
+
+    QPainter* p_;
+    QFont font_;
+    QFontMetricsF metrics_;
+    QRectF bounds_;
+};
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Num(double value, char separator) { return SchematicNumber(value, separator); }
+
+bool TwoPhase(const SchematicValues& v) { return v.circuit == Circuit::TwoPhase; }
+
+// Each half of the centre-tapped winding has the values given.
+QString PerHalf(const SchematicValues& v) { return TwoPhase(v) ? U("2 × ") : QString(); }
+
+QStringList TransformerLines(const SchematicValues& v)
+{
+    QStringList lines{u"T"_s};
+    if (!v.hasValues)
+        return lines;
+    const char s = v.separator;
+    if (v.transformer) {
+        lines << U("U2н ") + PerHalf(v) + Num(v.transformer->U2n, s) + U(" В")
+              << U("S ") + Num(v.transformer->S, s) + U(" В·А")
+              << U("ΔU ") + Num(v.transformer->regulationPercent, s) + U(" %");
+    } else {
+        lines << U("U2хх ") + PerHalf(v) + Num(v.U2hh, s) + U(" В")
+              << U("Rтр ") + PerHalf(v) + Num(v.Rtr, s) + U(" Ом");
+    }
+    return lines;
+}
+
+QString DiodeValue(const SchematicValues& v)
+{
+    if (!v.diodeName.isEmpty())
+        return v.diodeName;
+    return U("Uпр ") + Num(v.DUpr, v.separator) + U(" В");
+}
+
+QStringList DiodeLines(const SchematicValues& v, const QString& name)
+{
+    QStringList lines{name};
+    if (v.hasValues)
+        lines << DiodeValue(v);
+    return lines;
+}
+
+QStringList CapacitorLines(const SchematicValues& v, const QString& name)
+{
+    QStringList lines{name};
+    if (!v.hasValues)
+        return lines;
+    lines << Num(v.C0uF, v.separator) + U(" мкФ");
+    if (v.capacitorVoltage)
+        lines << Num(*v.capacitorVoltage, v.separator) + U(" В");
+    return lines;
+}
+
+QStringList LoadLines(const SchematicValues& v)
+{
+    QStringList lines{U("Rн")};
+    if (v.hasValues)
+        lines << Num(v.Rn, v.separator) + U(" Ом");
+    return lines;
+}
+
+// The transformer: the mains leads and primary on the left, the core, and the secondary
+// whose leads face right at x = kSecondary, from y1 to y2 (tapped at the middle for two
+// halves). Its designator above the core, its values below.
+constexpr double kSecondary = 70;
+
+void Transformer(Sheet& sheet, const SchematicValues& v, double y1, double y2)
+{
+    const int loops = std::max(2, int(std::lround((y2 - y1) / kLoop)));
+    if (TwoPhase(v)) {
+        const double mid = (y1 + y2) / 2;
+        sheet.winding(kSecondary, y1, mid, loops / 2, true);
+        sheet.winding(kSecondary, mid, y2, loops / 2, true);
+    } else {
+        sheet.winding(kSecondary, y1, y2, loops, true);
+    }
+    // The core between the windings.
+    for (double x : {51.0, 55.0})
+        sheet.wire({QPointF(x, y1 - 4), QPointF(x, y2 + 4)});
+    // The primary, a little shorter, with its leads to the mains.
+    const double p1 = y1 + kLoop, p2 = y2 - kLoop;
+    const double primary = 36;
+    sheet.winding(primary, p1, p2, std::max(2, loops - 2), false);
+    sheet.wire({QPointF(primary, p1), QPointF(14, p1)});
+    sheet.wire({QPointF(primary, p2), QPointF(14, p2)});
+    sheet.terminal(QPointF(11, p1));
+    sheet.terminal(QPointF(11, p2));
+    sheet.label(QPointF(11, (p1 + p2) / 2), {U("~")}, Qt::AlignHCenter | Qt::AlignVCenter, false);
+    QStringList lines = TransformerLines(v);
+    sheet.label(QPointF(53, y1 - 8), {lines.takeFirst()}, Qt::AlignHCenter | Qt::AlignBottom);
+    if (!lines.isEmpty())
+        sheet.label(QPointF(4, y2 + 10), lines, Qt::AlignLeft | Qt::AlignTop, false);
+}
+
+// The capacitor and the load side by side from the + rail at `top` down to `bottom`, the
+// capacitor at x, the load after the capacitor's label. Returns the load's x.
+double Filter(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
+              double labelWidth)
+{
+    sheet.capacitor(QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
+    sheet.label(QPointF(x + kPlate / 2 + kLabelGap - 4, (top + bottom) / 2),
+                CapacitorLines(v, u"C"_s), Qt::AlignLeft | Qt::AlignVCenter);
+    const double load = x + kPlate / 2 + kLabelGap + labelWidth + 20;
+    sheet.resistor(QPointF(load, top), QPointF(load, bottom));
+    sheet.label(QPointF(load + 5 + kLabelGap, (top + bottom) / 2), LoadLines(v),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    return load;
+}
+
+double LabelWidth(const QFont& font, const QStringList& lines)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    double width = 0;
+    for (int i = 0; i < int(lines.size()); ++i)
+        width = std::max(width, QFontMetricsF(i == 0 ? bold : font).horizontalAdvance(lines[i]));
+    return width;
+}
+
+// Half-wave: the winding, one diode on the top wire, the filter.
+void SinglePhase(Sheet& sheet, const SchematicValues& v, const QFont& font)
+{
+    const double top = 40, bottom = 124;
+    Transformer(sheet, v, top, bottom);
+    const double cx = 250;
+    sheet.diode(QPointF(kSecondary, top), QPointF(cx, top));
+    sheet.label(QPointF((kSecondary + cx) / 2, top - 12), DiodeLines(v, u"VD"_s),
+                Qt::AlignHCenter | Qt::AlignBottom);
+    const double load = Filter(sheet, v, cx, top, bottom, LabelWidth(font, CapacitorLines(v, {})));
+    sheet.wire({QPointF(cx, top), QPointF(load, top)});
+    sheet.wire({QPointF(kSecondary, bottom), QPointF(load, bottom)});
+    sheet.dot(QPointF(cx, top));
+    sheet.dot(QPointF(cx, bottom));
+}
+
+// Full-wave with the centre tap: each half's diode to the + rail, which runs round the right
+// to the top wire; the filter between the top wire and the tap's wire.
+void TwoPhaseCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
+{
+    const double top = 40, bottom = 208, tap = (top + bottom) / 2;
+    Transformer(sheet, v, top, bottom);
+    const double cx = 250;
+    const double dx = (kSecondary + cx) / 2;
+    sheet.diode(QPointF(kSecondary, top), QPointF(cx, top));
+    sheet.label(QPointF(dx, top - 12), DiodeLines(v, u"VD1"_s), Qt::AlignHCenter | Qt::AlignBottom);
+    const double load = Filter(sheet, v, cx, top, tap, LabelWidth(font, CapacitorLines(v, {})));
+    const double bus = load + 5 + kLabelGap + LabelWidth(font, LoadLines(v)) + 20;
+    sheet.diode(QPointF(kSecondary, bottom), QPointF(cx, bottom));
+    sheet.label(QPointF(dx, bottom + 12), DiodeLines(v, u"VD2"_s), Qt::AlignHCenter | Qt::AlignTop);
+    sheet.wire({QPointF(cx, bottom), QPointF(bus, bottom), QPointF(bus, top), QPointF(load, top)});
+    sheet.wire({QPointF(kSecondary, tap), QPointF(load, tap)});
+    sheet.dot(QPointF(cx, top));
+    sheet.dot(QPointF(load, top));
+    sheet.dot(QPointF(cx, tap));
+}
+
+// The bridge as a diamond: the winding to its top and bottom corners, + at the right corner,
+// − at the left one, whose wire crosses the winding's lower lead to the filter's rail.
+void BridgeCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
+{
+    const double cx = 200, cy = 130, r = 58;
+    const QPointF t(cx, cy - r), rgt(cx + r, cy), b(cx, cy + r), l(cx - r, cy);
+    Transformer(sheet, v, t.y(), b.y());
+    sheet.wire({QPointF(kSecondary, t.y()), t});
+    sheet.wire({QPointF(kSecondary, b.y()), b});
+    sheet.diode(t, rgt);
+    sheet.diode(b, rgt);
+    sheet.diode(l, t);
+    sheet.diode(l, b);
+    for (const QPointF& corner : {t, rgt, b, l})
+        sheet.dot(corner);
+    sheet.label(QPointF(cx + r / 2 + 10, cy - r / 2 - 8), DiodeLines(v, U("VD1…VD4")),
+                Qt::AlignLeft | Qt::AlignBottom);
+    const double rail = b.y() + 34;
+    const double fx = rgt.x() + 56;
+    const double load = Filter(sheet, v, fx, cy, rail, LabelWidth(font, CapacitorLines(v, {})));
+    sheet.wire({rgt, QPointF(load, cy)});
+    sheet.wire({l, QPointF(l.x(), rail), QPointF(load, rail)});
+    sheet.dot(QPointF(fx, cy));
+    sheet.dot(QPointF(fx, rail));
+}
+
+// The symmetric doubler: one end of the winding between the two diodes, the other between
+// the two capacitors in series; the load across both.
+void DoublerCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
+{
+    const double plus = 30, minus = 250, mid = (plus + minus) / 2;
+    const double w1 = 80, w2 = mid;  // the winding's leads
+    Transformer(sheet, v, w1, w2);
+    const double dx = 170;
+    sheet.wire({QPointF(kSecondary, w1), QPointF(dx, w1)});
+    sheet.diode(QPointF(dx, w1), QPointF(dx, plus));
+    sheet.diode(QPointF(dx, minus), QPointF(dx, 190));
+    sheet.wire({QPointF(dx, 190), QPointF(dx, w1)});
+    sheet.dot(QPointF(dx, w1));
+    sheet.label(QPointF(dx + kLabelGap, (w1 + plus) / 2), DiodeLines(v, u"VD1"_s),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    sheet.label(QPointF(dx + kLabelGap, (minus + 190) / 2), DiodeLines(v, u"VD2"_s),
+                Qt::AlignLeft | Qt::AlignVCenter);
+    const double cx = dx + 30 + std::max(LabelWidth(font, DiodeLines(v, u"VD1"_s)), 40.0) + 20;
+    const double labelWidth = LabelWidth(font, CapacitorLines(v, u"C1"_s));
+    sheet.capacitor(QPointF(cx, plus), QPointF(cx, mid), (plus + mid) / 2);
+    sheet.capacitor(QPointF(cx, mid), QPointF(cx, minus), (mid + minus) / 2);
+    for (auto [name, y] :
+         {std::pair{u"C1"_s, (plus + mid) / 2}, std::pair{u"C2"_s, (mid + minus) / 2}})
+        sheet.label(QPointF(cx + kPlate / 2 + kLabelGap - 4, y), CapacitorLines(v, name),
+                    Qt::AlignLeft | Qt::AlignVCenter);
+    const double load = cx + kPlate / 2 + kLabelGap + labelWidth + 20;
+    sheet.resistor(QPointF(load, plus), QPointF(load, minus));
+    sheet.label(QPointF(load + 5 + kLabelGap, mid), LoadLines(v), Qt::AlignLeft | Qt::AlignVCenter);
+    sheet.wire({QPointF(dx, plus), QPointF(load, plus)});
+    sheet.wire({QPointF(dx, minus), QPointF(load, minus)});
+    sheet.wire({QPointF(kSecondary, w2), QPointF(cx, w2)});  // crosses the diodes' wire
+    for (double y : {plus, mid, minus})
+        sheet.dot(QPointF(cx, y));
+}
+
+void Draw(Sheet& sheet, const SchematicValues& v, const QFont& font)
+{
+    switch (v.circuit) {
+    case Circuit::SinglePhase:
+        SinglePhase(sheet, v, font);
+        break;
+    case Circuit::TwoPhase:
+        TwoPhaseCircuit(sheet, v, font);
+        break;
+    case Circuit::Bridge:
+        BridgeCircuit(sheet, v, font);
+        break;
+    case Circuit::Doubling:
+        DoublerCircuit(sheet, v, font);
+        break;
+    }
+    if (!v.hasValues && !v.note.isEmpty()) {
+        const QRectF drawn = sheet.bounds();
+        sheet.label(QPointF(drawn.center().x(), drawn.bottom() + 10), {v.note},
+                    Qt::AlignHCenter | Qt::AlignTop, false);
+    }
+}
+
+QRectF Extent(const SchematicValues& v, const QFont& font)
+{
+    Sheet measure(nullptr, font);
+    Draw(measure, v, font);
+    return measure.bounds().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+const char* CircuitWords(Circuit circuit)
+{
+    switch (circuit) {
+    case Circuit::SinglePhase:
+        return "однопівперіодний випрямляч";
+    case Circuit::TwoPhase:
+        return "двофазний випрямляч із середнім виводом обмотки";
+    case Circuit::Bridge:
+        return "мостовий випрямляч";
+    case Circuit::Doubling:
+        return "симетричний подвоювач напруги";
+    }
+    return "";
+}
+
+const char* DiodeWords(Circuit circuit)
+{
+    switch (circuit) {
+    case Circuit::SinglePhase:
+        return "діод";
+    case Circuit::TwoPhase:
+    case Circuit::Doubling:
+        return "два діоди";
+    case Circuit::Bridge:
+        return "чотири діоди";
+    }
+    return "";
+}
+
+}  // namespace
+
+SchematicValues SchematicValuesOf(const DesignToSimulate& design, char separator)
+{
+    SchematicValues v;
+    v.circuit = design.circuit;
+    v.hasValues = true;
+    v.U2hh = design.parameters.U2hh;
+    v.Rtr = design.parameters.Rtr;
+    v.DUpr = design.parameters.DUpr;
+    v.C0uF = design.parameters.C0uF;
+    v.Rn = design.parameters.Rn;
+    v.separator = separator;
+    return v;
+}
+
+QString SchematicNumber(double value, char separator)
+{
+    int digits = 3;
+    if (std::isfinite(value) && std::fabs(value) >= 1000)
+        digits = std::min(15, int(std::floor(std::log10(std::fabs(value)))) + 1);
+    return QString::fromStdString(FormatGeneral(value, digits, separator));
+}
+
+QSizeF SchematicSize(const SchematicValues& values) { return Extent(values, LabelFont()).size(); }
+
+void PaintSchematic(QPainter& painter, const QRectF& area, const SchematicValues& values)
+{
+    const QFont font = LabelFont();
+    const QRectF extent = Extent(values, font);
+    if (extent.isEmpty() || area.isEmpty())
+        return;
+    const double scale = std::min(area.width() / extent.width(), area.height() / extent.height());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate(area.center());
+    painter.scale(scale, scale);
+    painter.translate(-extent.center());
+    painter.setPen(QPen(Qt::black, kLine, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(font);
+    Sheet sheet(&painter, font);
+    Draw(sheet, values, font);
+    painter.restore();
+}
+
+QString DescribeSchematic(const SchematicValues& v)
+{
+    QString text = U("Схема: ") + U(CircuitWords(v.circuit));
+    const char s = v.separator;
+    const bool doubler = v.circuit == Circuit::Doubling;
+    if (!v.hasValues) {
+        text += U("; обмотка, ") + U(DiodeWords(v.circuit)) +
+                (doubler ? U(", два конденсатори") : U(", конденсатор")) + U(", навантаження");
+        if (!v.note.isEmpty())
+            text += U("; ") + v.note;
+        return text;
+    }
+    const QString half = TwoPhase(v) ? U("дві половини обмотки по ") : U("обмотка ");
+    if (v.transformer)
+        text += U("; трансформатор, ") + half + Num(v.transformer->U2n, s) + U(" В, ") +
+                Num(v.transformer->S, s) + U(" В·А, зміна напруги ") +
+                Num(v.transformer->regulationPercent, s) + U(" %");
+    else
+        text += U("; ") + half + Num(v.U2hh, s) + U(" В, ") + Num(v.Rtr, s) + U(" Ом");
+    text += U("; ") + U(DiodeWords(v.circuit));
+    if (!v.diodeName.isEmpty())
+        text += U(" ") + v.diodeName;
+    else
+        text += U(" з падінням ") + Num(v.DUpr, s) + U(" В");
+    text += doubler ? U("; два конденсатори по ") : U("; конденсатор ");
+    text += Num(v.C0uF, s) + U(" мкФ");
+    if (v.capacitorVoltage)
+        text += U(", ") + Num(*v.capacitorVoltage, s) + U(" В");
+    text += U("; навантаження ") + Num(v.Rn, s) + U(" Ом");
+    return text;
+}
+
+QPicture SchematicPicture(const SchematicValues& values)
+{
+    const QSizeF size = SchematicSize(values);
+    QPicture picture;
+    QPainter painter(&picture);
+    PaintSchematic(painter, QRectF(QPointF(0, 0), size), values);
+    painter.end();
+    // The whole sheet, margins included, is what a view scales to fit.
+    picture.setBoundingRect(QRect(QPoint(0, 0), size.toSize()));
+    return picture;
+}
+
+QByteArray SchematicSvg(const SchematicValues& values)
+{
+    const QSizeF size = SchematicSize(values);
+    QByteArray svg;
+    QBuffer buffer(&svg);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    generator.setResolution(96);
+    generator.setTitle(U("Схема"));
+    generator.setDescription(DescribeSchematic(values));
+    QPainter painter(&generator);
+    PaintSchematic(painter, QRectF(QPointF(0, 0), size), values);
+    painter.end();
+    return svg;
+}
+
+QImage SchematicImage(const SchematicValues& values, int dpi)
+{
+    const double scale = dpi / 96.0;
+    const QSizeF size = SchematicSize(values) * scale;
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintSchematic(painter, QRectF(QPointF(0, 0), QSizeF(image.size())), values);
+    painter.end();
+    return image;
+}
+
+}  // namespace zelmarith
