@@ -1,6 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of the program against a bare Qt 6 program with one empty window of the same size:
+# Start-up of the program against a bare Qt 6 program with one empty window of the same size,
+# with a menu bar of the same menus and a status bar:
 # the time from the process's start to its first window being shown, and to its end after
 # that window is closed (through the event loop and out); its CPU time (user and system,
 # steadier than those times on a busy machine); and its peak RSS. Both run the same way on a

@@ -12,15 +12,15 @@ case "$what" in
 esac
 
 # Building and running. Qt Charts needs the OpenGL module's CMake files, which Debian ships
-# apart (libqt6opengl6-dev).
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2"
+# apart (libqt6opengl6-dev); Qt Svg renders the menu entry's icons at build time.
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2"
 # Testing: GoogleTest, Google Benchmark, the fuzzers (clang, and the sanitizer runtime of the
 # same version: the unversioned package follows Debian's default clang), the locale definitions that the
 # separator tests compile a locale from, and the test of the real program under a virtual X
 # server with a small window manager, read through the accessibility bus as a screen reader
 # does (a session bus, AT-SPI and its Python binding); the printed report read back from PDF;
-# the Debian package built, unpacked and its metadata validated.
-test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core python3-pyatspi poppler-utils dpkg-dev file appstream desktop-file-utils shared-mime-info"
+# the Debian package built, unpacked, checked by lintian and its metadata validated.
+test_packages="libgtest-dev libbenchmark-dev clang libclang-rt-dev locales xvfb xauth xdotool x11-utils imagemagick openbox dbus at-spi2-core python3-pyatspi poppler-utils dpkg-dev file lintian appstream desktop-file-utils shared-mime-info"
 [ "$what" = test ] && packages="$packages $test_packages"
 # Without a display the program starts on a virtual one.
 if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
