@@ -79,29 +79,42 @@ inline QRect CaptionRoom(const QWidget* widget, const QString& text, int tab = -
 
 }  // namespace detail
 
+// A caption that does not fit: its widget, its text, the size the text needs and the room the
+// widget draws it in.
+struct CutCaption {
+    const QWidget* widget;
+    QString text;
+    QSize needs;
+    QRect room;
+
+    QString toString() const
+    {
+        return QString::fromLatin1("%1 %2 \"%3\": %4 x %5 in %6 x %7")
+            .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName(), text)
+            .arg(needs.width())
+            .arg(needs.height())
+            .arg(room.width())
+            .arg(room.height());
+    }
+};
+
 // Every caption under `root` (root included) that does not fit where its widget draws it:
 // labels, buttons of every kind (the option buttons of a radio group among them), group box
-// titles and tabs, each measured with its widget's own font; a word-wrapping label and an empty
-// caption have nothing to cut. One line per cut caption, naming the widget and both widths.
-inline QStringList CutCaptions(const QWidget* root)
+// titles and tabs, each measured with its widget's own font as Qt sizes controls for it (the
+// advance, a line high); a word-wrapping label and an empty caption have nothing to cut.
+inline QList<CutCaption> CutCaptions(const QWidget* root)
 {
     QList<const QWidget*> widgets{root};
     for (const QWidget* w : root->findChildren<const QWidget*>())
         widgets << w;
-    QStringList cut;
+    QList<CutCaption> cut;
     const auto check = [&cut](const QWidget* widget, const QString& text, int tab = -1) {
         if (text.isEmpty())
             return;
         const QRect room = detail::CaptionRoom(widget, text, tab);
         const QSize needs = QFontMetrics(widget->font()).size(Qt::TextShowMnemonic, text);
         if (needs.width() > room.width() || needs.height() > room.height())
-            cut << QString::fromLatin1("%1 %2 \"%3\": %4 x %5 in %6 x %7")
-                       .arg(QString::fromLatin1(widget->metaObject()->className()),
-                            widget->objectName(), text)
-                       .arg(needs.width())
-                       .arg(needs.height())
-                       .arg(room.width())
-                       .arg(room.height());
+            cut.append({widget, text, needs, room});
     };
     for (const QWidget* widget : widgets) {
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
