@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt Widgets program that shows one empty main window of
-// the main window's size (a 492 x 362 client area below a menu bar, with a status bar of 19
-// pixels at its foot), its menu bar holding the program's three menus and their items with
+// the main window's size (a 492 x 362 client area below a menu bar, the lowest 19 pixels of it
+// a status bar), its menu bar holding the program's three menus and their items with
 // their shortcuts, and runs the event loop until that window is closed.
 #include <QApplication>
 #include <QKeySequence>
@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     window.statusBar()->setSizeGripEnabled(false);
     window.statusBar()->setFixedHeight(19);
     auto* client = new QWidget;
-    client->setFixedSize(492, 362);
+    client->setFixedSize(492, 362 - 19);
     window.setCentralWidget(client);
     window.show();
     return app.exec();

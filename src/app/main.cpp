@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Zelmarith: start-up, the event loop and the end of the run.
+#include <QEvent>
 #include <QFileInfo>
 #include <QTimer>
+#include <functional>
+#include <utility>
 
 #include "app/appicon.h"
 #include "app/designio.h"
@@ -28,6 +31,32 @@ QString DesignArgument(int argc, char* argv[])
     return {};
 }
 
+// Calls `then` once, from the event loop, after `window` has been painted for the first time.
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    class FirstPaint : public QObject {
+    public:
+        FirstPaint(QWidget* window, std::function<void()> then)
+            : QObject(window), then_(std::move(then))
+        {
+            window->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && then_) {
+                watched->removeEventFilter(this);
+                QTimer::singleShot(0, parent(), std::exchange(then_, {}));
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        std::function<void()> then_;
+    };
+    new FirstPaint(window, std::move(then));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -45,16 +74,30 @@ int main(int argc, char* argv[])
     Form1->setWindowIcon(zelmarith::ApplicationIcon());
     Form1->show();
 
-    PagesDlg1 = new TPagesDlg1;
     // The check window itself, with its plotting library, is made when first shown.
     SimulationCheck1 = new CheckWindowController(Form1);
     zelmarith::AddReportSection(
         [] { return zelmarith::SimulationReportSection(SimulationCheck1); });
 
-    // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
-    if (const QString design = DesignArgument(argc, argv); !design.isEmpty())
+    // The filters dialog: only the menu, opening or saving a design and printing reach it, all
+    // from later events, so without a design to open it is made once the main window has been
+    // painted; made before, it would keep the window from the screen (the window is mapped
+    // only when the loop runs). A design named on the command line fills both windows before
+    // either is painted: the dialog first, the design opened once the loop runs, as the menu's
+    // Open would, so that a box has a window behind it.
+    if (const QString design = DesignArgument(argc, argv); design.isEmpty()) {
+        const auto makeFilters = [] {
+            if (!PagesDlg1)
+                PagesDlg1 = new TPagesDlg1;
+        };
+        AfterFirstPaint(Form1, makeFilters);
+        // A window that is not painted at once (started minimised) gets its dialog all the same.
+        QTimer::singleShot(1000, Form1, makeFilters);
+    } else {
+        PagesDlg1 = new TPagesDlg1;
         QTimer::singleShot(0, Form1,
                            [design] { zelmarith::OpenDesign(*Form1, PagesDlg1, design); });
+    }
 
     app.exec();
 
