@@ -1,11 +1,12 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Start-up of the program against a bare Qt 6 program with one empty window of the same size:
-# the time from the process's start to its first window being shown, and to its end after
-# that window is closed (through the event loop and out); its CPU time (user and system,
-# steadier than those times on a busy machine); and its peak RSS. Both run the same way on a
-# fresh Xvfb with no window manager, timed by bench/startup/startup_probe: one warm-up run
-# each, then <runs> runs each, interleaved. Prints the medians and the ratios.
+# Start-up of the program against a bare Qt 6 program with one empty window of the same size,
+# its menu bar holding the same menus and items and a status bar at its foot: the time from
+# the process's start to its first window being shown, and to its end after that window is
+# closed (through the event loop and out); its CPU time (user and system, steadier than those
+# times on a busy machine); and its peak RSS. Both run the same way on a fresh Xvfb with no
+# window manager, timed by bench/startup/startup_probe: one warm-up run each, then <runs> runs
+# each, interleaved. Prints the medians and the ratios.
 #   bench/startup.sh [build-dir] [runs]      (default: build 15)
 # The build directory is configured with the benchmarks on (the default); the three targets
 # are built there if they are not up to date. Not part of ctest.
@@ -17,7 +18,7 @@ runs=${2:-15}
 if [ -z "${ZELMARITH_STARTUP_XVFB:-}" ]; then
   [ -f "$build/build.ninja" ] || cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" --target zelmarith startup_bare startup_probe >/dev/null
-  ZELMARITH_STARTUP_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+  ZELMARITH_STARTUP_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb

@@ -16,11 +16,21 @@ class ZelmarithApplication;
 
 class AppServices {
 public:
+    // When the hidden filters dialog is made.
+    enum class Filters {
+        AtStart,           // right after the main window is shown
+        AfterFirstPaint,   // once the main window has been painted (or asked for earlier)
+    };
+
     // In the order of the program's start: the main window, with its menu and icon, shown
-    // (and made `app`'s main window when given); then the filters dialog, hidden; then the
-    // check window's controller, which makes its window only when first shown. Form1 and
-    // PagesDlg1 point at the two windows from then on.
-    explicit AppServices(ZelmarithApplication* app);
+    // (and made `app`'s main window when given); then the filters dialog, hidden (see
+    // Filters); then the check window's controller, which makes its window only when first
+    // shown. Form1 and PagesDlg1 point at the two windows from then on.
+    //
+    // The filters dialog is reached only from later events (the menu, a design opened or
+    // saved, printing), so the program can make it after the first paint: made before the
+    // event loop runs, it keeps the main window off the screen, which is mapped only then.
+    explicit AppServices(ZelmarithApplication* app, Filters filters = Filters::AtStart);
     // In the reverse order; Form1 and PagesDlg1 are null again.
     ~AppServices();
     AppServices(const AppServices&) = delete;
@@ -28,7 +38,8 @@ public:
 
     TForm1& mainWindow() const { return *form_; }
     MainMenu& menu() const { return *menu_; }
-    TPagesDlg1& filters() const { return *filters_; }
+    // Made now if it was not made yet.
+    TPagesDlg1& filters();
     CheckWindowController& checkWindow() const { return *check_; }
 
 private:

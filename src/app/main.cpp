@@ -38,10 +38,15 @@ int main(int argc, char* argv[])
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);  // sets the title "Zelmarith"
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
 
-    zelmarith::AppServices services(&app);
-
-    // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
-    if (const QString design = DesignArgument(argc, argv); !design.isEmpty())
+    // A design named on the command line fills both windows before either is painted: the
+    // filters dialog made at once, the design opened once the loop runs, as the menu's Open
+    // would, so that a box has a window behind it. Without one, the dialog waits for the main
+    // window's first paint.
+    const QString design = DesignArgument(argc, argv);
+    zelmarith::AppServices services(&app, design.isEmpty()
+                                              ? zelmarith::AppServices::Filters::AfterFirstPaint
+                                              : zelmarith::AppServices::Filters::AtStart);
+    if (!design.isEmpty())
         QTimer::singleShot(0, &services.mainWindow(), [&services, design] {
             zelmarith::OpenDesign(services.mainWindow(), &services.filters(), design);
         });
