@@ -280,6 +280,12 @@ void Solve2(const Model& m, double x[2], SolveLog& log)
             break;  // not converged
         const double d0 = -(j11 * g[0] - j01 * g[1]) / det;
         const double d1 = -(-j10 * g[0] + j00 * g[1]) / det;
+        const double scale = std::abs(x[0]) + std::abs(x[1]);
+        if (std::hypot(d0, d1) <= lim.doublerTolerance * scale) {
+            // the step is rounding: no halving could find a residual that falls
+            met = true;
+            break;
+        }
         double t = 1, trial[2], gt[2], nt = norm;
         Propagation pt;
         int h = 0;
@@ -302,8 +308,7 @@ void Solve2(const Model& m, double x[2], SolveLog& log)
         g[1] = gt[1];
         p = pt;
         norm = nt;
-        met = norm == 0 ||
-              t * std::hypot(d0, d1) <= lim.doublerTolerance * (std::abs(x[0]) + std::abs(x[1]));
+        met = norm == 0 || t * std::hypot(d0, d1) <= lim.doublerTolerance * scale;
     }
     log.note(log.stats.doublerSteps, steps, met);
     log.note(log.stats.doublerHalvings, mostHalvings, true);

@@ -15,10 +15,12 @@
 //     2. past tolerance.maxSteps evaluations the search ends: x, not converged;
 //     3. f(x) is evaluated; |f| <= tolerance.residual ends the search: x, converged;
 //     4. x becomes the bracket's end of its sign (f < 0: neg, f > 0: pos);
-//     5. a proposal outside a closed bracket (or not a number) is replaced by the bracket's
+//     5. a proposal no further from x than the tolerance at x ends the search, converged:
+//        the proposal if it is inside the bracket, else x;
+//     6. a proposal outside a closed bracket (or not a number) is replaced by the bracket's
 //        midpoint; while the bracket is open on one side the proposal is kept as it is (the
 //        caller keeps it finite, or abandons);
-//     6. x moves to the proposal; a move no larger than the tolerance at the old x ends the
+//     7. x moves to the proposal; a move no larger than the tolerance at the old x ends the
 //        search: the new x, converged.
 //   The tolerance at x is tolerance.absolute + tolerance.relative·|x|. iterations counts the
 //   evaluations of f.
@@ -41,6 +43,10 @@
 //     -> 1.4142135623730951, converged, 7 iterations (an open bracket keeps every proposal)
 //   The same as the first, with a step that abandons at its third call
 //     -> 17/12 (the point it was asked about), not converged, 3 iterations
+//   FindRoot(1.4142135623730951, {0, 2}, {.relative = 1e-15, .maxSteps = 50}, ExampleNewton)
+//     -> 1.4142135623730949, converged, 1 iteration (the proposal, one ulp away)
+//   The same with a step that proposes x itself, as Newton's does where f(x) is rounding
+//     -> 1.4142135623730951, converged, 1 iteration (x is the bracket's end: not halved)
 #include <cmath>
 
 namespace zelmarith::simulation {
@@ -97,9 +103,20 @@ RootResult FindRoot(double x, RootBracket bracket, const RootTolerance& tol, Ste
             return r;
         }
         bracket = bracket.with(x, f);
-        if (bracket.closed() && !bracket.contains(next))
+        const double within = tol.absolute + tol.relative * std::abs(x);
+        const bool inside = !bracket.closed() || bracket.contains(next);
+        if (std::abs(next - x) <= within) {
+            // x is an end of the bracket now: a proposal of no move at all is outside it,
+            // and halving there would walk away from a root already found
+            if (inside)
+                x = next;
+            r.x = x;
+            r.converged = true;
+            return r;
+        }
+        if (!inside)
             next = bracket.mid();
-        const bool small = std::abs(next - x) <= tol.absolute + tol.relative * std::abs(x);
+        const bool small = std::abs(next - x) <= within;
         x = next;
         r.x = x;
         if (small) {

@@ -83,26 +83,26 @@ struct SolverLimits {
     // period and the bridge adds its half periods, so 7 at most over the range. Past the cap
     // the rest of the interval is one segment whose switchings are not looked for.
     int segments = 64;
-    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak]. Where
-    // the load hardly discharges C the slope is near 0 and the bracket is halved instead: to
-    // 1e-14 that is some 47 halvings, 52 steps at most over the range; 100 leaves room.
+    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak], 9 at
+    // most over the range. 100 leaves room for halving [0, peak] to the tolerance (47 steps)
+    // wherever Newton's steps would leave the bracket.
     int steadyStateSteps = 100;
     // On v(0), relative: the last digits a double holds, below which the residual is rounding.
     double steadyStateTolerance = 1e-14;
     // The doubler's (v1, v2)(0): Newton's steps in both, each halved while the residual does
-    // not fall. 7 steps at most over the range.
+    // not fall. 6 steps and 6 halvings of one step at most over the range.
     int doublerSteps = 60;
-    // 2⁻¹² of a Newton step is below the rounding of a state close to the root: all 12 fail
-    // at the last step, where the residual is rounding (that end is the usual one).
+    // 2⁻¹² of a step far from the root is still a step; below that the residual is rounding.
     int doublerHalvings = 12;
     // The step, relative to |v1| + |v2|.
     double doublerTolerance = 1e-14;
-    // No descent left is converged while the residual is within this of |v1| + |v2|: rounding
-    // leaves 6.4e-16 at most over the range; above 1e-12 the state is not found.
+    // No descent left is converged while the residual is within this of |v1| + |v2|: where
+    // that end was reached over the range, rounding left 6.4e-16 at most; above 1e-12 the
+    // state is not found.
     double doublerResidual = 1e-12;
     // A switching instant or an extremum: Newton's steps in the phase, in the bracket of its
-    // sign change. Halving the widest bracket, 2π, to 1e-16 takes 56; 59 at most over the
-    // range, 200 leaves room.
+    // sign change; 18 at most over the range. Halving the widest bracket, 2π, to 1e-16 takes
+    // 56 steps; 200 leaves room.
     int switchingSteps = 200;
     // On θ (radians, within 2π): 1e-16·(1 + θ), the rounding of the phase.
     double switchingTolerance = 1e-16;
