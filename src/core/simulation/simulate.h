@@ -96,9 +96,8 @@ struct SolverLimits {
     int doublerHalvings = 12;
     // The step, relative to |v1| + |v2|.
     double doublerTolerance = 1e-14;
-    // No descent left is converged while the residual is within this of |v1| + |v2|: where
-    // that end was reached over the range, rounding left 6.4e-16 at most; above 1e-12 the
-    // state is not found.
+    // No descent left (every halving fails) is converged while the residual is within this
+    // of |v1| + |v2|: rounding leaves 6.4e-16 at most there; above 1e-12 the state is not found.
     double doublerResidual = 1e-12;
     // A switching instant or an extremum: Newton's steps in the phase, in the bracket of its
     // sign change; 18 at most over the range. Halving the widest bracket, 2π, to 1e-16 takes
