@@ -2,7 +2,8 @@
 // The design check by simulation: one whole check (steady state, figures, switch-on period,
 // both corners) and the exact design, at the main window's initial design of each circuit,
 // and at the slowest point of a sweep over the range (Rn·C/T 0.05..5000, Rtr/Rn 1e-4..1,
-// F 1 Hz..10 kHz, the drop 0..30 % of the peak). The sweep's point is given in the label.
+// F 1 Hz..10 kHz, the drop 0..30 % of the peak). The sweep's point is given in the label, the
+// most iterations each kind of solve used over it in the counters.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -57,6 +58,10 @@ double Seconds(auto&& f, int repeat)
     return best;
 }
 
+// The most iterations of each kind of solve over the sweep, for the check and the exact design.
+SolverStats sweepStats[2];
+bool sweepConverged[2] = {true, true};
+
 // The slowest point of the sweep for the check (exact = false) or the exact design.
 const Design& Worst(bool exact)
 {
@@ -78,8 +83,8 @@ const Design& Worst(bool exact)
                                 0,
                                 0,
                                 ""};
-                            const SimulationFigures f =
-                                SimulateRectifier(d.circuit, d.p, 0).figures;
+                            const SimulationResult r = SimulateRectifier(d.circuit, d.p, 0);
+                            const SimulationFigures& f = r.figures;
                             // the exact design of 5 % more voltage and 5 % less ripple
                             d.U0 = 1.05 * f.U0;
                             d.Kp0 = 0.95 * f.Kp;
@@ -88,6 +93,12 @@ const Design& Worst(bool exact)
                                           "circuit %d, Rn*C/T %g, Rtr/Rn %g, F %g Hz, drop %g", c,
                                           rnct, rtr, F, drop);
                             d.label = label;
+                            const ExactDesign e =
+                                SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0, d.Kp0);
+                            sweepStats[0].merge(r.stats);
+                            sweepStats[1].merge(e.stats);
+                            sweepConverged[0] = sweepConverged[0] && r.converged;
+                            sweepConverged[1] = sweepConverged[1] && e.converged;
                             const double t[2] = {
                                 Seconds([&] { SimulateRectifier(d.circuit, d.p, 0); }, 3),
                                 Seconds(
@@ -131,12 +142,30 @@ void BM_ExactDesign(benchmark::State& state)
 }
 BENCHMARK(BM_ExactDesign)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
+// The sweep's most iterations of each kind, as counters; "converged" is 1 if every solve did.
+void Count(benchmark::State& state, bool exact)
+{
+    const SolverStats& s = sweepStats[exact ? 1 : 0];
+    state.counters["segments"] = s.segments;
+    state.counters["steady"] = s.steadyStateSteps;
+    state.counters["doubler"] = s.doublerSteps;
+    state.counters["halvings"] = s.doublerHalvings;
+    state.counters["switching"] = s.switchingSteps;
+    state.counters["scan"] = s.scanHalvings;
+    if (exact) {
+        state.counters["emf"] = s.emfSteps;
+        state.counters["capacitance"] = s.capacitanceSteps;
+    }
+    state.counters["converged"] = sweepConverged[exact ? 1 : 0] ? 1 : 0;
+}
+
 void BM_CheckWorstOfSweep(benchmark::State& state)
 {
     const Design& d = Worst(false);
     for (auto _ : state)
         benchmark::DoNotOptimize(SimulateRectifier(d.circuit, d.p, 0).figures.U0);
     state.SetLabel(d.label);
+    Count(state, false);
 }
 BENCHMARK(BM_CheckWorstOfSweep)->Unit(benchmark::kMicrosecond);
 
@@ -146,6 +175,7 @@ void BM_ExactDesignWorstOfSweep(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0, d.Kp0).U2hh);
     state.SetLabel(d.label);
+    Count(state, true);
 }
 BENCHMARK(BM_ExactDesignWorstOfSweep)->Unit(benchmark::kMicrosecond);
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "simulation/figures_p.h"
+#include "simulation/root_p.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith {
@@ -16,7 +17,10 @@ namespace {
 // starts from the last one found, kept in volts.
 class Evaluator {
 public:
-    Evaluator(Circuit circuit, const SimulationParameters& p) : circuit_(circuit), p_(p) {}
+    Evaluator(Circuit circuit, const SimulationParameters& p, SolveLog& log)
+        : circuit_(circuit), p_(p), log_(log)
+    {
+    }
 
     // false: no diode conducts (U0 = Kp = 0).
     bool evaluate(double U2hh, double C0uF, double& U0, double& Kp)
@@ -31,7 +35,7 @@ public:
         double guess[2];
         for (int i = 0; i < 2; ++i)
             guess[i] = ToDouble(last_[i] / sc.volts);
-        SolveSteadyState(sc.model, haveLast_ ? guess : nullptr, st);
+        SolveSteadyState(sc.model, haveLast_ ? guess : nullptr, st, log_);
         for (int i = 0; i < 2; ++i)
             last_[i] = st.x0[i] * sc.volts;
         haveLast_ = true;
@@ -41,78 +45,59 @@ public:
         return true;
     }
 
+    SolveLog& log() { return log_; }
+
 private:
     Circuit circuit_;
     SimulationParameters p_;
+    SolveLog& log_;
     long double last_[2] = {0, 0};
     bool haveLast_ = false;
 };
 
-// A root of a decreasing or increasing function given by its values: secant steps kept inside
-// the bracket once there is one, halving where a step would leave it.
-struct Bracket {
-    double lo = NAN, flo = NAN, hi = NAN, fhi = NAN;  // f(lo) < 0 < f(hi)
-    void add(double x, double f)
-    {
-        if (f < 0) {
-            lo = x;
-            flo = f;
-        } else {
-            hi = x;
-            fhi = f;
-        }
-    }
-    bool closed() const { return !std::isnan(lo) && !std::isnan(hi); }
-    double inside(double x) const
-    {
-        if (!closed())
-            return x;
-        const double a = std::min(lo, hi), b = std::max(lo, hi);
-        return x > a && x < b ? x : 0.5 * (lo + hi);
-    }
-};
-
-// U2hh with U0 = U0target at the capacitance C0uF, from the start value u; NaN if none.
+// U2hh with U0 = U0target at the capacitance C0uF, from the start value u; NaN if none: secant
+// steps, at most tenfold until U0target is bracketed. U0 rises with the emf.
 double SolveEmf(Evaluator& ev, double threshold, double u, double C0uF, double U0target, double& Kp)
 {
-    Bracket br;
+    const SolverLimits& lim = ev.log().limits;
     double prevU = NAN, prevF = NAN;
-    for (int i = 0; i < 80; ++i) {
+    bool diverged = false;
+    auto secant = [&](double x, const RootBracket& bracket, double& f, double& next) {
         double U0;
-        ev.evaluate(u, C0uF, U0, Kp);
-        const double f = U0 - U0target;
-        if (std::abs(f) <= 1e-11 * U0target)
-            return u;
-        br.add(u, f);
-        double next;
+        ev.evaluate(x, C0uF, U0, Kp);
+        f = U0 - U0target;
         if (!std::isnan(prevU) && f != prevF) {
-            next = u - f * (u - prevU) / (f - prevF);
+            next = x - f * (x - prevU) / (f - prevF);
         } else if (U0 > 0) {
-            next = threshold + (u - threshold) * (U0target / U0);  // U0 nearly ∝ u − threshold
+            next = threshold + (x - threshold) * (U0target / U0);  // U0 nearly ∝ u − threshold
         } else {
-            next = threshold + 2 * (u - threshold) + 1e-3 * std::abs(u);
+            next = threshold + 2 * (x - threshold) + 1e-3 * std::abs(x);
         }
-        if (!br.closed()) {  // not past the root yet: at most a tenfold step
-            next = std::clamp(next, threshold + 0.1 * (u - threshold),
-                              threshold + 10 * (u - threshold) + 1e-3 * std::abs(u));
+        if (!bracket.with(x, f).closed()) {  // not past the root yet: at most a tenfold step
+            next = std::clamp(next, threshold + 0.1 * (x - threshold),
+                              threshold + 10 * (x - threshold) + 1e-3 * std::abs(x));
+            if (!std::isfinite(next) || next > 1e300) {
+                diverged = true;  // no emf gives U0target
+                return false;
+            }
         }
-        next = br.inside(next);
-        if (!std::isfinite(next) || next > 1e300)
-            return NAN;
-        if (std::abs(next - u) <= 1e-15 * std::abs(u)) {
-            return u;
-        }
-        prevU = u;
+        prevU = x;
         prevF = f;
-        u = next;
-    }
-    return u;
+        return true;
+    };
+    const RootResult root = FindRoot(u, {},
+                                     {.relative = lim.emfTolerance,
+                                      .residual = lim.emfResidual * U0target,
+                                      .maxSteps = lim.emfSteps},
+                                     secant);
+    ev.log().note(ev.log().stats.emfSteps, root.iterations, root.converged || diverged);
+    return diverged ? NAN : root.x;
 }
 
 }  // namespace
 
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
-                             double U0target, double Kp0target)
+                             double U0target, double Kp0target, const SolverLimits& limits)
 {
     ExactDesign out;
     if (const auto error = ValidateParameters(design)) {
@@ -126,7 +111,13 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
     if (rippleGiven && !(std::isfinite(Kp0target) && Kp0target > 0))
         return out;
 
-    Evaluator ev(circuit, design);
+    SolveLog log{limits};
+    auto finish = [&] {
+        out.converged = log.converged;
+        out.stats.merge(log.stats);
+        return out;
+    };
+    Evaluator ev(circuit, design, log);
     const double drop = circuit == Circuit::Bridge ? 2 * design.DUpr : design.DUpr;
     const double threshold = std::max(0.0, drop / std::numbers::sqrt2);
     double u = design.U2hh > threshold ? design.U2hh : 2 * threshold + U0target;
@@ -141,67 +132,71 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
         const double wMin = std::log(1 / (design.F * design.Rn));
         const double wMax = std::log(1e12 / (design.F * design.Rn));
         const double target = std::log(Kp0target);
-        double w = std::log(C);
-        Bracket br;  // in w, of −(ln Kp − target): increasing
         double prevW = NAN, prevF = NAN;
-        bool found = false;
-        for (int i = 0; i < 80 && std::isfinite(u); ++i) {
+        bool ended = false;  // the search ended without a C: out.status says why
+        // f = ln Kp0target − ln Kp rises with C
+        auto secant = [&](double w, const RootBracket& bracket, double& f, double& next) {
             C = std::exp(w);
             u = SolveEmf(ev, threshold, u, C, U0target, Kp);
-            if (!std::isfinite(u) || !(Kp > 0))
-                break;
-            const double f = target - std::log(Kp);  // rises with C
-            if (std::abs(f) <= 1e-10) {
-                found = true;
-                break;
+            if (!std::isfinite(u) || !(Kp > 0)) {
+                ended = true;
+                return false;
             }
-            br.add(w, f);
-            double next =
-                !std::isnan(prevW) && f != prevF ? w - f * (w - prevW) / (f - prevF) : w - f;
+            f = target - std::log(Kp);
+            next = !std::isnan(prevW) && f != prevF ? w - f * (w - prevW) / (f - prevF) : w - f;
             // Too much ripple wants more C, too little less. Along U0 = U0target the doubler's
             // Kp has a maximum at small C, where the secant would turn back.
             // Where the secant points back, steps that double in the asked direction.
             if (!((next - w) * f < 0))
                 next = w - (f > 0 ? 1 : -1) * std::max(std::abs(f), 2 * std::abs(w - prevW));
-            if (!br.closed())
+            if (!bracket.with(w, f).closed())
                 next = std::clamp(next, w - 3.0, w + 3.0);
-            next = br.inside(next);
             if (f > 0 && w <= wMin) {  // less ripple than asked even at the smallest C
                 out.status = ExactDesign::Status::RippleUnreachable;
-                return out;
+                ended = true;
+                return false;
             }
-            if (f < 0 && w >= wMax)
-                return out;
+            if (f < 0 && w >= wMax) {
+                ended = true;
+                return false;
+            }
+            // a bracket's ends are points of [wMin, wMax]: clamped here or halved by the search
             next = std::clamp(next, wMin, wMax);
-            if (std::abs(next - w) <= 1e-15 * std::max(1.0, std::abs(w))) {
-                found = true;
-                break;
-            }
             prevW = w;
             prevF = f;
-            w = next;
-        }
-        if (!found)
-            return out;
+            return true;
+        };
+        const RootResult root = FindRoot(std::log(C), {},
+                                         {.absolute = limits.capacitanceTolerance,
+                                          .relative = limits.capacitanceTolerance,
+                                          .residual = limits.capacitanceResidual,
+                                          .maxSteps = limits.capacitanceSteps},
+                                         secant);
+        log.note(log.stats.capacitanceSteps, root.iterations, root.converged || ended);
+        if (!root.converged)
+            return finish();
+        C = std::exp(root.x);
     }
     if (!std::isfinite(u))
-        return out;
+        return finish();
 
     SimulationParameters exact = design;
     exact.U2hh = u;
     exact.C0uF = C;
-    const SimulationResult r = SimulateRectifier(circuit, exact, 0);
+    const SimulationResult r = SimulateRectifier(circuit, exact, 0, {}, limits);
+    log.converged = log.converged && r.converged;
+    log.stats.merge(r.stats);
     if (!r.ok)
-        return out;
+        return finish();
     const bool metU0 = std::abs(r.figures.U0 - U0target) <= 1e-6 * U0target;
     const bool metKp = !rippleGiven || std::abs(r.figures.Kp - Kp0target) <= 1e-6 * Kp0target;
     if (!metU0 || !metKp)
-        return out;
+        return finish();
     out.status = ExactDesign::Status::Found;
     out.U2hh = u;
     out.C0uF = C;
     out.figures = r.figures;
-    return out;
+    return finish();
 }
 
 }  // namespace zelmarith

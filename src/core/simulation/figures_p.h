@@ -22,12 +22,12 @@ double ToDouble(long double v);
 
 // The mean of v (model units) and the ripple factor of a steady state.
 void MeanAndRipple(const Model& m, const SteadyState& st, double& mean, double& kp);
-double ReversePeak(const Model& m, const SteadyState& st);
+double ReversePeak(const Model& m, const SteadyState& st, SolveLog& log);
 // Every figure of a conducting design but the surge and the corners.
 void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const Scales& sc,
-             double U2hh);
+             double U2hh, SolveLog& log);
 double IdleReverse(const Model& m);
-double SurgePeak(const Model& m);
+double SurgePeak(const Model& m, SolveLog& log);
 void Sample(const Model& m, const SteadyState& st, const Scales& sc, double F, int perPeriod,
             SimulationWaveforms& w);
 

@@ -134,7 +134,7 @@ Wave SlotDrive(const Model& m, const Segment& s, int slot)
 }
 
 void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
-               std::vector<Segment>* record, Propagation& out)
+               std::vector<Segment>* record, Propagation& out, SolveLog& log)
 {
     out = Propagation{};
     double x[2] = {x0[0], m.states() == 2 ? x0[1] : 0};
@@ -144,7 +144,9 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
     int half = HalfPeriodAt(theta);
     bool on[2] = {false, false};
     int justSwitched = -1;
-    for (int guard = 0; theta < thetaB; ++guard) {
+    const int cap = log.limits.segments;
+    int count = 0;
+    for (; theta < thetaB; ++count) {
         const double windowEnd = bridge ? std::min(thetaB, (half + 1) * kPi) : thetaB;
         Segment s;
         s.theta0 = theta;
@@ -165,7 +167,7 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
 
         double L = windowEnd - theta;
         int switching = -1;
-        if (guard < 64) {  // past that many, the rest of the interval in one piece
+        if (count < cap) {  // past that many, the rest of the interval in one piece
             for (int k = 0; k < slots; ++k) {
                 const Wave h = SlotDrive(m, s, k);
                 const Wave f = on[k] ? -h : h;
@@ -176,7 +178,7 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
                     found = xr;
                     return true;
                 };
-                if (Scan(f, s.rates, 0, L, fa, fb, visit) && found < L) {
+                if (Scan(f, s.rates, 0, L, fa, fb, visit, log) && found < L) {
                     L = found;
                     switching = k;
                 }
@@ -211,6 +213,7 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
     }
     out.x[0] = x[0];
     out.x[1] = x[1];
+    log.note(log.stats.segments, count, count <= cap);
 }
 
 namespace {
@@ -228,42 +231,38 @@ double FirstGuess(const Model& m)
 
 // v(0) of the single-state circuits: Newton's method on v(P) − v(0) over the symmetry period,
 // kept inside a bracket. v stays within [0, peak of the sources].
-double Solve1(const Model& m, double guess)
+double Solve1(const Model& m, double guess, SolveLog& log)
 {
     const double period = m.symmetryPeriod();
-    double lo = 0, hi = m.sourcePeak();
+    const double lo = 0, hi = m.sourcePeak();
     double v = std::clamp(guess, lo, hi);
     if (!(v > lo && v < hi))
         v = 0.5 * (lo + hi);
-    for (int i = 0; i < 100; ++i) {
+    // v(0) − v(P) rises with v: the capacitor charges from below the steady state
+    auto newton = [&](double at, const RootBracket&, double& f, double& next) {
         Propagation p;
-        const double x0[2] = {v, 0};
-        Propagate(m, 0, period, x0, nullptr, p);
-        const double g = p.dx[0];
-        const double slope = std::expm1(p.logDecay);  // d(g)/dv, in (−1, 0)
-        if (g == 0)
-            break;
-        if (g > 0)
-            lo = v;
-        else
-            hi = v;
-        double next = v - g / slope;
-        if (!(next > lo && next < hi))
-            next = 0.5 * (lo + hi);
-        const double step = std::abs(next - v);
-        v = next;
-        if (step <= 1e-14 * std::abs(v) || hi - lo <= 1e-15 * hi)
-            break;
-    }
-    return v;
+        const double x0[2] = {at, 0};
+        Propagate(m, 0, period, x0, nullptr, p, log);
+        const double slope = std::expm1(p.logDecay);  // d(v(P) − v(0))/dv, in (−1, 0)
+        f = -p.dx[0];
+        next = at - p.dx[0] / slope;
+        return true;
+    };
+    const SolverLimits& lim = log.limits;
+    const RootResult root =
+        FindRoot(v, {lo, hi},
+                 {.relative = lim.steadyStateTolerance, .maxSteps = lim.steadyStateSteps}, newton);
+    log.note(log.stats.steadyStateSteps, root.iterations, root.converged);
+    return root.x;
 }
 
 // (v1, v2)(0) of the doubler: Newton's method on x(π) − S·x(0) = 0, S exchanging the two
 // capacitors, with the step halved while the residual does not fall.
-void Solve2(const Model& m, double x[2])
+void Solve2(const Model& m, double x[2], SolveLog& log)
 {
+    const SolverLimits& lim = log.limits;
     auto residual = [&](const double at[2], double g[2], Propagation& p) {
-        Propagate(m, 0, kPi, at, nullptr, p);
+        Propagate(m, 0, kPi, at, nullptr, p, log);
         g[0] = p.dx[0] + (at[0] - at[1]);
         g[1] = p.dx[1] + (at[1] - at[0]);
         return std::hypot(g[0], g[1]);
@@ -271,43 +270,57 @@ void Solve2(const Model& m, double x[2])
     double g[2];
     Propagation p;
     double norm = residual(x, g, p);
-    for (int i = 0; i < 60 && norm > 0; ++i) {
+    int steps = 0, mostHalvings = 0;
+    bool met = norm == 0;
+    for (; steps < lim.doublerSteps && !met; ++steps) {
         const double j00 = p.jac[0][0], j01 = p.jac[0][1] - 1;
         const double j10 = p.jac[1][0] - 1, j11 = p.jac[1][1];
         const double det = j00 * j11 - j01 * j10;
         if (!(det != 0) || !std::isfinite(det))
-            break;
+            break;  // not converged
         const double d0 = -(j11 * g[0] - j01 * g[1]) / det;
         const double d1 = -(-j10 * g[0] + j00 * g[1]) / det;
+        const double scale = std::abs(x[0]) + std::abs(x[1]);
+        if (std::hypot(d0, d1) <= lim.doublerTolerance * scale) {
+            // the step is rounding: no halving could find a residual that falls
+            met = true;
+            break;
+        }
         double t = 1, trial[2], gt[2], nt = norm;
         Propagation pt;
-        for (int h = 0; h < 12; ++h, t *= 0.5) {
+        int h = 0;
+        for (; h < lim.doublerHalvings; ++h, t *= 0.5) {
             trial[0] = x[0] + t * d0;
             trial[1] = x[1] + t * d1;
             nt = residual(trial, gt, pt);
             if (nt < norm)
                 break;
         }
-        if (!(nt < norm))
-            break;  // no descent left: x is as good as the rounding allows
+        mostHalvings = std::max(mostHalvings, h);
+        if (!(nt < norm)) {
+            // no descent left: x is as good as the rounding allows, if the residual is small
+            met = norm <= lim.doublerResidual * (std::abs(x[0]) + std::abs(x[1]));
+            break;
+        }
         x[0] = trial[0];
         x[1] = trial[1];
         g[0] = gt[0];
         g[1] = gt[1];
         p = pt;
         norm = nt;
-        if (t * std::hypot(d0, d1) <= 1e-14 * (std::abs(x[0]) + std::abs(x[1])))
-            break;
+        met = norm == 0 || t * std::hypot(d0, d1) <= lim.doublerTolerance * scale;
     }
+    log.note(log.stats.doublerSteps, steps, met);
+    log.note(log.stats.doublerHalvings, mostHalvings, true);
 }
 
 }  // namespace
 
-void SolveSteadyState(const Model& m, const double* guess, SteadyState& out)
+void SolveSteadyState(const Model& m, const double* guess, SteadyState& out, SolveLog& log)
 {
     out.segments.clear();
     if (m.states() == 1) {
-        out.x0[0] = Solve1(m, guess ? guess[0] : FirstGuess(m));
+        out.x0[0] = Solve1(m, guess ? guess[0] : FirstGuess(m), log);
         out.x0[1] = 0;
     } else {
         if (guess) {
@@ -320,17 +333,17 @@ void SolveSteadyState(const Model& m, const double* guess, SteadyState& out)
             half.circuit = Circuit::SinglePhase;
             half.a = 2 * m.a;
             half.rho = m.rho / 2;
-            const double v0 = Solve1(half, FirstGuess(half));
+            const double v0 = Solve1(half, FirstGuess(half), log);
             Propagation p;
             const double x0[2] = {v0, 0};
-            Propagate(half, 0, kPi, x0, nullptr, p);
+            Propagate(half, 0, kPi, x0, nullptr, p, log);
             out.x0[0] = v0;
             out.x0[1] = p.x[0];
         }
-        Solve2(m, out.x0);
+        Solve2(m, out.x0, log);
     }
     Propagation p;
-    Propagate(m, 0, 2 * kPi, out.x0, &out.segments, p);
+    Propagate(m, 0, 2 * kPi, out.x0, &out.segments, p, log);
 }
 
 }  // namespace zelmarith::simulation

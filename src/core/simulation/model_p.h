@@ -58,7 +58,7 @@ Wave SlotDrive(const Model& m, const Segment& s, int slot);
 
 // Integrates from thetaA to thetaB, starting from x0; records the segments when asked.
 void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
-               std::vector<Segment>* record, Propagation& out);
+               std::vector<Segment>* record, Propagation& out, SolveLog& log);
 
 // The periodic steady state: its state at θ = 0 (from a guess, when one is given) and its
 // segments over [0, 2π). Needs m.sourcePeak() > 0.
@@ -66,6 +66,6 @@ struct SteadyState {
     double x0[2] = {0, 0};
     std::vector<Segment> segments;
 };
-void SolveSteadyState(const Model& m, const double* guess, SteadyState& out);
+void SolveSteadyState(const Model& m, const double* guess, SteadyState& out, SolveLog& log);
 
 }  // namespace zelmarith::simulation

@@ -128,17 +128,17 @@ void MeanAndRipple(const Model& m, const SteadyState& st, double& mean, double& 
     kp = mean > 0 ? std::abs(f) / kPi / mean : 0;
 }
 
-double ReversePeak(const Model& m, const SteadyState& st)
+double ReversePeak(const Model& m, const SteadyState& st, SolveLog& log)
 {
     double peak = -HUGE_VAL;
     for (const Segment& s : st.segments)
-        peak = std::max(peak, Maximum(SignalsOf(m, s).reverse, s.rates, s.L));
+        peak = std::max(peak, Maximum(SignalsOf(m, s).reverse, s.rates, s.L, log));
     return peak;
 }
 
 // In the model's units, for a design whose diodes conduct.
 void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const Scales& sc,
-             double U2hh)
+             double U2hh, SolveLog& log)
 {
     const int h = m.circuit == Circuit::SinglePhase ? 1 : 2;
     double sv = 0, si = 0, si2 = 0, sw2 = 0, sc2 = 0;
@@ -149,16 +149,16 @@ void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const 
         const Rates& r = s.rates;
         sv += Integral(g.v, r, s.L);
         fourier += FourierIntegral(g.v, r, s.theta0, s.L, h);
-        vmax = std::max(vmax, Maximum(g.v, r, s.L));
-        vmin = std::min(vmin, -Maximum(-g.v, r, s.L));
+        vmax = std::max(vmax, Maximum(g.v, r, s.L, log));
+        vmin = std::min(vmin, -Maximum(-g.v, r, s.L, log));
         if (g.diodeOn) {
             si += Integral(g.diode, r, s.L);
             si2 += ProductIntegral(g.diode, g.diode, r, s.L);
-            imax = std::max(imax, Maximum(g.diode, r, s.L));
+            imax = std::max(imax, Maximum(g.diode, r, s.L, log));
         }
         sw2 += ProductIntegral(g.winding, g.winding, r, s.L);
         sc2 += ProductIntegral(g.capacitor, g.capacitor, r, s.L);
-        rmax = std::max(rmax, Maximum(g.reverse, r, s.L));
+        rmax = std::max(rmax, Maximum(g.reverse, r, s.L, log));
     }
     const double period = 2 * kPi;
     const double mean = std::max(0.0, sv / period);
@@ -184,17 +184,17 @@ double IdleReverse(const Model& m)
     return m.circuit == Circuit::Bridge ? 0.5 * std::abs(m.E) : std::abs(m.E);
 }
 
-double SurgePeak(const Model& m)
+double SurgePeak(const Model& m, SolveLog& log)
 {
     std::vector<Segment> segments;
     Propagation p;
     const double zero[2] = {0, 0};
-    Propagate(m, kPi / 2, kPi / 2 + 2 * kPi, zero, &segments, p);
+    Propagate(m, kPi / 2, kPi / 2 + 2 * kPi, zero, &segments, p, log);
     double peak = 0;
     for (const Segment& s : segments)
         for (int k = 0; k < m.slots(); ++k)
             if (s.on[k])
-                peak = std::max(peak, Maximum(SlotDrive(m, s, k), s.rates, s.L));
+                peak = std::max(peak, Maximum(SlotDrive(m, s, k), s.rates, s.L, log));
     return peak;
 }
 
@@ -230,8 +230,21 @@ void Sample(const Model& m, const SteadyState& st, const Scales& sc, double F, i
 
 }  // namespace simulation
 
+void SolverStats::merge(const SolverStats& o)
+{
+    segments = std::max(segments, o.segments);
+    steadyStateSteps = std::max(steadyStateSteps, o.steadyStateSteps);
+    doublerSteps = std::max(doublerSteps, o.doublerSteps);
+    doublerHalvings = std::max(doublerHalvings, o.doublerHalvings);
+    switchingSteps = std::max(switchingSteps, o.switchingSteps);
+    scanHalvings = std::max(scanHalvings, o.scanHalvings);
+    emfSteps = std::max(emfSteps, o.emfSteps);
+    capacitanceSteps = std::max(capacitanceSteps, o.capacitanceSteps);
+}
+
 SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
-                                   int samplesPerPeriod, const CornerFactors& corners)
+                                   int samplesPerPeriod, const CornerFactors& corners,
+                                   const SolverLimits& limits)
 {
     SimulationResult result;
     if (const auto error = ValidateParameters(parameters)) {
@@ -244,12 +257,13 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     SimulationFigures& f = result.figures;
     SteadyState st;
     const int perPeriod = std::clamp(samplesPerPeriod, 0, 1 << 20);
+    SolveLog log{limits};
 
     result.conducts = m.sourcePeak() > 0;
     if (result.conducts) {
-        SolveSteadyState(m, nullptr, st);
-        Figures(m, st, f, sc, parameters.U2hh);
-        f.surgePeak = ToDouble(sc.amps * SurgePeak(m));
+        SolveSteadyState(m, nullptr, st, log);
+        Figures(m, st, f, sc, parameters.U2hh, log);
+        f.surgePeak = ToDouble(sc.amps * SurgePeak(m, log));
     } else {
         f.reversePeak = ToDouble(sc.volts * IdleReverse(m));
     }
@@ -258,7 +272,7 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     auto solveCorner = [&](const Model& corner, double emfScale, SteadyState& state, double& mean,
                            double& kp) {
         double guess[2] = {st.x0[0] * emfScale, st.x0[1] * emfScale};
-        SolveSteadyState(corner, result.conducts ? guess : nullptr, state);
+        SolveSteadyState(corner, result.conducts ? guess : nullptr, state, log);
         MeanAndRipple(corner, state, mean, kp);
     };
     Model low = m;
@@ -278,7 +292,7 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
         double mean, kp;
         solveCorner(high, corners.mainsHigh, corner, mean, kp);
         f.U0max = ToDouble(sc.volts * mean);
-        f.reverseMax = ToDouble(sc.volts * ReversePeak(high, corner));
+        f.reverseMax = ToDouble(sc.volts * ReversePeak(high, corner, log));
     } else {
         f.reverseMax = ToDouble(sc.volts * IdleReverse(high));
     }
@@ -299,6 +313,8 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
             w.windingCurrent.assign(count, 0.0);
         }
     }
+    result.converged = log.converged;
+    result.stats = log.stats;
     return result;
 }
 

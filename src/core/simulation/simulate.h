@@ -34,9 +34,9 @@ struct SimulationFigures {
     double capacitorRms;  // rms current of one capacitor, A
     double VA;            // rating of the secondary, V·A
     double surgePeak;     // largest diode current in the first period after switch-on, A
-    double U0min;         // U0 at the low corner: the emf 10 % low and C 20 % low, V
+    double U0min;         // U0 at the low corner (CornerFactors): emf and C low, V
     double Kpmax;         // Kp at the same corner
-    double U0max;         // U0 at the high corner: the emf 10 % high, C as given, V
+    double U0max;         // U0 at the high corner: the emf high, C as given, V
     double reverseMax;    // reverse peak at the same corner, V
 };
 
@@ -57,27 +57,104 @@ struct SimulationError {
     bool finite;  // false: NaN or infinite; true: finite but not positive
 };
 
+// The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold;
+// C 20 % low is the common tolerance of aluminium electrolytics. The low corner takes both
+// (the least U0, the most ripple), the high one the emf alone (the largest reverse voltage).
+inline constexpr double kMainsLowFactor = 0.9;
+inline constexpr double kMainsHighFactor = 1.1;
+inline constexpr double kCapacitanceLowFactor = 0.8;
+
+// The method's stated accuracy, ±5 %: a simulated figure further from the method's is beyond it.
+inline constexpr double kStatedAccuracyPercent = 5.0;
+
+// The corners' factors (both corners take the emf's own scale; the high one keeps C as given).
+// A design built with a capacitor of another tolerance passes its own capacitanceLow.
+struct CornerFactors {
+    double mainsLow = kMainsLowFactor;
+    double mainsHigh = kMainsHighFactor;
+    double capacitanceLow = kCapacitanceLowFactor;
+};
+
+// The caps and tolerances of every solve of the check and the exact design. A solve that
+// reaches its cap without meeting its tolerance says so (converged = false) and leaves its
+// last iterate. The most each used over the whole range is in docs/performance.md.
+struct SolverLimits {
+    // Segments of one propagation over a period: each diode switches on and off once a
+    // period and the bridge adds its half periods, so 7 at most over the range. Past the cap
+    // the rest of the interval is one segment whose switchings are not looked for.
+    int segments = 64;
+    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak], 9 at
+    // most over the range. 100 leaves room for halving [0, peak] to the tolerance (47 steps)
+    // wherever Newton's steps would leave the bracket.
+    int steadyStateSteps = 100;
+    // On v(0), relative: the last digits a double holds, below which the residual is rounding.
+    double steadyStateTolerance = 1e-14;
+    // The doubler's (v1, v2)(0): Newton's steps in both, each halved while the residual does
+    // not fall. 6 steps and 6 halvings of one step at most over the range.
+    int doublerSteps = 60;
+    // 2⁻¹² of a step far from the root is still a step; below that the residual is rounding.
+    int doublerHalvings = 12;
+    // The step, relative to |v1| + |v2|.
+    double doublerTolerance = 1e-14;
+    // No descent left (every halving fails) is converged while the residual is within this
+    // of |v1| + |v2|: rounding leaves 6.4e-16 at most there; above 1e-12 the state is not found.
+    double doublerResidual = 1e-12;
+    // A switching instant or an extremum: Newton's steps in the phase, in the bracket of its
+    // sign change; 18 at most over the range. Halving the widest bracket, 2π, to 1e-16 takes
+    // 56 steps; 200 leaves room.
+    int switchingSteps = 200;
+    // On θ (radians, within 2π): 1e-16·(1 + θ), the rounding of the phase.
+    double switchingTolerance = 1e-16;
+    // Halvings of one scan for sign changes or extrema (40 at most over the range). Where a
+    // signal is lost in the rounding of its own terms no bound decides and only the budget
+    // ends the halving; the ends decide there, which is all the rounding allows, not a failure.
+    int scanBudget = 2000;
+    // The exact design's emf for U0: secant steps, at most tenfold until U0 is bracketed;
+    // 6 at most over the range from the design's own emf, 80 for a start far from the root.
+    int emfSteps = 80;
+    // U0, relative: well inside the 1e-6 to which the exact design is checked.
+    double emfResidual = 1e-11;
+    // U2hh, relative: the step is rounding.
+    double emfTolerance = 1e-15;
+    // The exact design's C for Kp: secant steps on ln Kp against ln C, each an emf search;
+    // 14 at most over the range (where Kp is not monotone in C), 80 for the whole range of C.
+    int capacitanceSteps = 80;
+    // On ln Kp: Kp relative, well inside the exact design's check of 1e-6.
+    double capacitanceResidual = 1e-10;
+    // On ln C: the step is rounding.
+    double capacitanceTolerance = 1e-15;
+};
+
+// The most iterations any one solve of a kind used, for the record of the caps' margins.
+struct SolverStats {
+    int segments = 0;          // of one propagation
+    int steadyStateSteps = 0;  // single-state Newton
+    int doublerSteps = 0;
+    int doublerHalvings = 0;  // of one step
+    int switchingSteps = 0;
+    int scanHalvings = 0;  // of one scan
+    int emfSteps = 0;
+    int capacitanceSteps = 0;
+
+    void merge(const SolverStats& o);
+};
+
 struct SimulationResult {
     bool ok = false;
     SimulationError error{};  // when !ok
     bool conducts = false;    // false: no diode ever conducts (all currents 0)
     SimulationFigures figures{};
     SimulationWaveforms waveforms;
-};
-
-// The tolerance corners: the emf at mains low and high, and the capacitance at its low
-// tolerance (both corners take the emf's own scale; the high one keeps C as given).
-struct CornerFactors {
-    double mainsLow = 0.9;        // mains 10 % low
-    double mainsHigh = 1.1;       // mains 10 % high
-    double capacitanceLow = 0.8;  // C 20 % low, the common tolerance of electrolytics
+    bool converged = true;  // false: a solve reached its cap, the figures are approximate
+    SolverStats stats;
 };
 
 // One whole check: steady state, figures, switch-on period and both corners. Bad parameters
 // (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite) give !ok, never NaN.
 // samplesPerPeriod: points of the waveforms per period (0: no waveforms).
 SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
-                                   int samplesPerPeriod = 400, const CornerFactors& corners = {});
+                                   int samplesPerPeriod = 400, const CornerFactors& corners = {},
+                                   const SolverLimits& limits = {});
 
 // The exact design for a run's design `design`:
 //   Given::Ripple: U2hh* and C0* such that the simulated U0 == U0target and the
@@ -96,8 +173,12 @@ struct ExactDesign {
     double U2hh = 0;              // V
     double C0uF = 0;              // µF
     SimulationFigures figures{};  // of the exact design
+    // false: a solve of the search or of the exact design's check reached its cap; the
+    // status is then what the search ended with, and U2hh, C0uF not to be taken as exact.
+    bool converged = true;
+    SolverStats stats;
 };
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
-                             double U0target, double Kp0target);
+                             double U0target, double Kp0target, const SolverLimits& limits = {});
 
 }  // namespace zelmarith

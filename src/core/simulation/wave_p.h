@@ -11,9 +11,26 @@
 #include <cmath>
 #include <complex>
 
+#include "simulation/root_p.h"
+#include "simulation/simulate.h"
+
 namespace zelmarith::simulation {
 
 using Complex = std::complex<double>;
+
+// The limits every solve of one check or exact design keeps to, and what they used: each
+// solve notes its count and whether it met its tolerance.
+struct SolveLog {
+    const SolverLimits& limits;
+    SolverStats stats{};
+    bool converged = true;
+
+    void note(int& most, int used, bool met)
+    {
+        most = std::max(most, used);
+        converged = converged && met;
+    }
+};
 
 struct Rates {
     double l[2] = {0, 0};
@@ -160,26 +177,23 @@ inline Complex FourierIntegral(const Wave& w, const Rates& r, double theta0, dou
 }
 
 // A root of f in [a, b] with f(a) <= 0 < f(b): Newton's steps kept inside the shrinking
-// bracket, halving where a step would leave it.
-inline double Root(const Wave& f, const Rates& r, double a, double b)
+// bracket, from its midpoint.
+inline double Root(const Wave& f, const Rates& r, double a, double b, SolveLog& log)
 {
-    double lo = a, hi = b, x = 0.5 * (a + b);
-    for (int i = 0; i < 200 && hi - lo > 1e-15; ++i) {
-        double v, d;
+    const SolverLimits& lim = log.limits;
+    auto newton = [&](double x, const RootBracket&, double& v, double& next) {
+        double d;
         Value2(f, r, x, v, d);
-        if (v > 0)
-            hi = x;
-        else
-            lo = x;
-        double next = x - v / d;
-        if (!(next > lo && next < hi))
-            next = 0.5 * (lo + hi);
-        const bool done = std::abs(next - x) <= 1e-16 * (1 + x);
-        x = next;
-        if (done)
-            break;
-    }
-    return std::clamp(x, a, b);
+        next = x - v / d;
+        return true;
+    };
+    const RootResult root = FindRoot(0.5 * (a + b), {a, b},
+                                     {.absolute = lim.switchingTolerance,
+                                      .relative = lim.switchingTolerance,
+                                      .maxSteps = lim.switchingSteps},
+                                     newton);
+    log.note(log.stats.switchingSteps, root.iterations, root.converged);
+    return std::clamp(root.x, a, b);
 }
 
 // Visits, in order, every x in (a, b] where f enters f > 0, given fa = f(a) and fb = f(b).
@@ -189,7 +203,7 @@ inline double Root(const Wave& f, const Rates& r, double a, double b)
 // of its own terms no bound decides, so the halving has a budget; past it the ends decide.
 template <class Visit>
 bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double fb, Visit& visit,
-          int& budget)
+          int& budget, SolveLog& log)
 {
     const bool ina = fa > 0, inb = fb > 0;
     const double width = b - a;
@@ -208,26 +222,31 @@ bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double f
     Value2(f, r, mid, fm, dm);
     if (std::abs(dm) > 0.5 * s2 * width) {
         if (!ina && inb)
-            return visit(Root(f, r, a, b));
+            return visit(Root(f, r, a, b, log));
         return false;
     }
     if (width <= 1e-13 || --budget <= 0) {
         if (!ina && inb)
-            return visit(Root(f, r, a, b));
+            return visit(Root(f, r, a, b, log));
         return false;
     }
-    return Scan(f, r, a, mid, fa, fm, visit, budget) || Scan(f, r, mid, b, fm, fb, visit, budget);
+    return Scan(f, r, a, mid, fa, fm, visit, budget, log) ||
+           Scan(f, r, mid, b, fm, fb, visit, budget, log);
 }
 
 template <class Visit>
-bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double fb, Visit& visit)
+bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double fb, Visit& visit,
+          SolveLog& log)
 {
-    int budget = 2000;
-    return Scan(f, r, a, b, fa, fb, visit, budget);
+    int budget = log.limits.scanBudget;
+    const bool stopped = Scan(f, r, a, b, fa, fb, visit, budget, log);
+    // past the budget the ends decided: the rounding's own limit, not a failure to converge
+    log.note(log.stats.scanHalvings, log.limits.scanBudget - budget, true);
+    return stopped;
 }
 
 // The largest value of w on [0, L].
-inline double Maximum(const Wave& w, const Rates& r, double L)
+inline double Maximum(const Wave& w, const Rates& r, double L, SolveLog& log)
 {
     double best = std::max(Value(w, r, 0), Value(w, r, L));
     const Wave d = -Derivative(w, r);  // enters > 0 where w' turns negative: a maximum
@@ -237,7 +256,7 @@ inline double Maximum(const Wave& w, const Rates& r, double L)
         best = std::max(best, Value(w, r, x));
         return false;
     };
-    Scan(d, r, 0, L, Value(d, r, 0), Value(d, r, L), visit);
+    Scan(d, r, 0, L, Value(d, r, 0), Value(d, r, L), visit, log);
     return best;
 }
 

@@ -23,10 +23,10 @@ std::optional<double> DeviationPercent(double method, double simulated)
     return percent;
 }
 
-CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep)
+CheckRow Row(const QString& quantity, std::optional<double> method, double simulated, char sep)
 {
     CheckRow row;
-    row.quantity = U(quantity);
+    row.quantity = quantity;
     row.simulated = FigureText(simulated, sep);
     if (!method)
         return row;
@@ -35,9 +35,29 @@ CheckRow Row(const char* quantity, std::optional<double> method, double simulate
         row.deviation = FigureText(*percent, sep) + U(" %");
         row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
         if (row.beyondAccuracy)
-            row.deviation += U(", поза ±5 %");
+            row.deviation += U(", поза ±") + FigureText(kStatedAccuracyPercent, sep) + U(" %");
     }
     return row;
+}
+
+CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep)
+{
+    return Row(U(quantity), method, simulated, sep);
+}
+
+// A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
+QString Change(double factor, char sep)
+{
+    const double percent = (factor - 1) * 100;
+    return U(percent < 0 ? "−" : "+") + FigureText(std::abs(percent), sep) + U(" %");
+}
+
+// A solve that reached its cap: its figures are the last iterate's.
+QString NotConvergedText() { return U("Розв'язок не збігся: цифри наближені."); }
+
+void AddLine(QString& message, const QString& line)
+{
+    message = message.isEmpty() ? line : message + u' ' + line;
 }
 
 const char* ParameterName(SimulationParameter p)
@@ -87,9 +107,16 @@ QString OutsideModelText(const SimulationError& e, char sep)
            U(" не додатне: схема з таким значенням не існує.");
 }
 
-void AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char sep)
+// false: a solve of the exact design did not converge (no rows, the note says so).
+bool AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char sep,
+                  const SolverLimits& limits)
 {
-    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters, in.given, in.U0, in.Kp0);
+    const ExactDesign exact =
+        SolveExactDesign(in.circuit, in.parameters, in.given, in.U0, in.Kp0, limits);
+    if (!exact.converged) {
+        check.exactNote = U("Точної схеми немає: розв'язок не збігся.");
+        return false;
+    }
     switch (exact.status) {
     case ExactDesign::Status::Found:
         break;
@@ -98,18 +125,18 @@ void AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char 
                           FigureText(in.Kp0, sep) +
                           U(", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
                             "синусоїда без конденсатора.");
-        return;
+        return true;
     case ExactDesign::Status::Unreachable:
         check.exactNote = U("Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
                           FigureText(in.U0, sep) + U(" В.");
-        return;
+        return true;
     case ExactDesign::Status::BadParameters:
         check.exactNote = U("Точної схеми немає: ") + OutsideModelText(exact.error, sep);
-        return;
+        return true;
     }
     if (!std::isfinite(exact.U2hh) || !std::isfinite(exact.C0uF)) {
         check.exactNote = U("Точної схеми немає.");
-        return;
+        return true;
     }
     check.hasExact = true;
     check.exactU2hh = exact.U2hh;
@@ -124,6 +151,7 @@ void AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char 
         Row("I2 обмотки, A", in.I2, f.windingRms, sep),
         Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),
     };
+    return true;
 }
 
 }  // namespace
@@ -170,11 +198,12 @@ SimulationComparison FailedRunComparison(const QString& runMessage)
 }
 
 SimulationComparison CompareWithSimulation(const DesignToSimulate& in, char sep,
-                                           int samplesPerPeriod)
+                                           int samplesPerPeriod, const SolverLimits& limits)
 {
     SimulationComparison check;
     check.separator = sep;
-    const SimulationResult r = SimulateRectifier(in.circuit, in.parameters, samplesPerPeriod);
+    const SimulationResult r =
+        SimulateRectifier(in.circuit, in.parameters, samplesPerPeriod, {}, limits);
     if (!r.ok) {
         check.state = SimulationComparison::State::OutsideModel;
         check.checkError = OutsideModelText(r.error, sep);
@@ -190,6 +219,9 @@ SimulationComparison CompareWithSimulation(const DesignToSimulate& in, char sep,
         check.message = U("Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
 
     const SimulationFigures& f = r.figures;
+    const QString low = U(" (мережа ") + Change(kMainsLowFactor, sep) + U(", C ") +
+                        Change(kCapacitanceLowFactor, sep) + U(")");
+    const QString high = U(" (мережа ") + Change(kMainsHighFactor, sep) + U(")");
     check.rows = {
         Row("U0, В", in.U0, f.U0, sep),
         Row("Kп, в.о.", in.Kp0, f.Kp, sep),
@@ -204,12 +236,14 @@ SimulationComparison CompareWithSimulation(const DesignToSimulate& in, char sep,
         Row("Iдіюч конденсатора, A", std::nullopt, f.capacitorRms, sep),
         Row("Потужність обмотки, В·А", std::nullopt, f.VA, sep),
         Row("Iмакс діода при ввімкненні, A", std::nullopt, f.surgePeak, sep),
-        Row("U0 мін (мережа −10 %, C −20 %), В", std::nullopt, f.U0min, sep),
-        Row("Kп макс (мережа −10 %, C −20 %)", std::nullopt, f.Kpmax, sep),
-        Row("U0 макс (мережа +10 %), В", std::nullopt, f.U0max, sep),
-        Row("Uobr макс (мережа +10 %), В", std::nullopt, f.reverseMax, sep),
+        Row(U("U0 мін") + low + U(", В"), std::nullopt, f.U0min, sep),
+        Row(U("Kп макс") + low, std::nullopt, f.Kpmax, sep),
+        Row(U("U0 макс") + high + U(", В"), std::nullopt, f.U0max, sep),
+        Row(U("Uobr макс") + high + U(", В"), std::nullopt, f.reverseMax, sep),
     };
-    AddExactRows(check, in, sep);
+    const bool exactConverged = AddExactRows(check, in, sep, limits);
+    if (!r.converged || !exactConverged)
+        AddLine(check.message, NotConvergedText());
     return check;
 }
 

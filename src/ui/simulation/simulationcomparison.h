@@ -25,9 +25,6 @@ struct DesignToSimulate {
 // The design a successful run leaves: its circuit, what was given and its quantities.
 DesignToSimulate DesignToSimulateFromRun(const RunRecord& run);
 
-// A deviation beyond this many per cent is outside the method's stated accuracy.
-inline constexpr double kStatedAccuracyPercent = 5.0;
-
 struct CheckRow {
     QString quantity;
     QString method;  // empty where the run gives no figure
@@ -45,6 +42,7 @@ struct SimulationComparison {
     };
     State state = State::NoRun;
     QString message;  // one line on the state: empty when checked with conducting diodes
+                      // whose every solve converged
 
     std::vector<CheckRow> rows;       // the figures and the tolerance corners
     std::vector<CheckRow> exactRows;  // the exact design beside the method's
@@ -63,9 +61,11 @@ struct SimulationComparison {
 };
 
 // The check of the design a successful run left; `separator` is the decimal separator of
-// the texts. Runs the whole check and the exact design.
+// the texts. Runs the whole check and the exact design (within `limits`; a solve that did not
+// converge is said in the message, and leaves no exact design).
 SimulationComparison CompareWithSimulation(const DesignToSimulate& input, char separator,
-                                           int samplesPerPeriod = 400);
+                                           int samplesPerPeriod = 400,
+                                           const SolverLimits& limits = {});
 SimulationComparison FailedRunComparison(const QString& runMessage);
 SimulationComparison NoRunComparison();
 

@@ -543,6 +543,7 @@ TEST(RandomDesigns, GiveFiniteFiguresThatBalanceTheCharge)
         const SimulationResult r = SimulateRectifier(c, p, 16);
         ASSERT_TRUE(r.ok);
         ASSERT_TRUE(r.conducts);
+        ASSERT_TRUE(r.converged) << i;
         for (double v : AllFigures(r.figures)) {
             ASSERT_TRUE(std::isfinite(v)) << i;
             ASSERT_GE(v, 0) << i;
@@ -552,6 +553,90 @@ TEST(RandomDesigns, GiveFiniteFiguresThatBalanceTheCharge)
         ASSERT_LE(f.U0, (c == Circuit::Doubling ? 2 : 1) * kSqrt2 * p.U2hh) << i;
         for (double v : r.waveforms.output)
             ASSERT_TRUE(std::isfinite(v)) << i;
+    }
+}
+
+// --- solves that reach their caps ----------------------------------------------------------
+
+// A cap too small for the solve: the result says it did not converge, and stays a number.
+struct CapCase {
+    const char* name;
+    void (*tighten)(SolverLimits&);
+    bool exactOnly;  // only the exact design's own searches are capped
+};
+
+class Caps : public ::testing::TestWithParam<CapCase> {};
+
+TEST_P(Caps, SayTheSolveDidNotConverge)
+{
+    const CapCase c = GetParam();
+    SolverLimits limits;
+    c.tighten(limits);
+    const SimulationParameters p = Design(2, 0.07, 0.06);
+    for (Circuit circuit : kCircuits) {
+        if (!c.exactOnly) {
+            const SimulationResult r = SimulateRectifier(circuit, p, 8, {}, limits);
+            ASSERT_TRUE(r.ok);
+            EXPECT_FALSE(r.converged) << Name(circuit);
+            for (double v : AllFigures(r.figures))
+                EXPECT_FALSE(std::isnan(v)) << Name(circuit);
+            EXPECT_TRUE(SimulateRectifier(circuit, p, 8).converged) << Name(circuit);
+        }
+        const SimulationFigures f = SimulateRectifier(circuit, p, 0).figures;
+        for (Given given : {Given::Ripple, Given::Capacitance}) {
+            const ExactDesign e =
+                SolveExactDesign(circuit, p, given, 1.05 * f.U0, 0.95 * f.Kp, limits);
+            EXPECT_FALSE(e.converged) << Name(circuit) << " " << static_cast<int>(given);
+            const ExactDesign standard =
+                SolveExactDesign(circuit, p, given, 1.05 * f.U0, 0.95 * f.Kp);
+            EXPECT_TRUE(standard.converged) << Name(circuit);
+            EXPECT_EQ(standard.status, ExactDesign::Status::Found) << Name(circuit);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, Caps,
+    ::testing::Values(CapCase{"segments", [](SolverLimits& l) { l.segments = 1; }, false},
+                      CapCase{"steadyState",
+                              [](SolverLimits& l) {
+                                  l.steadyStateSteps = 1;
+                                  l.doublerSteps = 1;
+                              },
+                              false},
+                      CapCase{"switching", [](SolverLimits& l) { l.switchingSteps = 1; }, false},
+                      CapCase{"emf", [](SolverLimits& l) { l.emfSteps = 1; }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Caps, OfTheCapacitanceSearchLeaveNoExactDesign)
+{
+    SolverLimits limits;
+    limits.capacitanceSteps = 1;
+    const SimulationParameters p = Design(2, 0.07, 0.06);
+    const SimulationFigures f = SimulateRectifier(Circuit::Bridge, p, 0).figures;
+    const ExactDesign e =
+        SolveExactDesign(Circuit::Bridge, p, Given::Ripple, 1.05 * f.U0, 0.95 * f.Kp, limits);
+    EXPECT_FALSE(e.converged);
+    EXPECT_NE(e.status, ExactDesign::Status::Found);
+    EXPECT_EQ(e.stats.capacitanceSteps, 1);
+}
+
+// The counts are the most any one solve used, and stay within their caps.
+TEST(Caps, StatsCountTheIterationsUsed)
+{
+    const SimulationParameters p = Design(2, 0.07, 0.06);
+    const SolverLimits standard;
+    for (Circuit c : kCircuits) {
+        const SolverStats s = SimulateRectifier(c, p, 0).stats;
+        EXPECT_GE(s.segments, 2) << Name(c);  // the diodes switch on and off
+        EXPECT_LE(s.segments, standard.segments) << Name(c);
+        EXPECT_GE(c == Circuit::Doubling ? s.doublerSteps : s.steadyStateSteps, 1) << Name(c);
+        EXPECT_GE(s.switchingSteps, 1) << Name(c);
+        EXPECT_EQ(s.emfSteps, 0) << Name(c);
+        const ExactDesign e = SolveExactDesign(c, p, Given::Ripple, 12, 0.1);
+        EXPECT_GE(e.stats.emfSteps, 1) << Name(c);
+        EXPECT_GE(e.stats.capacitanceSteps, 1) << Name(c);
+        EXPECT_LE(e.stats.capacitanceSteps, standard.capacitanceSteps) << Name(c);
     }
 }
 

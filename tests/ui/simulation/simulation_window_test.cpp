@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check window on the real main window: what its table shows for a design, when it
 // simulates (after every outermost run while shown, never while hidden), the failed-run and
-// outside-the-model states, the menu item, copying the table.
+// outside-the-model states, a solve that did not converge, the menu item, copying the table.
 #include <QAbstractSeries>
 #include <QChartView>
 #include <QCheckBox>
@@ -94,6 +94,8 @@ private slots:
     void failedRun();
     void designOutsideModel_data();
     void designOutsideModel();
+    void solveNotConverged_data();
+    void solveNotConverged();
     void menuItem();
     void copyAsTabSeparated();
     void savePlots();
@@ -393,6 +395,49 @@ void SimulationWindowTest::designOutsideModel()
         QCOMPARE(PlottedPoints(window), 0);
     }
     QVERIFY(!AnyNaN(window));
+}
+
+void SimulationWindowTest::solveNotConverged_data()
+{
+    QTest::addColumn<int>("segments");
+    QTest::addColumn<int>("capacitanceSteps");
+    QTest::addColumn<bool>("checkConverges");
+    QTest::addColumn<bool>("exactConverges");
+    const zelmarith::SolverLimits standard;
+    QTest::newRow("standard limits")
+        << standard.segments << standard.capacitanceSteps << true << true;
+    QTest::newRow("steady state capped") << 1 << standard.capacitanceSteps << false << false;
+    QTest::newRow("exact design capped") << standard.segments << 1 << true << false;
+}
+
+// A solve that reached its cap: a line says the figures are approximate, and an exact design
+// that did not converge is not shown as one.
+void SimulationWindowTest::solveNotConverged()
+{
+    QFETCH(int, segments);
+    QFETCH(int, capacitanceSteps);
+    QFETCH(bool, checkConverges);
+    QFETCH(bool, exactConverges);
+    form_->realTime()->setChecked(false);
+    form_->shema()->setItemIndex(2);
+    form_->typeConst()->setItemIndex(1);
+    form_->buttonRaschet()->click();
+    QCOMPARE(form_->lastOutcome(), TForm1::RunOutcome::Succeeded);
+    zelmarith::SolverLimits limits;
+    limits.segments = segments;
+    limits.capacitanceSteps = capacitanceSteps;
+    const SimulationComparison check = zelmarith::CompareWithSimulation(
+        zelmarith::DesignToSimulateFromQuantities(zelmarith::CurrentRectifierQuantities(), 2, 1),
+        ',', 0, limits);
+    QCOMPARE(check.state, SimulationComparison::State::Checked);
+    QCOMPARE(check.rows.size(), std::size_t(17));
+    const QString line = u"Розв'язок не збігся: цифри наближені."_s;
+    QCOMPARE(check.message.contains(line), !(checkConverges && exactConverges));
+    if (checkConverges && exactConverges)
+        QVERIFY2(check.message.isEmpty(), qPrintable(check.message));
+    QCOMPARE(check.hasExact, exactConverges);
+    QCOMPARE(check.exactRows.empty(), !exactConverges);
+    QCOMPARE(check.exactNote.contains(u"не збігся"_s), !exactConverges);
 }
 
 // Work → Simulation, after Filters: shows the window, brings it back when minimised, and
