@@ -17,6 +17,7 @@
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
+#include "support/appfixture.h"
 #include "support/captions.h"
 #include "widgets/tgroupbox.h"
 
@@ -34,9 +35,10 @@ private slots:
     void cutCaptionIsFound();
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TPagesDlg1> dialog_;
-    std::unique_ptr<CheckWindowController> check_;
+    std::unique_ptr<zelmarith::AppServices> services_;
+    TForm1* form_ = nullptr;
+    TPagesDlg1* dialog_ = nullptr;
+    CheckWindowController* check_ = nullptr;
 };
 
 void CaptionsFitTest::initTestCase()
@@ -49,26 +51,20 @@ void CaptionsFitTest::initTestCase()
         QSKIP("Liberation Sans is not installed");
     }
     zelmarith::SetDecimalSeparator(',');
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    Form1 = form_.get();
-    dialog_ = std::make_unique<TPagesDlg1>();
+    services_ = zelmarith::test::StartApp();
+    form_ = &services_->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    dialog_ = &services_->filters();
     dialog_->showFromMenu();
-    QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
-    check_ = std::make_unique<CheckWindowController>(form_.get());
-    SimulationCheck1 = check_.get();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog_));
+    check_ = &services_->checkWindow();
     QVERIFY2(check_->showFromMenu(), "the check window's library did not load");
     QVERIFY(QTest::qWaitForWindowExposed(check_->window()));
 }
 
 void CaptionsFitTest::cleanupTestCase()
 {
-    SimulationCheck1 = nullptr;
-    check_.reset();
-    dialog_.reset();
-    Form1 = nullptr;
-    form_.reset();
+    services_.reset();
 }
 
 // The main window's own font (not the menu's or the status bar's) resolves to Liberation Sans,
@@ -103,7 +99,7 @@ QString Describe(const QList<zelmarith::test::CutCaption>& cut)
 void CaptionsFitTest::windowCaptionsFit()
 {
     QFETCH(int, window);
-    const QWidget* const windows[] = {form_.get(), dialog_.get(), check_->window()};
+    const QWidget* const windows[] = {form_, dialog_, check_->window()};
     const QWidget* w = windows[window];
     // The walk must reach the captions at all: a window without any would pass unseen.
     QVERIFY(!w->findChildren<QAbstractButton*>().isEmpty());
@@ -111,7 +107,7 @@ void CaptionsFitTest::windowCaptionsFit()
     // The filters dialog is in the desktop's own font at 8 points, scaled to its height. Where
     // that is not Liberation Sans (DejaVu Sans on most Debian desktops), "True time" lacks a
     // pixel of its advance beside the indicator, in the box it was laid out with; nothing more.
-    if (w == dialog_.get() && QFontInfo(w->font()).family() != u"Liberation Sans"_s)
+    if (w == dialog_ && QFontInfo(w->font()).family() != u"Liberation Sans"_s)
         cut.removeIf([this](const zelmarith::test::CutCaption& c) {
             return c.widget == dialog_->RCCheckBox1 && c.needs.width() - c.room.width() <= 1 &&
                    c.needs.height() <= c.room.height();

@@ -13,7 +13,7 @@ using namespace simulation;
 
 namespace simulation {
 
-double Trough(const Model& m, const SteadyState& st)
+double Trough(const Model& m, const SteadyState& st, SolveLog& log)
 {
     double lowest = HUGE_VAL;
     for (const Segment& s : st.segments) {
@@ -30,7 +30,7 @@ double Trough(const Model& m, const SteadyState& st)
             lowest = std::min(lowest, Value(v, r, x));
             return false;
         };
-        Scan(d, r, 0, s.L, Value(d, r, 0), Value(d, r, s.L), visit);
+        Scan(d, r, 0, s.L, Value(d, r, 0), Value(d, r, s.L), visit, log);
     }
     return std::max(0.0, lowest);  // v >= 0: no rounding below
 }
@@ -46,14 +46,18 @@ SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters
     }
     result.ok = true;
     const Scales sc = ScalesOf(circuit, parameters);
+    const SolverLimits limits;
+    SolveLog log{limits};
     result.conducts = sc.model.sourcePeak() > 0;
     if (result.conducts) {
         SteadyState st;
-        SolveSteadyState(sc.model, nullptr, st);
-        Figures(sc.model, st, result.figures, sc, parameters.U2hh);
+        SolveSteadyState(sc.model, nullptr, st, log);
+        Figures(sc.model, st, result.figures, sc, parameters.U2hh, log);
     } else {
         result.figures.reversePeak = ToDouble(sc.volts * IdleReverse(sc.model));
     }
+    result.converged = log.converged;
+    result.stats = log.stats;
     return result;
 }
 
@@ -64,9 +68,11 @@ double LowestOutput(Circuit circuit, const SimulationParameters& parameters)
     const Scales sc = ScalesOf(circuit, parameters);
     if (!(sc.model.sourcePeak() > 0))
         return 0;
+    const SolverLimits limits;
+    SolveLog log{limits};
     SteadyState st;
-    SolveSteadyState(sc.model, nullptr, st);
-    return ToDouble(sc.volts * Trough(sc.model, st));
+    SolveSteadyState(sc.model, nullptr, st, log);
+    return ToDouble(sc.volts * Trough(sc.model, st, log));
 }
 
 }  // namespace zelmarith

@@ -8,6 +8,6 @@ namespace zelmarith::simulation {
 // The minimum of the output (x0, the doubler's x0 + x1) over the segments: at a segment's end
 // or where its derivative turns from negative to positive inside it (after a diode turns on,
 // v falls on until the diode's current reaches the load's).
-double Trough(const Model& m, const SteadyState& st);
+double Trough(const Model& m, const SteadyState& st, SolveLog& log);
 
 }  // namespace zelmarith::simulation
