@@ -32,6 +32,7 @@
 
 #include "app/designfile.h"
 #include "app/designio.h"
+#include "app/mainmenu.h"
 #include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
@@ -633,6 +634,7 @@ void MainWindowRandomUse::randomSteps()
     // The program takes its mark from the locale: both are used, by seed.
     zelmarith::SetDecimalSeparator(seed % 2 ? ',' : '.');
     TForm1 form;
+    zelmarith::MainMenu::install(form);  // for Ctrl+S; the window alone, no filters dialog
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     Driver driver(form, seed);
