@@ -12,7 +12,7 @@
 #include "app/accessletters.h"
 #include "app/designio.h"
 #include "app/messagedlg.h"
-#include "app/report.h"
+#include "app/simulationreport.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
@@ -160,5 +160,8 @@ void TForm1::Print1Click()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    zelmarith::PrintReport(printer, *this, PagesDlg1);
+    QList<zelmarith::ReportSection> sections;
+    if (auto check = zelmarith::SimulationReportSection(SimulationCheck1))
+        sections.append(*check);
+    zelmarith::PrintReport(printer, *this, PagesDlg1, sections);
 }

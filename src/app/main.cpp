@@ -6,7 +6,6 @@
 #include "app/appicon.h"
 #include "app/designio.h"
 #include "app/environment.h"
-#include "app/simulationreport.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
@@ -48,8 +47,6 @@ int main(int argc, char* argv[])
     PagesDlg1 = new TPagesDlg1;
     // The check window itself, with its plotting library, is made when first shown.
     SimulationCheck1 = new CheckWindowController(Form1);
-    zelmarith::AddReportSection(
-        [] { return zelmarith::SimulationReportSection(SimulationCheck1); });
 
     // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
     if (const QString design = DesignArgument(argc, argv); !design.isEmpty())

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -215,10 +216,17 @@ void SimulationWindowTest::rowsForDesign()
     QCOMPARE(exact->rowCount(), 5);
     QCOMPARE(Cell(exact, 0, 1), n(q.U2hh));
     QCOMPARE(Cell(exact, 0, 2), n(check.exactU2hh));
-    QCOMPARE(Cell(exact, 1, 1), n(q.C0));
-    QCOMPARE(Cell(exact, 1, 2), n(check.exactC0uF));
-    if (mode == 0)
+    // Capacitances as the main window writes EditC0, with 7 digits.
+    const auto c = [](double v) {
+        return QString::fromStdString(zelmarith::FormatGeneral(v, 7, ','));
+    };
+    QCOMPARE(Cell(exact, 1, 1), c(q.C0));
+    QCOMPARE(Cell(exact, 1, 2), c(check.exactC0uF));
+    QCOMPARE(Cell(exact, 1, 1), form_->edit(F::EditC0)->text());
+    if (mode == 0) {
         QCOMPARE(check.exactC0uF, q.C0);
+        QCOMPARE(Cell(exact, 1, 2), u"1846,156"_s);
+    }
     QVERIFY(PlottedPoints(window) > 100);
     QVERIFY(!AnyNaN(window));
 }
@@ -491,8 +499,22 @@ void SimulationWindowTest::printedSection()
             QVERIFY2(section->html.contains(row.quantity.toHtmlEscaped()) &&
                          section->html.contains(row.simulated),
                      qPrintable(row.quantity));
-    QCOMPARE(section->images.size(), 1);
-    QCOMPARE(section->images.first().second.size(), check_->view()->plotsImage().size());
+    // The window's two plots, stacked there, side by side on the page: each half of the image.
+    const QSize plots = check_->view()->plotsImage().size();
+    QCOMPARE(section->images.size(), 2);
+    for (const auto& [name, image] : section->images) {
+        QCOMPARE(image.width(), plots.width());
+        QVERIFY(section->html.contains(u"src=\""_s + name + u'"'));
+    }
+    QCOMPARE(section->images[0].second.height() + section->images[1].second.height(),
+             plots.height());
+
+    // With the check, the report still fits one A4 page at its own size.
+    QTextDocument report;
+    zelmarith::BuildReport(report, *form_, nullptr, QDate(2024, 2, 29), {*section});
+    QVERIFY2(report.size().height() <= zelmarith::kReportPageHeight,
+             qPrintable(QString::number(report.size().height())));
+    QVERIFY(std::abs(report.size().width() - zelmarith::kReportPageWidth) < 0.1);  // 1/64 pt steps
 
     Type(form_->edit(F::EditU0), "x");
     QVERIFY(!zelmarith::SimulationReportSection(check_.get()));
