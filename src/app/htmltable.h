@@ -19,7 +19,7 @@ struct HtmlColumn {
 
 struct HtmlCell {
     // A plain cell from its text, so that a row can be written as a list of texts.
-    HtmlCell(QString text, bool bold = false) : text(std::move(text)), bold(bold) {}  // NOLINT
+    HtmlCell(QString text, bool bold = false) : text(std::move(text)), bold(bold) {}
     QString text;
     bool bold = false;
 };
