@@ -209,7 +209,7 @@ void ReportTest::tablesEscapeEveryCell()
     };
     QCOMPARE(weight(1, 1), int(QFont::Bold));
     QVERIFY(weight(1, 0) < int(QFont::Bold));
-    QCOMPARE(CellText(tables[0], 0, 1), text);
+    QCOMPARE(CellText(tables[0], 0, tables[0]->columns() - 1), text);  // the second block
 }
 
 int main(int argc, char* argv[])
