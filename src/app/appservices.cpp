@@ -8,8 +8,6 @@
 
 #include "app/appicon.h"
 #include "app/mainmenu.h"
-#include "app/report.h"
-#include "app/simulationreport.h"
 #include "app/zelmarithapp.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
@@ -66,13 +64,10 @@ AppServices::AppServices(ZelmarithApplication* app, Filters filters)
     }
     // The check window itself, with its plotting library, is made when first shown.
     check_ = MakeCheckWindowController(*form_);
-    AddReportSection([this] { return SimulationReportSection(check_.get()); });
 }
 
 AppServices::~AppServices()
 {
-    // The printed report's sections are the program's; this one would outlive its window.
-    ClearReportSections();
     check_.reset();
     PagesDlg1 = nullptr;
     filters_.reset();

@@ -15,7 +15,8 @@
 #include "app/appservices.h"
 #include "app/designio.h"
 #include "app/messagedlg.h"
-#include "app/report.h"
+#include "app/schematicreport.h"
+#include "app/simulationreport.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
@@ -176,7 +177,17 @@ void MainMenu::Print1Click()
     QPrintDialog dialog(&printer, &form_);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    PrintReport(printer, form_, filters());
+    // What the check window shows now: the circuit drawn, then the check by simulation.
+    QList<ReportSection> sections;
+    if (services_) {
+        CheckWindowController& check = services_->checkWindow();
+        if (auto simulation = SimulationReportSection(&check)) {
+            if (auto schematic = SchematicReportSection(check.schematicShown()))
+                sections.append(*schematic);
+            sections.append(*simulation);
+        }
+    }
+    PrintReport(printer, form_, filters(), sections);
 }
 
 }  // namespace zelmarith

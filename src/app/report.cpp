@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QUrl>
+#include <algorithm>
 #include <vector>
 
+#include "app/htmltable.h"
+#include "app/version.h"
 #include "rcfilter/tpagesdlg1.h"
+#include "rectifier/fields.h"
 #include "rectifier/tform1.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
@@ -22,105 +28,51 @@ namespace zelmarith {
 
 namespace {
 
-using F = RectifierField;
-
-std::vector<ReportSectionSource>& Sections()
+// A control the field table names: one that the window lacks is a fault of the table.
+template <typename T>
+const T& Control(const QObject& form, const char* name)
 {
-    static std::vector<ReportSectionSource> sections;
-    return sections;
+    const T* control = form.findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("The main window has no %s named %s", T::staticMetaObject.className(), name);
+    return *control;
 }
 
-// The caption label above each field; Edit1 has none and is named by its quantity.
-struct Caption {
-    F field;
-    const char* label;
-};
-constexpr Caption kCaptions[] = {
-    {F::EditU0, "Label5"},    {F::EditI0, "Label4"},    {F::EditKp0, "Label3"},
-    {F::EditF, "Label2"},     {F::EditDUpr, "Label8"},  {F::EditRtr, "Label9"},
-    {F::EditC0, "Label14"},   {F::EditDUobr, "Label1"}, {F::EditDIm, "Label6"},
-    {F::EditDIsr, "Label7"},  {F::EditDRpr, "Label13"}, {F::EditUobr, "Label12"},
-    {F::EditIm, "Label11"},   {F::EditRn, "Label10"},   {F::EditI2, "Label15"},
-    {F::EditU2hh, "Label16"}, {F::Edit1, nullptr},
-};
-
-QString Escaped(const QString& text) { return text.toHtmlEscaped(); }
-
-QString CaptionOf(const TForm1& form, const Caption& c)
+QString CaptionOf(const TForm1& form, const RectifierFieldInfo& info)
 {
-    if (!c.label)
-        return u"A"_s;
-    const auto* label = form.findChild<QLabel*>(QString::fromLatin1(c.label));
-    return label ? label->text() : QString::fromLatin1(RectifierFieldName(c.field));
+    return info.caption ? Control<QLabel>(form, info.caption).text() : u"A"_s;  // Edit1 holds A
 }
 
-// The frame a field stands in, as the window groups them.
-QString FrameOf(const TForm1& form, F field)
+QString FrameTitle(const TForm1& form, RectifierFrame frame)
 {
-    const char* frame = nullptr;
-    switch (field) {
-    case F::EditDUobr:
-    case F::EditDIm:
-    case F::EditDIsr:
-    case F::EditDRpr:
-    case F::EditDUpr:
-        frame = "Diods";
-        break;
-    case F::EditUobr:
-    case F::EditIm:
-    case F::EditRn:
-    case F::EditRtr:
-        frame = "GroupBox2";
-        break;
-    case F::EditC0:
-    case F::EditI2:
-    case F::EditU2hh:
-        frame = "GroupBox3";
-        break;
-    case F::EditU0:
-    case F::EditI0:
-    case F::EditKp0:
-    case F::EditF:
-        frame = "GroupBox1";
-        break;
-    default:
-        return {};
-    }
-    const auto* box = form.findChild<QGroupBox*>(QString::fromLatin1(frame));
-    return box ? box->title() : QString();
+    const char* name = RectifierFrameName(frame);
+    return name ? Control<QGroupBox>(form, name).title() : QString();
 }
 
-// What a run reads: the rest it writes.
-bool IsEntry(const TForm1& form, F field)
+// The fields a run read, or else wrote, frame by frame as the window shows them.
+std::vector<RectifierFieldInfo> FieldsRead(const TForm1& form, bool read)
 {
-    switch (field) {
-    case F::EditU0:
-    case F::EditI0:
-    case F::EditF:
-    case F::EditDUpr:
-        return true;
-    case F::EditKp0:
-        return form.modeIndex() != 0;
-    case F::EditC0:
-        return form.modeIndex() == 0;
-    case F::EditRtr:
-        return form.rtrEntered();
-    default:
-        return false;
-    }
+    const Given given = GivenFromIndex(form.modeIndex());
+    std::vector<RectifierFieldInfo> fields;
+    for (const RectifierFieldInfo& info : kRectifierFields)
+        if (ReadByRun(info.field, given, form.rtrEntered()) == read)
+            fields.push_back(info);
+    std::stable_sort(fields.begin(), fields.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a.frame) < static_cast<int>(b.frame);
+    });
+    return fields;
 }
 
-QString Table(const QList<QStringList>& rows)
+QString FieldTable(const TForm1& form, bool read)
 {
-    QString html = u"<table cellspacing=\"0\" cellpadding=\"3\" border=\"1\" width=\"100%\">"_s;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        html += u"<tr>"_s;
-        for (const QString& cell : rows[r])
-            html += (r == 0 ? u"<th align=\"left\">"_s : u"<td>"_s) + Escaped(cell) +
-                    (r == 0 ? u"</th>"_s : u"</td>"_s);
-        html += u"</tr>"_s;
-    }
-    return html + u"</table>"_s;
+    using Align = HtmlColumn::Align;
+    HtmlTable table({{u"Величина"_s, Align::Left, 38},
+                     {u"Рамка"_s, Align::Left, 32},
+                     {u"Значення"_s, Align::Right, 30}});
+    for (const RectifierFieldInfo& info : FieldsRead(form, read))
+        table.addRow(
+            {CaptionOf(form, info), FrameTitle(form, info.frame), form.edit(info.field)->text()});
+    return table.html();
 }
 
 QString ItemOf(const TRadioGroup* group)
@@ -130,76 +82,98 @@ QString ItemOf(const TRadioGroup* group)
     return i >= 0 && i < items.size() ? items[i] : QString();
 }
 
+QString Title(const QDate& date)
+{
+    return u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr>"
+           u"<td valign=\"bottom\"><span style=\"font-size: 17pt; font-weight: bold;\">"
+           u"Розрахунок випрямляча</span></td>"
+           u"<td valign=\"bottom\" align=\"right\">Zelmarith "_s +
+           QString::fromLatin1(kVersion) + u"<br>Надруковано "_s + date.toString(Qt::ISODate) +
+           u"</td></tr></table><hr>"_s;
+}
+
+QString Setting(const QString& name, const QString& value)
+{
+    return u"<b>"_s + name.toHtmlEscaped() + u":</b> "_s + value.toHtmlEscaped();
+}
+
+// A paint device of 72 dots an inch: the document is laid out in points, whatever the screen.
+QPaintDevice* PointDevice()
+{
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(72 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
 }  // namespace
 
-void AddReportSection(ReportSectionSource source) { Sections().push_back(std::move(source)); }
-void ClearReportSections() { Sections().clear(); }
-
 void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
-                 const QDate& date)
+                 const QDate& date, const QList<ReportSection>& sections)
 {
-    QString html = u"<html><body>"_s;
-    html += u"<h1>Zelmarith 1.0b</h1>"_s;
-    html += u"<p>Rectifier design, printed "_s + date.toString(Qt::ISODate) + u"</p>"_s;
+    QString html = u"<html><body>"_s + Title(date);
+    html += u"<p style=\"margin-top: 4pt;\">"_s +
+            Setting(form.shema()->title(), ItemOf(form.shema())) + u" &nbsp;&nbsp; "_s +
+            Setting(form.typeConst()->title(), ItemOf(form.typeConst())) + u" &nbsp;&nbsp; "_s +
+            Setting(u"Rtr"_s, form.rtrEntered() ? u"заданий"_s : u"оцінений"_s) + u"</p>"_s;
 
-    html += u"<p><b>"_s + Escaped(form.shema()->title()) + u":</b> "_s +
-            Escaped(ItemOf(form.shema())) + u"<br><b>"_s + Escaped(form.typeConst()->title()) +
-            u":</b> "_s + Escaped(ItemOf(form.typeConst())) + u"<br><b>Rtr:</b> "_s +
-            (form.rtrEntered() ? u"entered"_s : u"estimated"_s) + u"</p>"_s;
-
-    QList<QStringList> entries{{u"Entry"_s, u"Frame"_s, u"Value"_s}};
-    QList<QStringList> results{{u"Result"_s, u"Frame"_s, u"Value"_s}};
-    for (const Caption& c : kCaptions) {
-        QStringList row{CaptionOf(form, c), FrameOf(form, c.field), form.edit(c.field)->text()};
-        (IsEntry(form, c.field) ? entries : results).append(row);
+    QString left = HtmlHeading(u"Вхідні дані"_s) + FieldTable(form, true);
+    if (filters) {
+        using Align = HtmlColumn::Align;
+        HtmlTable rc({{u"Величина"_s, Align::Left, 50},
+                      {u"Значення"_s, Align::Right, 25},
+                      {u"Одиниця"_s, Align::Left, 25}});
+        rc.addRow(
+            {filters->Label1->text(), filters->EditR->text(), filters->ComboBoxKR->currentText()});
+        rc.addRow(
+            {filters->Label2->text(), filters->EditC->text(), filters->ComboBoxKC->currentText()});
+        rc.addRow({filters->Label3->text(), filters->EditF->text(), QString()});
+        left += HtmlHeading(u"RC-фільтр"_s) + rc.html();
     }
-    html += u"<h2>Entries</h2>"_s + Table(entries);
-    html += u"<h2>Results</h2>"_s + Table(results);
+    html += HtmlColumns({left, HtmlHeading(u"Результати"_s) + FieldTable(form, false)});
 
     const TStaticText* error = form.errorLabel();
     if (!error->isHidden() && !error->caption().isEmpty())
-        html +=
-            u"<p><b>The last calculation failed:</b> "_s + Escaped(error->caption()) + u"</p>"_s;
+        html += u"<p style=\"margin-top: 6pt;\"><b>Останній розрахунок не вдався:</b> "_s +
+                error->caption().toHtmlEscaped() + u"</p>"_s;
 
-    if (filters) {
-        html += u"<h2>RC filter</h2>"_s;
-        html += Table(
-            {{u"Quantity"_s, u"Value"_s, u"Unit"_s},
-             {filters->Label1->text(), filters->EditR->text(), filters->ComboBoxKR->currentText()},
-             {filters->Label2->text(), filters->EditC->text(), filters->ComboBoxKC->currentText()},
-             {filters->Label3->text(), filters->EditF->text(), QString()}});
-    }
-
-    for (const ReportSectionSource& source : Sections()) {
-        const std::optional<ReportSection> section = source ? source() : std::nullopt;
-        if (!section)
-            continue;
-        html += u"<h2>"_s + Escaped(section->heading) + u"</h2>"_s + section->html;
-        for (const auto& [name, image] : section->images)
+    for (const ReportSection& section : sections) {
+        html += HtmlHeading(section.heading) + section.html;
+        for (const auto& [name, image] : section.images)
             document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     }
     html += u"</body></html>"_s;
 
+    document.documentLayout()->setPaintDevice(PointDevice());
+    document.setUseDesignMetrics(true);  // positions that do not depend on the device's pixels
     QFont font(u"Liberation Sans"_s);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(10);
+    font.setPointSizeF(9);
     document.setDefaultFont(font);
+    document.setDocumentMargin(kReportMargin);
     document.setHtml(html);
+    document.setTextWidth(kReportPageWidth);
 }
 
-void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters)
+void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
+                 const QList<ReportSection>& sections)
 {
     QTextDocument document;
-    BuildReport(document, form, filters, QDate::currentDate());
-    // Laid out at a fixed width, then scaled to the page: the whole report on one page.
-    constexpr double kWidth = 500;
-    document.setTextWidth(kWidth);
+    BuildReport(document, form, filters, QDate::currentDate(), sections);
+    printer.setFullPage(true);  // the document's own margins are the page's
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+    // From points to the printer's pixels, and smaller only for a paper it would not fit.
+    const QRectF paper = printer.paperRect(QPrinter::Point);
     const QSizeF size = document.size();
-    const double scale = std::min(page.width() / size.width(), page.height() / size.height());
+    const double fit =
+        std::min({1.0, paper.width() / size.width(), paper.height() / size.height()});
+    const double scale = printer.paperRect(QPrinter::DevicePixel).width() / paper.width() * fit;
     painter.scale(scale, scale);
     document.drawContents(&painter, QRectF(QPointF(0, 0), size));
     painter.end();

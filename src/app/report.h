@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printed report: one A4 page with the program's name and the date, the circuit and the
-// mode, the entries and every result as the main window shows them, the last run's message if
-// it failed, the filters dialog's calculation, and any further sections registered below.
+// The printed report: one A4 page in Ukrainian with the program's name, version and the date,
+// the circuit and the mode, the entries and every result as the main window shows them, the
+// last run's message if it failed, the filters dialog's calculation, and the sections its
+// caller hands over (such as the check by simulation).
 #include <QDate>
 #include <QImage>
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <functional>
-#include <optional>
 
 class QPrinter;
 class QTextDocument;
@@ -26,18 +25,21 @@ struct ReportSection {
     QList<QPair<QString, QImage>> images;
 };
 
-// The hook for further sections, such as a check by simulation with its table and plots: each
-// source registered is asked at every printing and adds its section, or nothing when it has
-// nothing to show. Sections appear in the order registered.
-using ReportSectionSource = std::function<std::optional<ReportSection>()>;
-void AddReportSection(ReportSectionSource source);
-void ClearReportSections();
+// The report is laid out in points on an A4 page with margins of 15 mm; sizes in a section's
+// HTML (an image's width) are in points too.
+inline constexpr double kReportPageWidth = 595.276;
+inline constexpr double kReportPageHeight = 841.89;
+inline constexpr double kReportMargin = 42.52;
+inline constexpr double kReportTextWidth = kReportPageWidth - 2 * kReportMargin;
 
-// The report as a document; its images are resources of the document.
+// The report as a document at the page's width, its images resources of the document; its
+// height is that of its content (more than kReportPageHeight only if it does not fit).
 void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
-                 const QDate& date);
+                 const QDate& date, const QList<ReportSection>& sections);
 
-// Prints the report on one page of `printer`, scaled down if it would not fit.
-void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters);
+// Prints the report on one page of `printer`, at its size in points, scaled down only if it
+// would not fit the paper.
+void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
+                 const QList<ReportSection>& sections);
 
 }  // namespace zelmarith

@@ -3,9 +3,10 @@
 
 #include <vector>
 
+#include "app/htmltable.h"
+#include "simulation/checkwindowcontroller.h"
 #include "simulation/checkwindowview.h"
 #include "simulation/simulationcomparison.h"
-#include "simulation/checkwindowcontroller.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,23 +14,27 @@ namespace zelmarith {
 
 namespace {
 
-void AppendTable(QString& html, const QStringList& header, const std::vector<CheckRow>& rows)
+QString Table(const QString& method, const QString& other, const QString& deviation,
+              const std::vector<CheckRow>& rows)
 {
-    html += u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr>"_s;
-    for (const QString& caption : header)
-        html += u"<th>"_s + caption.toHtmlEscaped() + u"</th>"_s;
-    html += u"</tr>"_s;
-    for (const CheckRow& row : rows) {
-        html += u"<tr><td>"_s + row.quantity.toHtmlEscaped() + u"</td>"_s;
-        for (const QString* cell : {&row.method, &row.simulated})
-            html += u"<td align=\"right\">"_s + cell->toHtmlEscaped() + u"</td>"_s;
-        // Beyond the method's accuracy in words as well: the page may be printed in grey.
-        QString deviation = row.deviation.toHtmlEscaped();
-        if (row.beyondAccuracy)
-            deviation = u"<b>"_s + deviation + u"</b>"_s;
-        html += u"<td align=\"right\">"_s + deviation + u"</td></tr>"_s;
-    }
-    html += u"</table>"_s;
+    // Columns as wide as their texts: the quantities here are long, the figures short.
+    using Align = HtmlColumn::Align;
+    HtmlTable table({{u"Величина"_s, Align::Left},
+                     {method, Align::Right},
+                     {other, Align::Right},
+                     {deviation, Align::Right}});
+    table.setFontPoints(8);  // a point smaller than the page: 17 rows of four in half its width
+    // Beyond the method's accuracy in words as well: the page may be printed in grey.
+    for (const CheckRow& row : rows)
+        table.addRow(
+            {row.quantity, row.method, row.simulated, {row.deviation, row.beyondAccuracy}});
+    return table.html();
+}
+
+QString Paragraph(const QString& text)
+{
+    return u"<p style=\"margin-top: 3pt; margin-bottom: 3pt;\">"_s + text.toHtmlEscaped() +
+           u"</p>"_s;
 }
 
 }  // namespace
@@ -45,25 +50,40 @@ std::optional<ReportSection> SimulationReportSection(CheckWindowController* chec
     ReportSection section;
     section.heading = u"Моделювання"_s;
     QString& html = section.html;
-    html +=
-        u"<p>Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
-        u"полів.</p>"_s;
+    html += Paragraph(
+        u"Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
+        u"полів."_s);
     if (!shown.message.isEmpty())
-        html += u"<p>"_s + shown.message.toHtmlEscaped() + u"</p>"_s;
-    AppendTable(html, {u"Величина"_s, u"Метод"_s, u"Модель"_s, u"Відхилення"_s}, shown.rows);
-    html += u"<p>Жирним: відхилення понад ±5 %, заявлену точність методу.</p>"_s;
-    if (!shown.exactRows.empty()) {
-        html += u"<p>Точна схема: U0 і Kп моделювання дорівнюють заданим</p>"_s;
-        AppendTable(html, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Різниця"_s},
-                    shown.exactRows);
-    }
+        html += Paragraph(shown.message);
+
+    QString figures = Table(u"Метод"_s, u"Модель"_s, u"Відхилення"_s, shown.rows) +
+                      Paragraph(u"Жирним: відхилення понад ±5 %, заявлену точність методу."_s);
+    QString exact;
+    if (!shown.exactRows.empty())
+        exact += Paragraph(u"Точна схема: U0 і Kп моделювання дорівнюють заданим"_s) +
+                 Table(u"Метод"_s, u"Точна схема"_s, u"Різниця"_s, shown.exactRows);
     if (!shown.exactNote.isEmpty())
-        html += u"<p>"_s + shown.exactNote.toHtmlEscaped() + u"</p>"_s;
-    const QImage plots = check->view()->plotsImage();
-    if (!plots.isNull()) {
-        html += u"<p><img src=\"simulation-plots\" width=\"330\"></p>"_s;
-        section.images.append({u"simulation-plots"_s, plots});
+        exact += Paragraph(shown.exactNote);
+
+    // The window draws its two plots one above the other in equal halves; on the page they
+    // stand side by side, across the text's width.
+    QString plots;
+    const QImage image = check->view()->plotsImage();
+    if (!image.isNull()) {
+        const int half = image.height() / 2;
+        const QString width = QString::number(HtmlColumnWidth(kReportTextWidth, 2), 'f', 1);
+        const QImage parts[] = {image.copy(0, 0, image.width(), half),
+                                image.copy(0, half, image.width(), image.height() - half)};
+        QStringList cells;
+        for (int i = 0; i < 2; ++i) {
+            const QString name = u"simulation-plot-"_s + QString::number(i + 1);
+            section.images.append({name, parts[i]});
+            cells << u"<img src=\""_s + name + u"\" width=\""_s + width + u"\">"_s;
+        }
+        plots = u"<p style=\"margin-top: 6pt;\"></p>"_s + HtmlColumns(cells);
     }
+    // The table of figures has the longer quantities.
+    html += HtmlColumns({figures, exact}, {54, 44}) + plots;
     return section;
 }
 

@@ -26,6 +26,7 @@
 #include "app/designfile.h"
 #include "app/designio.h"
 #include "app/report.h"
+#include "app/version.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
@@ -195,7 +196,6 @@ void DesignIoTest::cleanup()
 {
     app_.reset();
     dir_.reset();
-    zelmarith::ClearReportSections();
 }
 
 void DesignIoTest::opensWithOneRun_data()
@@ -441,7 +441,7 @@ void DesignIoTest::openFromTheDialog()
 void DesignIoTest::printsOnePage_data()
 {
     QTest::addColumn<bool>("fails");
-    QTest::addColumn<bool>("section");  // a further section through the hook
+    QTest::addColumn<bool>("section");  // a further section from the caller
     QTest::newRow("a run that succeeded") << false << false;
     QTest::newRow("a run that failed, and a further section") << true << true;
 }
@@ -460,16 +460,14 @@ void DesignIoTest::printsOnePage()
         Form1->edit(F::EditF)->setText(u"5O"_s);  // RealTime: a run that fails
     PagesDlg1->setInputsQuietly({u"4,7"_s, u"2,2"_s, u"kilo"_s, u"nano"_s, true});
     PagesDlg1->Button1Click();
+    QList<zelmarith::ReportSection> sections;
     if (section) {
         QImage plot(200, 80, QImage::Format_RGB32);
         plot.fill(Qt::white);
         QPainter(&plot).drawLine(0, 79, 199, 0);
-        zelmarith::AddReportSection([plot] {
-            return zelmarith::ReportSection{u"Check by simulation"_s,
-                                            u"<p>Ripple 0,42 V</p><img src=\"plot\">"_s,
-                                            {{u"plot"_s, plot}}};
-        });
-        zelmarith::AddReportSection([] { return std::nullopt; });  // nothing to show
+        sections.append({u"Check by simulation"_s,
+                         u"<p>Ripple 0,42 V</p><img src=\"plot\">"_s,
+                         {{u"plot"_s, plot}}});
     }
 
     const QString pdf = dir_->filePath(u"report.pdf"_s);
@@ -477,7 +475,7 @@ void DesignIoTest::printsOnePage()
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    zelmarith::PrintReport(printer, *Form1, PagesDlg1);
+    zelmarith::PrintReport(printer, *Form1, PagesDlg1, sections);
 
     QProcess info;
     info.start(pdfinfo, {pdf});
@@ -492,17 +490,18 @@ void DesignIoTest::printsOnePage()
     text.start(pdftotext, {u"-layout"_s, pdf, u"-"_s});
     QVERIFY(text.waitForFinished());
     const QString page = QString::fromUtf8(text.readAllStandardOutput());
-    QStringList expected = {u"Zelmarith 1.0b"_s, QDate::currentDate().toString(Qt::ISODate),
-                            u"мостова"_s,        u"Пост. Кп0"_s,
-                            u"Uнoм, В"_s,        u"Iнoм, A"_s,
-                            u"U2хх, В"_s,        u"C, мкФ"_s,
-                            u"Rn, Oм"_s,         u"Resistanse, Ohm"_s,
-                            u"kilo"_s,           PagesDlg1->EditF->text()};
+    const QString program = u"Zelmarith "_s + QString::fromLatin1(zelmarith::kVersion);
+    QStringList expected = {program,      QDate::currentDate().toString(Qt::ISODate),
+                            u"мостова"_s, u"Пост. Кп0"_s,
+                            u"Uнoм, В"_s, u"Iнoм, A"_s,
+                            u"U2хх, В"_s, u"C, мкФ"_s,
+                            u"Rn, Oм"_s,  u"Resistanse, Ohm"_s,
+                            u"kilo"_s,    PagesDlg1->EditF->text()};
     for (F f : {F::EditU0, F::EditRn, F::EditC0, F::EditU2hh, F::EditDIm})
         if (!Form1->edit(f)->text().isEmpty())
             expected << Form1->edit(f)->text();
     if (fails)
-        expected << u"The last calculation failed: '5O' is not a valid floating point value"_s;
+        expected << u"Останній розрахунок не вдався: '5O' is not a valid floating point value"_s;
     if (section)
         expected << u"Check by simulation"_s << u"Ripple 0,42 V"_s;
     // The page as an image in the test's folder, for a look.
@@ -514,7 +513,13 @@ void DesignIoTest::printsOnePage()
     }
     for (const QString& e : expected)
         QVERIFY2(page.contains(e), qPrintable(e + u" is not on the page"_s));
-    QCOMPARE(page.contains(u"The last calculation failed"_s), fails);
+    QCOMPARE(page.contains(u"Останній розрахунок не вдався"_s), fails);
+    QVERIFY(!page.contains(u"Zelmarith 1.0b"_s));  // the window's caption, not the version
+    // One language: none of the report's own words in English (the filters dialog's captions
+    // are the dialog's, and the further section is the caller's).
+    for (const char* english : {"Rectifier", "Entr", "Result", "RC filter", "estimated", "entered",
+                                "Frame", "Value", "Quantity", "Unit", "failed"})
+        QVERIFY2(!page.contains(QString::fromLatin1(english)), english);
 }
 
 int main(int argc, char* argv[])

@@ -167,7 +167,12 @@ void CheckWindowController::present(zelmarith::SimulationComparison check)
     if (!view_)
         return;
     view_->present(check_);
-    const zelmarith::SchematicValues schematic = SchematicFor(checkedRun_, check_);
+    const zelmarith::SchematicValues schematic = schematicShown();
     view_->presentSchematic(zelmarith::SchematicPicture(schematic),
                             zelmarith::DescribeSchematic(schematic));
+}
+
+zelmarith::SchematicValues CheckWindowController::schematicShown() const
+{
+    return SchematicFor(checkedRun_, check_);
 }

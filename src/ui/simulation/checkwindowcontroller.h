@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "rectifier/runrecord.h"
+#include "schematic/schematic.h"
 #include "simulation/checkwindowview.h"
 #include "simulation/simulationcomparison.h"
 
@@ -48,6 +49,8 @@ public:
     bool isShown() const;
 
     const zelmarith::SimulationComparison& lastCheck() const { return check_; }
+    // The schematic of the check shown, with its values when it has figures.
+    zelmarith::SchematicValues schematicShown() const;
     // How many checks were simulated since this object was made.
     int simulations() const { return simulations_; }
 

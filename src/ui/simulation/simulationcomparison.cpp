@@ -23,14 +23,25 @@ std::optional<double> DeviationPercent(double method, double simulated)
     return percent;
 }
 
-CheckRow Row(const QString& quantity, std::optional<double> method, double simulated, char sep)
+// A capacitance as the main window writes EditC0: 7 significant digits.
+QString CapacitanceText(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return U("—");
+    return QString::fromStdString(FormatGeneral(value, 7, separator));
+}
+
+using FigureFormat = QString (*)(double value, char separator);
+
+CheckRow Row(const QString& quantity, std::optional<double> method, double simulated, char sep,
+             FigureFormat format = FigureText)
 {
     CheckRow row;
     row.quantity = quantity;
-    row.simulated = FigureText(simulated, sep);
+    row.simulated = format(simulated, sep);
     if (!method)
         return row;
-    row.method = FigureText(*method, sep);
+    row.method = format(*method, sep);
     if (const auto percent = DeviationPercent(*method, simulated)) {
         row.deviation = FigureText(*percent, sep) + U(" %");
         row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
@@ -40,9 +51,10 @@ CheckRow Row(const QString& quantity, std::optional<double> method, double simul
     return row;
 }
 
-CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep)
+CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep,
+             FigureFormat format = FigureText)
 {
-    return Row(U(quantity), method, simulated, sep);
+    return Row(U(quantity), method, simulated, sep, format);
 }
 
 // A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
@@ -146,7 +158,7 @@ bool AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char 
     check.exactRows = {
         Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
         Row(in.given == Given::Capacitance ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF,
-            sep),
+            sep, CapacitanceText),
         Row("Im діода, A", in.Im, f.diodePeak, sep),
         Row("I2 обмотки, A", in.I2, f.windingRms, sep),
         Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),

@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -220,10 +221,17 @@ void SimulationWindowTest::rowsForDesign()
     QCOMPARE(exact->rowCount(), 5);
     QCOMPARE(Cell(exact, 0, 1), n(q.U2hh));
     QCOMPARE(Cell(exact, 0, 2), n(check.exactU2hh));
-    QCOMPARE(Cell(exact, 1, 1), n(q.C0));
-    QCOMPARE(Cell(exact, 1, 2), n(check.exactC0uF));
-    if (mode == 0)
+    // Capacitances as the main window writes EditC0, with 7 digits.
+    const auto c = [](double v) {
+        return QString::fromStdString(zelmarith::FormatGeneral(v, 7, ','));
+    };
+    QCOMPARE(Cell(exact, 1, 1), c(q.C0));
+    QCOMPARE(Cell(exact, 1, 2), c(check.exactC0uF));
+    QCOMPARE(Cell(exact, 1, 1), form_->edit(F::EditC0)->text());
+    if (mode == 0) {
         QCOMPARE(check.exactC0uF, q.C0);
+        QCOMPARE(Cell(exact, 1, 2), u"1846,156"_s);
+    }
     QVERIFY(PlottedPoints(window) > 100);
     QVERIFY(!AnyNaN(window));
 }
@@ -422,13 +430,12 @@ void SimulationWindowTest::solveNotConverged()
     form_->shema()->setItemIndex(2);
     form_->typeConst()->setItemIndex(1);
     form_->buttonRaschet()->click();
-    QCOMPARE(form_->lastOutcome(), TForm1::RunOutcome::Succeeded);
+    QVERIFY(form_->lastRun() && !form_->lastRun()->failed());
     zelmarith::SolverLimits limits;
     limits.segments = segments;
     limits.capacitanceSteps = capacitanceSteps;
     const SimulationComparison check = zelmarith::CompareWithSimulation(
-        zelmarith::DesignToSimulateFromQuantities(zelmarith::CurrentRectifierQuantities(), 2, 1),
-        ',', 0, limits);
+        zelmarith::DesignToSimulateFromRun(*form_->lastRun()), ',', 0, limits);
     QCOMPARE(check.state, SimulationComparison::State::Checked);
     QCOMPARE(check.rows.size(), std::size_t(17));
     const QString line = u"Розв'язок не збігся: цифри наближені."_s;
@@ -540,8 +547,22 @@ void SimulationWindowTest::printedSection()
             QVERIFY2(section->html.contains(row.quantity.toHtmlEscaped()) &&
                          section->html.contains(row.simulated),
                      qPrintable(row.quantity));
-    QCOMPARE(section->images.size(), 1);
-    QCOMPARE(section->images.first().second.size(), check_->view()->plotsImage().size());
+    // The window's two plots, stacked there, side by side on the page: each half of the image.
+    const QSize plots = check_->view()->plotsImage().size();
+    QCOMPARE(section->images.size(), 2);
+    for (const auto& [name, image] : section->images) {
+        QCOMPARE(image.width(), plots.width());
+        QVERIFY(section->html.contains(u"src=\""_s + name + u'"'));
+    }
+    QCOMPARE(section->images[0].second.height() + section->images[1].second.height(),
+             plots.height());
+
+    // With the check, the report still fits one A4 page at its own size.
+    QTextDocument report;
+    zelmarith::BuildReport(report, *form_, nullptr, QDate(2024, 2, 29), {*section});
+    QVERIFY2(report.size().height() <= zelmarith::kReportPageHeight,
+             qPrintable(QString::number(report.size().height())));
+    QVERIFY(std::abs(report.size().width() - zelmarith::kReportPageWidth) < 0.1);  // 1/64 pt steps
 
     Type(form_->edit(F::EditU0), "x");
     QVERIFY(!zelmarith::SimulationReportSection(check_));
@@ -566,14 +587,12 @@ void SimulationWindowTest::schematicTab()
     QCOMPARE(tabs->currentIndex(), 0);
     QWidget* view = window->findChild<QWidget*>(u"ViewSchematic"_s);
     QVERIFY(view);
-    const auto described = [&](int scheme) {
+    const auto described = [&] {
         zelmarith::SchematicValues values = zelmarith::SchematicValuesOf(
-            zelmarith::DesignToSimulateFromQuantities(zelmarith::CurrentRectifierQuantities(),
-                                                      scheme, form_->lastRunMode()),
-            ',');
+            zelmarith::DesignToSimulateFromRun(*form_->lastRun()), ',');
         return zelmarith::DescribeSchematic(values);
     };
-    QCOMPARE(view->accessibleName(), described(form_->schemeIndex()));
+    QCOMPARE(view->accessibleName(), described());
     QCOMPARE(view->toolTip(), view->accessibleName());
 
     const QImage plots = check_->view()->plotsImage();
@@ -582,8 +601,8 @@ void SimulationWindowTest::schematicTab()
     for (int scheme = 0; scheme < 4; ++scheme) {
         form_->shema()->setItemIndex(scheme);
         form_->buttonRaschet()->click();
-        QCOMPARE(form_->lastRunScheme(), scheme);
-        QCOMPARE(view->accessibleName(), described(scheme));
+        QCOMPARE(zelmarith::CircuitIndex(form_->lastRun()->circuit), scheme);
+        QCOMPARE(view->accessibleName(), described());
     }
     QVERIFY(view->accessibleName().contains(u"подвоювач"_s));
 

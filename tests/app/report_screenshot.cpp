@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints the report, with the check by simulation, after one run on the main window's initial
+// entries and one of the filters dialog: report_screenshot OUT.pdf (then, for the picture,
+// pdftoppm -png -r 60 -singlefile OUT.pdf docs/report). Not a test.
+#include <QApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "app/report.h"
+#include "app/simulationreport.h"
+#include "numfield/numfield.h"
+#include "rcfilter/tpagesdlg1.h"
+#include "rectifier/tform1.h"
+#include "simulation/checkwindowcontroller.h"
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: report_screenshot OUT.pdf\n");
+        return 2;
+    }
+    zelmarith::SetDecimalSeparator(',');
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    TPagesDlg1 filters;
+    filters.setInputsQuietly({u"4,7"_s, u"2,2"_s, u"kilo"_s, u"micro"_s, false});
+    filters.Button1Click();
+    CheckWindowController check(&form);
+    form.buttonRaschet()->click();
+    if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
+        return 1;
+
+    QList<zelmarith::ReportSection> sections;
+    if (auto section = zelmarith::SimulationReportSection(&check))
+        sections.append(*section);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(argv[1]));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    zelmarith::PrintReport(printer, form, &filters, sections);
+    return 0;
+}
