@@ -4,6 +4,7 @@
 #include "app/appicon.h"
 #include "app/mainmenu.h"
 #include "app/report.h"
+#include "app/partsreport.h"
 #include "app/simulationreport.h"
 #include "app/zelmarithapp.h"
 #include "rcfilter/tpagesdlg1.h"
@@ -26,6 +27,7 @@ AppServices::AppServices(ZelmarithApplication* app) : form_(std::make_unique<TFo
     // The check window itself, with its plotting library, is made when first shown.
     check_ = MakeCheckWindowController(*form_);
     AddReportSection([this] { return SimulationReportSection(check_.get()); });
+    AddReportSection([this] { return PartsReportSection(check_.get()); });
 }
 
 AppServices::~AppServices()

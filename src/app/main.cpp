@@ -43,7 +43,8 @@ int main(int argc, char* argv[])
     // Opened once the loop runs, as the menu's Open would, so that a box has a window behind it.
     if (const QString design = DesignArgument(argc, argv); !design.isEmpty())
         QTimer::singleShot(0, &services.mainWindow(), [&services, design] {
-            zelmarith::OpenDesign(services.mainWindow(), &services.filters(), design);
+            zelmarith::OpenDesign(services.mainWindow(), &services.filters(), design,
+                                  &services.checkWindow());
         });
 
     app.exec();

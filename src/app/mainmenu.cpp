@@ -87,6 +87,8 @@ void MainMenu::build()
             &MainMenu::Filters1Click);
     connect(AddItem(work, "Simulation1", "Simulation"), &QAction::triggered, this,
             &MainMenu::Simulation1Click);
+    connect(AddItem(work, "SuggestParts1", "Підібрати деталі"), &QAction::triggered, this,
+            &MainMenu::SuggestParts1Click);
 
     QMenu* help = AddMenu(bar, "Help1", "Help");
     connect(AddItem(help, "AboutPro1", "Program"), &QAction::triggered, this,
@@ -135,6 +137,17 @@ void MainMenu::Simulation1Click()
         services_->checkWindow().showFromMenu();
 }
 
+void MainMenu::SuggestParts1Click()
+{
+    if (services_)
+        services_->checkWindow().suggestFromMenu();
+}
+
+CheckWindowController* MainMenu::checkWindow() const
+{
+    return services_ ? &services_->checkWindow() : nullptr;
+}
+
 void MainMenu::Open1Click()
 {
     QFileDialog dialog(&form_, u"Open"_s, DialogFolder(form_.designPath()),
@@ -143,7 +156,7 @@ void MainMenu::Open1Click()
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    OpenDesign(form_, filters(), dialog.selectedFiles().constFirst());
+    OpenDesign(form_, filters(), dialog.selectedFiles().constFirst(), checkWindow());
 }
 
 void MainMenu::Save1Click()
@@ -151,7 +164,7 @@ void MainMenu::Save1Click()
     if (form_.designPath().isEmpty())
         SaveAs1Click();
     else
-        SaveDesign(form_, filters(), form_.designPath());
+        SaveDesign(form_, filters(), form_.designPath(), checkWindow());
 }
 
 void MainMenu::SaveAs1Click()
@@ -165,7 +178,8 @@ void MainMenu::SaveAs1Click()
         dialog.selectFile(form_.designPath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    SaveDesign(form_, filters(), WithDesignSuffix(dialog.selectedFiles().constFirst()));
+    SaveDesign(form_, filters(), WithDesignSuffix(dialog.selectedFiles().constFirst()),
+               checkWindow());
 }
 
 void MainMenu::Print1Click()
