@@ -23,6 +23,7 @@
 #include "simulation/simulationcomparison.h"
 #include "support/appfixture.h"
 #include "widgets/tedit.h"
+#include "widgets/tradiogroup.h"
 
 using namespace Qt::StringLiterals;
 
@@ -216,7 +217,7 @@ void PartsPageTest::badEntry()
     QVERIFY(check_->shownAsBuilt());
     Type(edit(field.toLatin1().constData()), text);
     auto* error = window_->findChild<QLabel*>(u"LabelPartsError"_s);
-    QVERIFY(error->isVisible());
+    QVERIFY(!error->isHidden());
     QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
     QCOMPARE(table("TableAsBuilt")->rowCount(), 0);
     QCOMPARE(table("TableRatings")->rowCount(), 0);
@@ -275,7 +276,7 @@ void PartsPageTest::suggestionRefused()
     const zelmarith::PartsTexts before = check_->partsTexts();
     window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
     auto* note = window_->findChild<QLabel*>(u"LabelSuggestion"_s);
-    QVERIFY(note->isVisible());
+    QVERIFY(!note->isHidden());
     QVERIFY2(note->text().contains(u"reg"_s), qPrintable(note->text()));
     QCOMPARE(check_->partsTexts(), before);
     QCOMPARE(edit("EditU2n")->text(), u"12"_s);

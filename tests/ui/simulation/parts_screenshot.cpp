@@ -2,6 +2,7 @@
 // Saves a picture of the check window's parts page for the main window's initial entries with
 // the suggested parts: parts_screenshot OUT.png (offscreen or under an X server).
 #include <QApplication>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 
