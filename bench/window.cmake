@@ -16,3 +16,7 @@ target_link_libraries(keystroke_profile PRIVATE zelmarith_app Qt6::Test)
 # hidden again.
 add_executable(checkwindow_bench checkwindow_bench.cpp qt_bench_main.cpp)
 target_link_libraries(checkwindow_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)
+
+# A keystroke in a field of the parts page with the check window shown.
+add_executable(partspage_bench partspage_bench.cpp qt_bench_main.cpp)
+target_link_libraries(partspage_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)

@@ -10,6 +10,7 @@
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "simulation/checkwindowcontroller.h"
 #include "widgets/tedit.h"
 #include "widgets/tstatictext.h"
 
@@ -41,7 +42,29 @@ QString Sentence(const QString& problem)
 
 }  // namespace
 
-Design DesignOf(const TForm1& form, const TPagesDlg1* filters)
+std::optional<DesignParts> DesignPartsOf(const PartsTexts& texts)
+{
+    if (texts == DefaultPartsTexts())
+        return std::nullopt;
+    DesignParts parts;
+    for (std::size_t i = 0; i < parts.texts.size(); ++i)
+        parts.texts[i] = QString::fromStdString(texts.texts[i]);
+    parts.diode = QString::fromStdString(texts.diode);
+    return parts;
+}
+
+PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts)
+{
+    PartsTexts texts = DefaultPartsTexts();
+    if (!parts)
+        return texts;
+    for (std::size_t i = 0; i < parts->texts.size(); ++i)
+        texts.texts[i] = parts->texts[i].toStdString();
+    texts.diode = parts->diode.toStdString();
+    return texts;
+}
+
+Design DesignOf(const TForm1& form, const TPagesDlg1* filters, const CheckWindowController* check)
 {
     Design d;
     d.separator = DecimalSeparator();
@@ -66,6 +89,8 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters)
         d.results.append({u"filters.EditF"_s, filters->EditF->text()});
         d.results.append({u"filters.Edit1"_s, filters->Edit1->text()});
     }
+    if (check)
+        d.parts = DesignPartsOf(check->partsTexts());
     return d;
 }
 
@@ -79,7 +104,8 @@ QString SaveProblemText(const QString& path, const QString& problem)
     return u"The design was not saved to \""_s + Shown(path) + u"\":\r"_s + Sentence(problem);
 }
 
-bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path)
+bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
+                CheckWindowController* check)
 {
     const DesignRead read = ReadDesignFile(path);
     if (!read.design) {
@@ -97,6 +123,9 @@ bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path)
     form.setInputsQuietly(in);
     if (filters)
         filters->setInputsQuietly({d.editR, d.editC, d.comboBoxKR, d.comboBoxKC, d.trueTime});
+    // Before the run: the check window, if shown, checks the parts with it.
+    if (check)
+        check->setPartsTexts(PartsTextsOf(d.parts));
     form.setDesignPath(path);
     // Everything is in place: now the one calculation of each window, as its button makes it.
     form.ButtonRaschetClick();
@@ -105,9 +134,10 @@ bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path)
     return true;
 }
 
-bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path)
+bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path,
+                const CheckWindowController* check)
 {
-    const QString problem = WriteDesignFile(path, WriteDesign(DesignOf(form, filters)));
+    const QString problem = WriteDesignFile(path, WriteDesign(DesignOf(form, filters, check)));
     if (!problem.isEmpty()) {
         ErrorBox(SaveProblemText(path, problem));
         return false;

@@ -4,27 +4,41 @@
 // is known, and the file names the dialogs give.
 #include <QString>
 
-#include "app/designfile.h"
+#include <optional>
 
+#include "app/designfile.h"
+#include "parts/entries.h"
+
+class CheckWindowController;
 class TForm1;
 class TPagesDlg1;
 
 namespace zelmarith {
 
 // The design the windows show, with the results as shown. Without the filters dialog its
-// inputs are those it starts with. No window holds the parts yet: the design has none, and
-// opening a design leaves its parts aside.
-Design DesignOf(const TForm1& form, const TPagesDlg1* filters);
+// inputs are those it starts with. The parts come from the check window's controller `check`:
+// none without it, and none while the parts page is untouched (every text at its default and
+// no diode picked), so that such a design is written as before the parts existed.
+Design DesignOf(const TForm1& form, const TPagesDlg1* filters,
+                const CheckWindowController* check = nullptr);
+
+// The page's texts as a design's parts, none for an untouched page; and back, the defaults
+// for a design without parts.
+std::optional<DesignParts> DesignPartsOf(const PartsTexts& texts);
+PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts);
 
 // Opens the design at `path`: checks the whole file first, and on any problem shows a box
 // naming the file and the problem and changes nothing. A good file sets the entries,
 // selections and boxes of both windows without a run, then each window calculates once, as
-// its button does, and Save writes to this file from then on. Returns whether it opened.
-bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path);
+// its button does, and Save writes to this file from then on. The parts go to `check`'s page
+// (a design without parts resets it). Returns whether it opened.
+bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
+                CheckWindowController* check = nullptr);
 
 // Writes the windows' design to `path` atomically; on failure a box says why and the old file
 // stays as it was. On success Save writes to this file from then on. Returns whether it saved.
-bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path);
+bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path,
+                const CheckWindowController* check = nullptr);
 
 // The name a save dialog returned, with ".zelmarith" added when it does not end so.
 QString WithDesignSuffix(const QString& path);

@@ -48,7 +48,8 @@ int main(int argc, char* argv[])
                                               : zelmarith::AppServices::Filters::AtStart);
     if (!design.isEmpty())
         QTimer::singleShot(0, &services.mainWindow(), [&services, design] {
-            zelmarith::OpenDesign(services.mainWindow(), &services.filters(), design);
+            zelmarith::OpenDesign(services.mainWindow(), &services.filters(), design,
+                                  &services.checkWindow());
         });
 
     app.exec();

@@ -15,6 +15,7 @@
 #include "app/appservices.h"
 #include "app/designio.h"
 #include "app/messagedlg.h"
+#include "app/partsreport.h"
 #include "app/schematicreport.h"
 #include "app/simulationreport.h"
 #include "rcfilter/tpagesdlg1.h"
@@ -88,6 +89,8 @@ void MainMenu::build()
             &MainMenu::Filters1Click);
     connect(AddItem(work, "Simulation1", "Simulation"), &QAction::triggered, this,
             &MainMenu::Simulation1Click);
+    connect(AddItem(work, "SuggestParts1", "Підібрати деталі"), &QAction::triggered, this,
+            &MainMenu::SuggestParts1Click);
 
     QMenu* help = AddMenu(bar, "Help1", "Help");
     connect(AddItem(help, "AboutPro1", "Program"), &QAction::triggered, this,
@@ -136,6 +139,17 @@ void MainMenu::Simulation1Click()
         services_->checkWindow().showFromMenu();
 }
 
+void MainMenu::SuggestParts1Click()
+{
+    if (services_)
+        services_->checkWindow().suggestFromMenu();
+}
+
+CheckWindowController* MainMenu::checkWindow() const
+{
+    return services_ ? &services_->checkWindow() : nullptr;
+}
+
 void MainMenu::Open1Click()
 {
     QFileDialog dialog(&form_, u"Open"_s, DialogFolder(form_.designPath()),
@@ -144,7 +158,7 @@ void MainMenu::Open1Click()
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    OpenDesign(form_, filters(), dialog.selectedFiles().constFirst());
+    OpenDesign(form_, filters(), dialog.selectedFiles().constFirst(), checkWindow());
 }
 
 void MainMenu::Save1Click()
@@ -152,7 +166,7 @@ void MainMenu::Save1Click()
     if (form_.designPath().isEmpty())
         SaveAs1Click();
     else
-        SaveDesign(form_, filters(), form_.designPath());
+        SaveDesign(form_, filters(), form_.designPath(), checkWindow());
 }
 
 void MainMenu::SaveAs1Click()
@@ -166,7 +180,8 @@ void MainMenu::SaveAs1Click()
         dialog.selectFile(form_.designPath());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    SaveDesign(form_, filters(), WithDesignSuffix(dialog.selectedFiles().constFirst()));
+    SaveDesign(form_, filters(), WithDesignSuffix(dialog.selectedFiles().constFirst()),
+               checkWindow());
 }
 
 void MainMenu::Print1Click()
@@ -185,6 +200,8 @@ void MainMenu::Print1Click()
             if (auto schematic = SchematicReportSection(check.schematicShown()))
                 sections.append(*schematic);
             sections.append(*simulation);
+            if (auto parts = PartsReportSection(&check))
+                sections.append(*parts);
         }
     }
     PrintReport(printer, form_, filters(), sections);

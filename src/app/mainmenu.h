@@ -3,6 +3,7 @@
 // The main window's menu, MainMenu1, and its commands.
 #include <QObject>
 
+class CheckWindowController;
 class TForm1;
 class TPagesDlg1;
 
@@ -23,6 +24,7 @@ public:
     void AboutAuthor1Click();
     void Filters1Click();
     void Simulation1Click();
+    void SuggestParts1Click();
     void Open1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -32,6 +34,7 @@ private:
     MainMenu(TForm1& form, AppServices* services);
     void build();
     TPagesDlg1* filters() const;
+    CheckWindowController* checkWindow() const;
 
     TForm1& form_;
     AppServices* services_;

@@ -15,12 +15,28 @@
 #include <memory>
 #include <optional>
 
+#include "parts/parts.h"
 #include "rectifier/runrecord.h"
 #include "schematic/schematic.h"
 #include "simulation/checkwindowview.h"
 #include "simulation/simulationcomparison.h"
 
 class QWidget;
+
+namespace zelmarith {
+
+// The design as built with the parts of a complete page, as the check shows it: the circuit,
+// the parts (with the picked diode's name, empty when typed) and the whole as-built check,
+// whose parameters are SimulationParameters as built and whose forward model holds the
+// diode's rT.
+struct AsBuiltDesign {
+    Circuit circuit = Circuit::Bridge;
+    Parts parts;
+    std::string diode;
+    AsBuilt asBuilt;
+};
+
+}  // namespace zelmarith
 
 class CheckWindowController : public QObject {
     Q_OBJECT
@@ -54,6 +70,23 @@ public:
     // How many checks were simulated since this object was made.
     int simulations() const { return simulations_; }
 
+    // ---- The parts page ----
+    // The design as built when the page's parts are complete and the last run checked
+    // succeeded, else nothing. Only what the window shows now: nothing while it is hidden.
+    std::optional<zelmarith::AsBuiltDesign> shownAsBuilt() const;
+    // The page's texts: kept here from a file even before the window exists.
+    const zelmarith::PartsTexts& partsTexts() const { return partsTexts_; }
+    void setPartsTexts(const zelmarith::PartsTexts& texts);
+    // What "Підібрати деталі" does from the menu: shows the window on the parts page and
+    // fills the parts with the suggestion. False when the window cannot be shown.
+    bool suggestFromMenu();
+    // Fills the parts with the suggestion for the last run checked; one that cannot be made
+    // says why on the page and changes no entry. True when made.
+    bool suggestParts();
+    const zelmarith::PartsPagePresentation& partsPage() const { return partsPage_; }
+    // How many as-built checks were computed since this object was made.
+    int asBuiltChecks() const { return asBuiltChecks_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,6 +95,12 @@ private:
     void check(const zelmarith::RunRecord& run);
     void present(zelmarith::SimulationComparison check);
     void placeBeside();
+    void makeView(QString* error);
+    // ---- The parts page ----
+    void partsChanged(const zelmarith::PartsPageTexts& texts);
+    void plotsChoiceChanged(bool asBuilt);
+    void checkParts();
+    void presentPlots();
 
     QWidget* mainWindow_;
     LatestRun latestRun_;
@@ -71,4 +110,12 @@ private:
     bool stale_ = true;  // the window shows an older state than the main window's
     bool placed_ = false;
     int simulations_ = 0;
+
+    // ---- The parts page ----
+    zelmarith::PartsTexts partsTexts_ = zelmarith::DefaultPartsTexts();
+    std::optional<zelmarith::AsBuiltDesign> asBuilt_;  // of the last check, when complete
+    zelmarith::PartsPagePresentation partsPage_;
+    QString suggestionNote_;
+    std::vector<zelmarith::PartsTableRow> candidates_;
+    int asBuiltChecks_ = 0;
 };

@@ -6,12 +6,49 @@
 #include <QImage>
 #include <QPicture>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
 namespace zelmarith {
 
 struct SimulationComparison;
+
+// ---- The parts page ("Деталі") ----
+
+// The page's entries as typed, in the order of kPartsEntries (parts/entries.h), and the diode
+// picked from the built-in table (its name), empty when its figures are typed.
+struct PartsPageTexts {
+    QStringList texts;
+    QString diode;
+};
+
+// A row of one of the page's tables, its cells as shown. `marked`: the last cell is a verdict
+// or a deviation that fails (red); `chosen`: the row the suggestion took (bold).
+struct PartsTableRow {
+    QStringList cells;
+    bool marked = false;
+    bool chosen = false;
+};
+
+// What the page shows besides its entries, computed by the program.
+struct PartsPagePresentation {
+    QString error;   // the first bad entry, named, and why; the tables are then empty
+    QString status;  // a line on the state, such as "no successful run"
+    std::vector<PartsTableRow> figures;     // quantity | method | exact design | as built
+    std::vector<PartsTableRow> ratings;     // stress | required | rated | verdict
+    std::vector<PartsTableRow> candidates;  // the suggestion's transformers
+    QString suggestionNote;                 // what the suggestion says: why not, or its notes
+};
+
+// What the page tells the program.
+struct PartsPageHandlers {
+    std::function<void(const PartsPageTexts&)> changed;  // an entry typed or a diode picked
+    std::function<void()> suggest;                       // "Підібрати деталі"
+    std::function<void(bool asBuilt)> plotsAsBuilt;      // the plots' choice on the first page
+};
 
 class CheckWindowView {
 public:
@@ -33,6 +70,21 @@ public:
     // The schematic shown as SVG (a path ending in ".svg") or PNG. False when it cannot be
     // written.
     virtual bool saveSchematic(const QString& path) = 0;
+
+    // ---- The parts page ----
+    // Called once, before anything else of the page: the built-in diodes' names, in the
+    // table's order, and where the page's changes go.
+    virtual void setUpParts(const QStringList& diodeNames, PartsPageHandlers handlers) = 0;
+    // Puts texts into the entries without telling the handlers; a picked diode makes its
+    // entries read-only.
+    virtual void setPartsTexts(const PartsPageTexts& texts) = 0;
+    virtual PartsPageTexts partsTexts() const = 0;
+    virtual void presentParts(const PartsPagePresentation& page) = 0;
+    virtual void showPartsPage() = 0;
+    // The plots' choice: the run's design (false) or the design as built (true).
+    virtual bool plotsAsBuilt() const = 0;
+    // The page's tables as tab-separated text: the figures, then the ratings.
+    virtual QString partsTableText() const = 0;
 };
 
 // The library's one entry point, looked up by this name.

@@ -153,6 +153,7 @@ bool AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char 
     check.hasExact = true;
     check.exactU2hh = exact.U2hh;
     check.exactC0uF = exact.C0uF;
+    check.exactFigures = exact.figures;
     const SimulationParameters& p = in.parameters;
     const SimulationFigures& f = exact.figures;
     check.exactRows = {

@@ -56,8 +56,9 @@ struct SimulationComparison {
     SimulationFigures figures{};
     bool hasExact = false;
     double exactU2hh = 0, exactC0uF = 0;
-    QString checkError;    // for a design outside the model: the value named and why
-    char separator = ',';  // of every text, for the plots' axes too
+    SimulationFigures exactFigures{};  // of the exact design, when hasExact
+    QString checkError;                // for a design outside the model: the value named and why
+    char separator = ',';              // of every text, for the plots' axes too
 };
 
 // The check of the design a successful run left; `separator` is the decimal separator of

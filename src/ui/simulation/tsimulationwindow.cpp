@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
@@ -69,7 +71,9 @@ void SetRange(QValueAxis* axis, double lo, double hi)
     axis->applyNiceNumbers();
 }
 
-void SetUpTable(QTableWidget* table, const QStringList& header)
+void SetUpTable(QTableWidget* table, const QStringList& header,
+                const QStringList& widest = {QString(), u"8,88E-88"_s, u"8,88E-88"_s,
+                                             u"-88,8 %, поза ±5 %"_s})
 {
     table->setColumnCount(int(header.size()));
     table->setHorizontalHeaderLabels(header);
@@ -80,10 +84,9 @@ void SetUpTable(QTableWidget* table, const QStringList& header)
     QHeaderView* columns = table->horizontalHeader();
     columns->setSectionResizeMode(0, QHeaderView::Stretch);
     const QFontMetrics metrics = table->fontMetrics();
-    const QString widest[] = {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s};
     for (int c = 1; c < int(header.size()); ++c) {
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
-        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest[c]),
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest.value(c)),
                                            metrics.horizontalAdvance(header[int(c)])) +
                                       14);
     }
@@ -100,6 +103,40 @@ void AppendTable(QString& text, const QTableWidget* table)
         for (int c = 0; c < table->columnCount(); ++c)
             cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
         text += cells.join(u'\t') + u'\n';
+    }
+}
+
+// The parts page's tables, as FillTable fills the check's: the last cell red where marked, the
+// chosen row bold.
+void FillPartsTable(QTableWidget* table, const std::vector<zelmarith::PartsTableRow>& rows)
+{
+    if (table->rowCount() != int(rows.size()))
+        table->setRowCount(int(rows.size()));
+    const int columns = table->columnCount();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const zelmarith::PartsTableRow& row = rows[std::size_t(r)];
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem* item = table->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(c == 0 && columns != 7 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                              : Qt::AlignRight | Qt::AlignVCenter);
+                table->setItem(r, c, item);
+            }
+            const QString text = row.cells.value(c);
+            if (item->text() != text)
+                item->setText(text);
+            const bool marked = c == columns - 1 && row.marked;
+            if ((item->background().style() != Qt::NoBrush) != marked) {
+                item->setForeground(marked ? QBrush(kBeyondText) : QBrush());
+                item->setBackground(marked ? QBrush(kBeyondBackground) : QBrush());
+            }
+            if (item->font().bold() != row.chosen) {
+                QFont font = item->font();
+                font.setBold(row.chosen);
+                item->setFont(font);
+            }
+        }
     }
 }
 
@@ -192,6 +229,36 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     exact->setFixedHeight(exact->horizontalHeader()->sizeHint().height() +
                           5 * exact->verticalHeader()->defaultSectionSize() +
                           2 * exact->frameWidth());
+
+    // The parts page.
+    SetUpTable(ui->TableAsBuilt, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Як зібрано"_s},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s});
+    SetUpTable(ui->TableRatings, {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s});
+    SetUpTable(
+        ui->TableCandidates,
+        {u"U2н, В"_s, u"S, В·А"_s, u"U0, В"_s, u"Kп"_s, u"U0 мін, В"_s, u"Обмотка, %"_s, QString()},
+        {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s,
+         u"◀ обрано"_s});
+    for (QTableWidget* table : {ui->TableAsBuilt, ui->TableRatings})
+        table->installEventFilter(this);
+    QPalette errorPalette = ui->LabelPartsError->palette();
+    errorPalette.setColor(QPalette::WindowText, kBeyondText);
+    ui->LabelPartsError->setPalette(errorPalette);
+    ui->LabelPartsError->hide();
+    ui->LabelPartsState->hide();
+    ui->LabelSuggestion->hide();
+    for (QLineEdit* edit : partsEdits())
+        connect(edit, &QLineEdit::textEdited, this, &TSimulationWindow::partsEdited);
+    connect(ui->ComboDiode, &QComboBox::activated, this, &TSimulationWindow::diodePicked);
+    connect(ui->ButtonSuggestParts, &QPushButton::clicked, this, [this] {
+        if (partsHandlers_.suggest)
+            partsHandlers_.suggest();
+    });
+    connect(ui->ComboPlots, &QComboBox::activated, this, [this] {
+        if (partsHandlers_.plotsAsBuilt)
+            partsHandlers_.plotsAsBuilt(plotsAsBuilt());
+    });
 
     connect(ui->ButtonSavePlots, &QPushButton::clicked, this,
             &TSimulationWindow::ButtonSavePlotsClick);
@@ -288,6 +355,92 @@ void TSimulationWindow::present(const zelmarith::SimulationComparison& check)
             plot->time->setRange(w.timeMs.front(), end);
         SetRange(plot->value, lo, hi);
     }
+}
+
+// ---- The parts page ----
+
+QList<QLineEdit*> TSimulationWindow::partsEdits() const
+{
+    return {ui->EditU2n, ui->EditS,   ui->Editreg,  ui->EditC0uF, ui->Edittol,
+            ui->EditUC,  ui->EditIC,  ui->EditVRRM, ui->EditIFAV, ui->EditIFSM,
+            ui->EditIF1, ui->EditVF1, ui->EditIF2,  ui->EditVF2,  ui->Editmargin};
+}
+
+void TSimulationWindow::setUpParts(const QStringList& diodeNames,
+                                   zelmarith::PartsPageHandlers handlers)
+{
+    partsHandlers_ = std::move(handlers);
+    ui->ComboDiode->clear();
+    ui->ComboDiode->addItem(u"власний"_s);
+    ui->ComboDiode->addItems(diodeNames);
+}
+
+void TSimulationWindow::setDiodeEntriesReadOnly(bool readOnly)
+{
+    const QList<QLineEdit*> edits = partsEdits();
+    for (int i = 7; i <= 13; ++i)  // VRRM … VF2
+        edits[i]->setReadOnly(readOnly);
+}
+
+void TSimulationWindow::setPartsTexts(const zelmarith::PartsPageTexts& texts)
+{
+    const QList<QLineEdit*> edits = partsEdits();
+    for (int i = 0; i < edits.size(); ++i)
+        if (edits[i]->text() != texts.texts.value(i))
+            edits[i]->setText(texts.texts.value(i));
+    const int index = texts.diode.isEmpty() ? 0 : ui->ComboDiode->findText(texts.diode);
+    ui->ComboDiode->setCurrentIndex(std::max(index, 0));
+    setDiodeEntriesReadOnly(ui->ComboDiode->currentIndex() > 0);
+}
+
+zelmarith::PartsPageTexts TSimulationWindow::partsTexts() const
+{
+    zelmarith::PartsPageTexts texts;
+    for (const QLineEdit* edit : partsEdits())
+        texts.texts << edit->text();
+    if (ui->ComboDiode->currentIndex() > 0)
+        texts.diode = ui->ComboDiode->currentText();
+    return texts;
+}
+
+void TSimulationWindow::partsEdited()
+{
+    if (partsHandlers_.changed)
+        partsHandlers_.changed(partsTexts());
+}
+
+// A part from the table fills its figures, read-only; "власний" keeps them, to be typed over.
+void TSimulationWindow::diodePicked()
+{
+    setDiodeEntriesReadOnly(ui->ComboDiode->currentIndex() > 0);
+    partsEdited();
+}
+
+void TSimulationWindow::presentParts(const zelmarith::PartsPagePresentation& page)
+{
+    ui->LabelPartsError->setText(page.error);
+    ui->LabelPartsError->setVisible(!page.error.isEmpty());
+    ui->LabelPartsState->setText(page.status);
+    ui->LabelPartsState->setVisible(!page.status.isEmpty());
+    ui->LabelSuggestion->setText(page.suggestionNote);
+    ui->LabelSuggestion->setVisible(!page.suggestionNote.isEmpty());
+    FillPartsTable(ui->TableAsBuilt, page.figures);
+    FillPartsTable(ui->TableRatings, page.ratings);
+    FillPartsTable(ui->TableCandidates, page.candidates);
+    ui->TableCandidates->setVisible(!page.candidates.empty());
+}
+
+void TSimulationWindow::showPartsPage() { ui->TabsCheck->setCurrentWidget(ui->PagePartsTab); }
+
+bool TSimulationWindow::plotsAsBuilt() const { return ui->ComboPlots->currentIndex() == 1; }
+
+QString TSimulationWindow::partsTableText() const
+{
+    QString text;
+    AppendTable(text, ui->TableAsBuilt);
+    text += u'\n';
+    AppendTable(text, ui->TableRatings);
+    return text;
 }
 
 QString TSimulationWindow::tableText() const

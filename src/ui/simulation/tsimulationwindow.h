@@ -10,6 +10,7 @@ namespace Ui {
 class TSimulationWindow;
 }
 class QChart;
+class QLineEdit;
 class QLineSeries;
 class QTableWidget;
 class QValueAxis;
@@ -28,6 +29,15 @@ public:
     bool savePlots(const QString& path) override;
     void presentSchematic(const QPicture& picture, const QString& description) override;
     bool saveSchematic(const QString& path) override;
+
+    // CheckWindowView: the parts page
+    void setUpParts(const QStringList& diodeNames, zelmarith::PartsPageHandlers handlers) override;
+    void setPartsTexts(const zelmarith::PartsPageTexts& texts) override;
+    zelmarith::PartsPageTexts partsTexts() const override;
+    void presentParts(const zelmarith::PartsPagePresentation& page) override;
+    void showPartsPage() override;
+    bool plotsAsBuilt() const override;
+    QString partsTableText() const override;
 
     // Handlers
     void ButtonSavePlotsClick();
@@ -51,7 +61,14 @@ private:
     // The file to save to, PNG or SVG by the filter chosen or the extension typed.
     QString askSavePath(const QString& title, const QString& name);
 
+    // The parts page's entries, in the order of kPartsEntries.
+    QList<QLineEdit*> partsEdits() const;
+    void partsEdited();
+    void diodePicked();
+    void setDiodeEntriesReadOnly(bool readOnly);
+
     Ui::TSimulationWindow* ui;
+    zelmarith::PartsPageHandlers partsHandlers_;
     Plot output_;    // the output voltage and its mean
     Plot currents_;  // one diode's and the winding's current
 };

@@ -454,10 +454,12 @@ void SimulationWindowTest::menuItem()
     QMenu* work = form_->menuBar()->findChild<QMenu*>(u"Work1"_s);
     QVERIFY(work);
     const QList<QAction*> items = work->actions();
-    QCOMPARE(items.size(), 3);
+    QCOMPARE(items.size(), 4);
     QCOMPARE(items[1]->objectName(), u"Filters1"_s);
     QCOMPARE(items[2]->objectName(), u"Simulation1"_s);
     QCOMPARE(items[2]->text(), u"&Simulation"_s);
+    QCOMPARE(items[3]->objectName(), u"SuggestParts1"_s);
+    QCOMPARE(QString(items[3]->text()).remove(u'&'), u"Підібрати деталі"_s);
 
     items[2]->trigger();
     QWidget* window = check_->window();

@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "simulation/partspage.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numfield/numfield.h"
+
+namespace zelmarith {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Figure(std::optional<double> v, char sep) { return v ? FigureText(*v, sep) : QString(); }
+
+PartsTableRow Row(const char* quantity, std::optional<double> method, std::optional<double> exact,
+                  double asBuilt, char sep)
+{
+    return {{U(quantity), Figure(method, sep), Figure(exact, sep), FigureText(asBuilt, sep)}};
+}
+
+PartsTableRow RatingRow(const char* stress, const Rating& r, char sep)
+{
+    return {{U(stress), FigureText(r.required, sep), FigureText(r.rated, sep), VerdictText(r, sep)},
+            !r.met};
+}
+
+PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, char sep)
+{
+    QString deviation;
+    if (o.deviationPercent) {
+        deviation = FigureText(*o.deviationPercent, sep) + U(" %");
+        if (!o.within)
+            deviation += U(", поза ±5 %");
+    }
+    return {{U(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
+            !o.within};
+}
+
+// Suggested values are round numbers of the standard series: written in full.
+std::string Exact(double v, char sep) { return FormatGeneral(v, 7, sep); }
+
+}  // namespace
+
+PartsPageTexts ToPageTexts(const PartsTexts& texts)
+{
+    PartsPageTexts page;
+    for (const std::string& t : texts.texts)
+        page.texts << QString::fromStdString(t);
+    page.diode = QString::fromStdString(texts.diode);
+    return page;
+}
+
+PartsTexts FromPageTexts(const PartsPageTexts& page)
+{
+    PartsTexts texts = DefaultPartsTexts();
+    for (int i = 0; i < kPartsEntryCount && i < page.texts.size(); ++i)
+        texts.texts[std::size_t(i)] = page.texts[i].toStdString();
+    texts.diode = page.diode.toStdString();
+    return texts;
+}
+
+RunDesign RunDesignOf(const RunRecord& run)
+{
+    const RectifierQuantities& q = run.quantities;
+    RunDesign r;
+    r.given = run.given;
+    r.U0 = q.U0;
+    r.I0 = q.I0;
+    r.Kp0 = q.Kp0;
+    r.C0uF = q.C0;
+    r.Rn = q.Rn;
+    r.F = q.F;
+    r.DUpr = q.DUpr;
+    r.U2hh = q.U2hh;
+    r.Rtr = q.Rtr;
+    return r;
+}
+
+QString VerdictText(const Rating& r, char sep)
+{
+    if (r.met)
+        return U("виконано");
+    return U("бракує ") + FigureText(r.shortByPercent, sep) + U(" %");
+}
+
+std::vector<PartsTableRow> AsBuiltRows(const DesignToSimulate& in,
+                                       const SimulationComparison& check, const AsBuilt& built,
+                                       char sep)
+{
+    const SimulationParameters& p = in.parameters;
+    const SimulationParameters& b = built.parameters;
+    const SimulationFigures& f = built.check.figures;
+    const bool hasExact = check.hasExact;
+    const SimulationFigures& e = check.exactFigures;
+    auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
+    const std::nullopt_t none = std::nullopt;
+    return {
+        Row("U2хх, В", p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
+        Row("Rtr, Ом", p.Rtr, exact(p.Rtr), b.Rtr, sep),
+        Row("Upr, В", p.DUpr, exact(p.DUpr), b.DUpr, sep),
+        Row("C0, мкФ", p.C0uF, exact(check.exactC0uF), b.C0uF, sep),
+        Row("U0, В", in.U0, exact(e.U0), f.U0, sep),
+        Row("Kп, в.о.", in.Kp0, exact(e.Kp), f.Kp, sep),
+        Row("Im діода, A", in.Im, exact(e.diodePeak), f.diodePeak, sep),
+        Row("Isr діода, A", in.DIsr, exact(e.diodeMean), f.diodeMean, sep),
+        Row("Uobr діода, В", in.Uobr, exact(e.reversePeak), f.reversePeak, sep),
+        Row("I2 обмотки, A", in.I2, exact(e.windingRms), f.windingRms, sep),
+        Row("Iдіюч конденсатора, A", none, exact(e.capacitorRms), f.capacitorRms, sep),
+        Row("Потужність обмотки, В·А", none, exact(e.VA), f.VA, sep),
+        Row("Iмакс діода при ввімкненні, A", none, exact(e.surgePeak), f.surgePeak, sep),
+        Row("U0 мін (мережа −10 %, C − допуск), В", none, exact(e.U0min), f.U0min, sep),
+        Row("Kп макс (мережа −10 %, C − допуск)", none, exact(e.Kpmax), f.Kpmax, sep),
+        Row("U0 макс (мережа +10 %), В", none, exact(e.U0max), f.U0max, sep),
+        Row("Uobr макс (мережа +10 %), В", none, exact(e.reverseMax), f.reverseMax, sep),
+        Row("U вих найменша миттєва (мережа −10 %, C − допуск), В", none, none, built.vTroughLow,
+            sep),
+        Row("Uc без навантаження (мережа +10 %), В", none, none, built.capacitorNoLoad, sep),
+        Row("Uobr без навантаження (мережа +10 %), В", none, none, built.reverseNoLoad, sep),
+    };
+}
+
+std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
+{
+    std::vector<PartsTableRow> rows;
+    rows.push_back(RatingRow("Напруга конденсатора, В", a.capacitorVoltage, sep));
+    if (a.capacitorRipple)
+        rows.push_back(RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep));
+    rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
+    rows.push_back(RatingRow("Середній струм діода IF(AV) (Isr / 0,8), A", a.diodeMean, sep));
+    rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
+    rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));
+    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, sep));
+    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, sep));
+    return rows;
+}
+
+std::vector<PartsTableRow> CandidateRows(const Suggestion& s, char sep)
+{
+    std::vector<PartsTableRow> rows;
+    for (int i = 0; i < int(s.candidates.size()); ++i) {
+        const Candidate& c = s.candidates[std::size_t(i)];
+        const bool chosen = i == s.chosen;
+        rows.push_back({{FigureText(c.U2n, sep), FigureText(c.S, sep), FigureText(c.U0, sep),
+                         FigureText(c.Kp, sep), FigureText(c.U0min, sep),
+                         FigureText(c.loadPercent, sep), chosen ? U("◀ обрано") : QString()},
+                        false,
+                        chosen});
+    }
+    return rows;
+}
+
+PartsTexts SuggestedTexts(const Suggestion& s, const PartsTexts& typed, char sep)
+{
+    PartsTexts t = typed;
+    const Parts& p = s.parts;
+    t[PartsEntry::U2n] = Exact(p.U2n, sep);
+    t[PartsEntry::S] = Exact(p.S, sep);
+    t[PartsEntry::C] = Exact(p.C0uF, sep);
+    t[PartsEntry::Tol] = Exact(p.tol, sep);
+    t[PartsEntry::UC] = Exact(p.UC, sep);
+    t[PartsEntry::IC].clear();
+    if (s.diode) {
+        PutDiode(t, *s.diode, sep);
+        t.diode = s.diode->name;
+    } else {
+        // None meets: the figures of the part the ratings show, typed.
+        t.diode.clear();
+        t[PartsEntry::VRRM] = Exact(p.VRRM, sep);
+        t[PartsEntry::IFAV] = Exact(p.IFAV, sep);
+        t[PartsEntry::IFSM] = Exact(p.IFSM, sep);
+        const PartsEntry ifs[] = {PartsEntry::IF1, PartsEntry::IF2};
+        const PartsEntry vfs[] = {PartsEntry::VF1, PartsEntry::VF2};
+        for (int i = 0; i < 2; ++i) {
+            t[ifs[i]] = i < p.points ? Exact(p.IF[i], sep) : std::string();
+            t[vfs[i]] = i < p.points ? Exact(p.VF[i], sep) : std::string();
+        }
+    }
+    return t;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,356 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check window's parts page on the real main window: the design as built and its ratings
+// for typed parts, a bad entry, the suggestion, the parts in a design file, and when the page
+// recomputes (after every run and every change while shown, never while hidden).
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/designio.h"
+#include "app/partsreport.h"
+#include "numfield/numfield.h"
+#include "rcfilter/tpagesdlg1.h"
+#include "rectifier/tform1.h"
+#include "simulation/checkwindowcontroller.h"
+#include "simulation/simulationcomparison.h"
+#include "support/appfixture.h"
+#include "widgets/tedit.h"
+#include "widgets/tradiogroup.h"
+
+using namespace Qt::StringLiterals;
+
+using F = zelmarith::RectifierField;
+
+namespace {
+
+QString Cell(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// The row whose first cell starts with `quantity`, -1 when none.
+int RowOf(QTableWidget* table, const QString& quantity)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (Cell(table, r, 0).startsWith(quantity))
+            return r;
+    return -1;
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void TypeEdit(TEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// "12 V 20 VA" with 10 %, 2200 µF ±20 % 25 V, 1N4007's figures typed, margin 20 %.
+const std::pair<const char*, const char*> kTypedParts[] = {
+    {"EditU2n", "12"},  {"EditS", "20"},      {"EditC0uF", "2200"},
+    {"EditUC", "25"},   {"EditVRRM", "1000"}, {"EditIFAV", "1"},
+    {"EditIFSM", "30"}, {"EditIF1", "1"},     {"EditVF1", "1,1"},
+};
+
+}  // namespace
+
+class PartsPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { zelmarith::SetDecimalSeparator(','); }
+    void init();
+    void cleanup();
+
+    void typedPartsAsBuilt();
+    void badEntry_data();
+    void badEntry();
+    void suggestion();
+    void suggestionRefused();
+    void savedAndOpened();
+    void recomputesOnlyWhileShown();
+
+private:
+    QWidget* showCheck();
+    QLineEdit* edit(const char* name) const
+    {
+        return window_->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    QTableWidget* table(const char* name) const
+    {
+        return window_->findChild<QTableWidget*>(QString::fromLatin1(name));
+    }
+    void typeParts();
+
+    std::unique_ptr<zelmarith::AppServices> app_;
+    TForm1* form_ = nullptr;
+    CheckWindowController* check_ = nullptr;
+    QWidget* window_ = nullptr;
+};
+
+void PartsPageTest::init()
+{
+    app_ = zelmarith::test::StartApp();
+    form_ = &app_->mainWindow();
+    check_ = &app_->checkWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->buttonRaschet()->click();
+}
+
+void PartsPageTest::cleanup()
+{
+    window_ = nullptr;
+    form_ = nullptr;
+    check_ = nullptr;
+    app_.reset();
+}
+
+QWidget* PartsPageTest::showCheck()
+{
+    if (!check_->showFromMenu())
+        return nullptr;
+    window_ = check_->window();
+    return QTest::qWaitForWindowExposed(window_) ? window_ : nullptr;
+}
+
+void PartsPageTest::typeParts()
+{
+    for (const auto& [name, text] : kTypedParts)
+        Type(edit(name), QString::fromUtf8(text));
+}
+
+// The product owner's example: 12 V 20 VA with 10 % and 2200 µF give 13.2 V, the winding
+// overloaded; every as-built cell is the core's figure as the window writes figures.
+void PartsPageTest::typedPartsAsBuilt()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    QVERIFY(window_->findChild<QLabel*>(u"LabelPartsError"_s)->isHidden());
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built);
+    QTableWidget* figures = table("TableAsBuilt");
+    QCOMPARE(Cell(figures, RowOf(figures, u"U0, В"_s), 3), u"13,2"_s);
+    QCOMPARE(Cell(figures, RowOf(figures, u"U0, В"_s), 1), u"12"_s);
+    const zelmarith::AsBuilt& a = built->asBuilt;
+    const struct {
+        QString quantity;
+        double value;
+    } rows[] = {
+        {u"U2хх, В"_s, 13.2},
+        {u"Rtr, Ом"_s, a.parameters.Rtr},
+        {u"I2 обмотки"_s, a.check.figures.windingRms},
+        {u"U0 мін"_s, a.check.figures.U0min},
+        {u"U вих найменша"_s, a.vTroughLow},
+        {u"Uobr без навантаження"_s, a.reverseNoLoad},
+    };
+    for (const auto& row : rows)
+        QCOMPARE(Cell(figures, RowOf(figures, row.quantity), 3),
+                 zelmarith::FigureText(row.value, ','));
+    // 0.1·12²/20 Ω of the winding, the 1N4007's single point leaves the run's drop.
+    QCOMPARE(a.parameters.Rtr, 0.72);
+
+    QTableWidget* ratings = table("TableRatings");
+    const int transformer = RowOf(ratings, u"Потужність трансформатора"_s);
+    QVERIFY(Cell(ratings, transformer, 3).startsWith(u"бракує "_s));
+    QVERIFY(ratings->item(transformer, 3)->background().style() != Qt::NoBrush);
+    const int capacitor = RowOf(ratings, u"Напруга конденсатора"_s);
+    QCOMPARE(Cell(ratings, capacitor, 3), u"виконано"_s);
+    QCOMPARE(Cell(ratings, capacitor, 2), u"25"_s);
+    QVERIFY(ratings->item(capacitor, 3)->background().style() == Qt::NoBrush);
+
+    // On the printed page: the parts list and the same verdicts.
+    const auto section = zelmarith::PartsReportSection(check_);
+    QVERIFY(section);
+    QVERIFY(section->html.contains(u"U2н = 12 В"_s));
+    QVERIFY(section->html.contains(u"<b>"_s + Cell(ratings, transformer, 3) + u"</b>"_s));
+}
+
+void PartsPageTest::badEntry_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("empty") << "EditU2n"
+                           << ""
+                           << "U2n";
+    QTest::newRow("zero") << "EditS"
+                          << "0"
+                          << "S = 0";
+    QTest::newRow("not a number") << "EditC0uF"
+                                  << "22x"
+                                  << "C";
+    QTest::newRow("regulation zero") << "Editreg"
+                                     << "0"
+                                     << "reg";
+    QTest::newRow("negative slope") << "EditVF2"
+                                    << "0,5"
+                                    << "VF2";  // below VF1 at a higher current
+}
+
+// A bad entry names itself; the figures go, and no NaN stays behind.
+void PartsPageTest::badEntry()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    QVERIFY(showCheck());
+    typeParts();
+    Type(edit("EditIF2"), u"3"_s);
+    Type(edit("EditVF2"), u"1,3"_s);
+    QVERIFY(check_->shownAsBuilt());
+    Type(edit(field.toLatin1().constData()), text);
+    auto* error = window_->findChild<QLabel*>(u"LabelPartsError"_s);
+    QVERIFY(!error->isHidden());
+    QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
+    QCOMPARE(table("TableAsBuilt")->rowCount(), 0);
+    QCOMPARE(table("TableRatings")->rowCount(), 0);
+    QVERIFY(!check_->shownAsBuilt());
+    QVERIFY(!zelmarith::PartsReportSection(check_));
+}
+
+// From the menu: the parts page, filled; the suggested diode picked, its figures read-only.
+void PartsPageTest::suggestion()
+{
+    QMenu* work = form_->menuBar()->findChild<QMenu*>(u"Work1"_s);
+    QAction* item = work->findChild<QAction*>(u"SuggestParts1"_s);
+    QVERIFY(item);
+    QCOMPARE(work->actions().indexOf(item), work->actions().size() - 1);
+    item->trigger();
+    window_ = check_->window();
+    QVERIFY(window_ && QTest::qWaitForWindowExposed(window_));
+    auto* tabs = window_->findChild<QTabWidget*>(u"TabsCheck"_s);
+    QCOMPARE(tabs->currentWidget()->objectName(), u"PagePartsTab"_s);
+
+    QVERIFY(!edit("EditU2n")->text().isEmpty());
+    QVERIFY(!edit("EditS")->text().isEmpty());
+    QVERIFY(!edit("EditC0uF")->text().isEmpty());
+    auto* diode = window_->findChild<QComboBox*>(u"ComboDiode"_s);
+    QVERIFY(diode->currentIndex() > 0);
+    QVERIFY(diode->currentText().startsWith(u"1N4"_s) || diode->currentText().startsWith(u"1N5"_s));
+    QVERIFY(edit("EditVRRM")->isReadOnly());
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built);
+    QVERIFY(built->asBuilt.allMet());
+    QVERIFY(built->asBuilt.check.figures.U0 >= 12);
+    QTableWidget* candidates = table("TableCandidates");
+    QVERIFY(candidates->rowCount() >= 1 && candidates->rowCount() <= 5);
+    int chosen = 0;
+    for (int r = 0; r < candidates->rowCount(); ++r)
+        if (candidates->item(r, 0)->font().bold()) {
+            ++chosen;
+            QCOMPARE(Cell(candidates, r, 0), edit("EditU2n")->text());
+        }
+    QCOMPARE(chosen, 1);
+
+    // Any field may be changed afterwards; "власний" makes the diode's figures typeable.
+    diode->setCurrentIndex(0);
+    emit diode->activated(0);
+    QVERIFY(!edit("EditVRRM")->isReadOnly());
+    Type(edit("EditVRRM"), u"10"_s);
+    QVERIFY(!check_->shownAsBuilt()->asBuilt.diodeReverse.met);
+}
+
+// A suggestion that cannot be made says why and changes no entry.
+void PartsPageTest::suggestionRefused()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    Type(edit("Editreg"), u"abc"_s);
+    const zelmarith::PartsTexts before = check_->partsTexts();
+    window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
+    auto* note = window_->findChild<QLabel*>(u"LabelSuggestion"_s);
+    QVERIFY(!note->isHidden());
+    QVERIFY2(note->text().contains(u"reg"_s), qPrintable(note->text()));
+    QCOMPARE(check_->partsTexts(), before);
+    QCOMPARE(edit("EditU2n")->text(), u"12"_s);
+
+    // The capacitor given beyond 1 F: no starting capacitor in the series.
+    Type(edit("Editreg"), u"10"_s);
+    form_->typeConst()->setItemIndex(0);
+    TypeEdit(form_->edit(F::EditC0), u"2000000"_s);
+    form_->buttonRaschet()->click();
+    window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
+    QVERIFY2(note->text().contains(u"1 Ф"_s), qPrintable(note->text()));
+    QCOMPARE(edit("EditU2n")->text(), u"12"_s);
+}
+
+// The page's texts and diode go into the file and come back, even to a window never shown;
+// an untouched page leaves the file at version 1.
+void PartsPageTest::savedAndOpened()
+{
+    QTemporaryDir dir;
+    const QString untouched = dir.filePath(u"untouched.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), untouched, check_));
+    QFile file(untouched);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("\"parts\""));
+
+    QVERIFY(check_->suggestFromMenu());
+    window_ = check_->window();
+    Type(edit("EditIC"), u"1,5"_s);
+    const zelmarith::PartsTexts saved = check_->partsTexts();
+    QVERIFY(!saved.diode.empty());
+    const QString path = dir.filePath(u"parts.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+
+    // Into a fresh program whose check window was never made.
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QCOMPARE(check_->partsTexts(), saved);
+    QVERIFY(showCheck());
+    QCOMPARE(edit("EditIC")->text(), u"1,5"_s);
+    QCOMPARE(window_->findChild<QComboBox*>(u"ComboDiode"_s)->currentText(),
+             QString::fromStdString(saved.diode));
+    QVERIFY(check_->shownAsBuilt());
+
+    // A design without parts resets the page.
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), untouched, check_));
+    QCOMPARE(check_->partsTexts(), zelmarith::DefaultPartsTexts());
+    QCOMPARE(edit("EditU2n")->text(), QString());
+}
+
+void PartsPageTest::recomputesOnlyWhileShown()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    int checks = check_->asBuiltChecks();
+    TypeEdit(form_->edit(F::EditU0), u"13"_s);  // one outermost run a keystroke
+    QVERIFY(check_->asBuiltChecks() > checks);
+    QCOMPARE(Cell(table("TableAsBuilt"), RowOf(table("TableAsBuilt"), u"U0, В"_s), 1), u"13"_s);
+    checks = check_->asBuiltChecks();
+    Type(edit("EditS"), u"30"_s);
+    QCOMPARE(check_->asBuiltChecks(), checks + 2);  // a keystroke each
+    QCOMPARE(check_->shownAsBuilt()->parts.S, 30.0);
+
+    window_->close();
+    checks = check_->asBuiltChecks();
+    TypeEdit(form_->edit(F::EditU0), u"14"_s);
+    form_->buttonRaschet()->click();
+    QCOMPARE(check_->asBuiltChecks(), checks);
+    QVERIFY(!check_->shownAsBuilt());
+    QVERIFY(!zelmarith::PartsReportSection(check_));
+    QVERIFY(showCheck());
+    QCOMPARE(check_->asBuiltChecks(), checks + 1);
+    QCOMPARE(Cell(table("TableAsBuilt"), RowOf(table("TableAsBuilt"), u"U0, В"_s), 1), u"14"_s);
+}
+
+QTEST_MAIN(PartsPageTest)
+#include "parts_page_test.moc"
