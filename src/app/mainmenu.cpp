@@ -15,8 +15,6 @@
 #include "app/appservices.h"
 #include "app/designio.h"
 #include "app/messagedlg.h"
-#include "app/partsreport.h"
-#include "app/schematicreport.h"
 #include "app/simulationreport.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
@@ -193,17 +191,8 @@ void MainMenu::Print1Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // What the check window shows now: the circuit drawn, then the check by simulation.
-    QList<ReportSection> sections;
-    if (services_) {
-        CheckWindowController& check = services_->checkWindow();
-        if (auto simulation = SimulationReportSection(&check)) {
-            if (auto schematic = SchematicReportSection(check.schematicShown()))
-                sections.append(*schematic);
-            sections.append(*simulation);
-            if (auto parts = PartsReportSection(&check))
-                sections.append(*parts);
-        }
-    }
+    const QList<ReportSection> sections =
+        services_ ? CheckWindowReportSections(&services_->checkWindow()) : QList<ReportSection>();
     PrintReport(printer, form_, filters(), sections);
 }
 

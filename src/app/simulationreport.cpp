@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/simulationreport.h"
 
+#include "app/partsreport.h"
+#include "app/schematicreport.h"
+
 #include <vector>
 
 #include "app/htmltable.h"
@@ -85,6 +88,19 @@ std::optional<ReportSection> SimulationReportSection(CheckWindowController* chec
     // The table of figures has the longer quantities.
     html += HtmlColumns({figures, exact}, {54, 44}) + plots;
     return section;
+}
+
+QList<ReportSection> CheckWindowReportSections(CheckWindowController* check)
+{
+    QList<ReportSection> sections;
+    if (auto simulation = SimulationReportSection(check)) {
+        if (auto schematic = SchematicReportSection(check->schematicShown()))
+            sections.append(*schematic);
+        sections.append(*simulation);
+        if (auto parts = PartsReportSection(check))
+            sections.append(*parts);
+    }
+    return sections;
 }
 
 }  // namespace zelmarith

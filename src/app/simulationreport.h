@@ -15,4 +15,9 @@ namespace zelmarith {
 // a failed run, a design outside the model).
 std::optional<ReportSection> SimulationReportSection(CheckWindowController* check);
 
+// Everything the printed report takes from the check window while it shows a check: the
+// circuit drawn, the check by simulation, and the parts list with its ratings when the parts
+// are complete. Nothing under the same conditions as SimulationReportSection.
+QList<ReportSection> CheckWindowReportSections(CheckWindowController* check);
+
 }  // namespace zelmarith

@@ -14,6 +14,7 @@
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
+#include "support/appfixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,21 +26,19 @@ int main(int argc, char* argv[])
         return 2;
     }
     zelmarith::SetDecimalSeparator(',');
-    TForm1 form;
-    form.show();
+    const auto services = zelmarith::test::StartApp();
+    TForm1& form = services->mainWindow();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    TPagesDlg1 filters;
+    TPagesDlg1& filters = services->filters();
     filters.setInputsQuietly({u"4,7"_s, u"2,2"_s, u"kilo"_s, u"micro"_s, false});
     filters.Button1Click();
-    CheckWindowController check(&form);
+    CheckWindowController& check = services->checkWindow();
     form.buttonRaschet()->click();
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         return 1;
 
-    QList<zelmarith::ReportSection> sections;
-    if (auto section = zelmarith::SimulationReportSection(&check))
-        sections.append(*section);
+    const QList<zelmarith::ReportSection> sections = zelmarith::CheckWindowReportSections(&check);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[1]));
