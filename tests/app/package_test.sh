@@ -26,6 +26,8 @@ for lib in libc6 libqt6widgets6 libqt6printsupport6; do
     echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 
+[ "$(dpkg-deb -f "$deb" Suggests)" = ngspice ] || fail "Suggests: $(dpkg-deb -f "$deb" Suggests)"
+
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 id=io.github.zelmarith.Zelmarith

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPicture>
 #include <QString>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -33,6 +35,29 @@ public:
     // The schematic shown as SVG (a path ending in ".svg") or PNG. False when it cannot be
     // written.
     virtual bool saveSchematic(const QString& path) = 0;
+
+    // --- The netlist and the check by ngspice, on the schematic's tab ---
+    // The window has the buttons; the program writes the netlist and runs ngspice.
+    struct SpiceCommands {
+        std::function<void()> exportNetlist;  // "Експорт SPICE…"
+        std::function<void()> ngspice;  // "Перевірити в ngspice", or "Скасувати" while busy
+    };
+    virtual void setSpiceCommands(SpiceCommands commands) = 0;
+    enum class NgspiceState {
+        Missing,  // not on PATH: the button disabled, its text how to install it
+        Ready,
+        Running,  // busy indicator; the button cancels
+    };
+    virtual void showNgspiceState(NgspiceState state, const QString& buttonText) = 0;
+    // One figure of the engine beside ngspice's, as texts.
+    struct SpiceRow {
+        QString quantity, engine, ngspice, difference;
+        bool beyondTolerance = false;
+    };
+    // The line on the last ngspice check (`fault`: drawn as a warning) and the table beside it;
+    // rows are left as they are when `rows` is null.
+    virtual void presentNgspice(const QString& line, bool fault,
+                                const std::vector<SpiceRow>* rows) = 0;
 };
 
 // The library's one entry point, looked up by this name.

@@ -28,6 +28,10 @@ public:
     bool savePlots(const QString& path) override;
     void presentSchematic(const QPicture& picture, const QString& description) override;
     bool saveSchematic(const QString& path) override;
+    void setSpiceCommands(SpiceCommands commands) override;
+    void showNgspiceState(NgspiceState state, const QString& buttonText) override;
+    void presentNgspice(const QString& line, bool fault,
+                        const std::vector<SpiceRow>* rows) override;
 
     // Handlers
     void ButtonSavePlotsClick();
@@ -54,4 +58,5 @@ private:
     Ui::TSimulationWindow* ui;
     Plot output_;    // the output voltage and its mean
     Plot currents_;  // one diode's and the winding's current
+    SpiceCommands spice_;
 };
