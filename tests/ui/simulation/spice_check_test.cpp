@@ -69,9 +69,10 @@ bool WriteFake(const QString& dir, const QByteArray& body)
 }
 
 // What a fake prints for a complete run: every measure, none equal to the engine's.
-const QByteArray kFakeMeasures = "echo 'u0 = 1.0e1'; echo 'ripplepp = 1'; echo 'diodepeak = 2';"
-                                 "echo 'diodemean = 0.5'; echo 'windingrms = 1.5';"
-                                 "echo 'reversepeak = 20'";
+const QByteArray kFakeMeasures =
+    "echo 'u0 = 1.0e1'; echo 'ripplepp = 1'; echo 'diodepeak = 2';"
+    "echo 'diodemean = 0.5'; echo 'windingrms = 1.5';"
+    "echo 'reversepeak = 20'";
 
 }  // namespace
 
@@ -175,8 +176,10 @@ void SpiceCheckTest::netlistRunsInNgspice()
     const QString text = QString::fromUtf8(file.readAll());
     QVERIFY(text.startsWith(u"* Zelmarith"_s));
     QVERIFY(text.contains(u"Date: "_s + QDate::currentDate().toString(Qt::ISODate)));
-    for (const char* input : {"U0 = ", "I0 = ", "F = ", "DUpr = ", "Rtr = ", "C0 = "})
+    // The initial design is given its ripple; the capacitance follows on the same line.
+    for (const char* input : {"U0 = 12 V", "I0 = 1 A", "F = 50 Hz", "DUpr = ", "Rtr = ", "Kp0 = "})
         QVERIFY2(text.contains(u"*   "_s + QString::fromLatin1(input)), input);
+    QVERIFY(text.contains(u"(given), C0 = "_s));
     QVERIFY(text.trimmed().endsWith(u".end"_s));
 
     QProcess run;
@@ -273,8 +276,8 @@ void SpiceCheckTest::ngspiceFaults_data()
                              << 10000 << false
                              << u"ngspice не надрукував величин ripplepp, diodepeak, diodemean, "
                                 "windingrms, reversepeak"_s;
-    QTest::newRow("garbage only") << QByteArray("printf 'u0 = abc\\n\\377\\376 = =\\n'") << 10000 << false
-                                  << u"ngspice не надрукував величин u0, ripplepp"_s;
+    QTest::newRow("garbage only") << QByteArray("printf 'u0 = abc\\n\\377\\376 = =\\n'") << 10000
+                                  << false << u"ngspice не надрукував величин u0, ripplepp"_s;
 }
 
 // After a complete run of a fake, a faulty ngspice gives its line and nothing else changes:
@@ -383,13 +386,13 @@ void SpiceCheckTest::realNgspiceAgrees()
     QVERIFY(button()->isEnabled());
     QVERIFY(clickAndWait(zelmarith::kNgspiceTimeLimitSeconds * 1000));
     QVERIFY2(line().startsWith(u"ngspice підтверджує модель програми"_s), qPrintable(line()));
-    const QStringList quantities = {u"U0, В"_s,       u"Розмах пульсацій, В"_s,
-                                    u"Im діода, A"_s, u"Isr діода, A"_s,
+    const QStringList quantities = {u"U0, В"_s,         u"Розмах пульсацій, В"_s,
+                                    u"Im діода, A"_s,   u"Isr діода, A"_s,
                                     u"I2 обмотки, A"_s, u"Uobr діода, В"_s};
     QCOMPARE(table()->rowCount(), int(quantities.size()));
     QVERIFY(!table()->isHidden());
     const zelmarith::SimulationFigures& f = check_->lastCheck().figures;
-    const double engine[] = {f.U0,         f.ripplePP,   f.diodePeak,
+    const double engine[] = {f.U0,        f.ripplePP,   f.diodePeak,
                              f.diodeMean, f.windingRms, f.reversePeak};
     for (int r = 0; r < table()->rowCount(); ++r) {
         const QStringList cells = Rows(table())[r].split(u'\t');
