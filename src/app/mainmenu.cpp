@@ -77,6 +77,14 @@ void MainMenu::build()
             &MainMenu::Save1Click);
     connect(AddItem(file, "SaveAs1", "Save As", "Ctrl+Shift+S"), &QAction::triggered, this,
             &MainMenu::SaveAs1Click);
+    // Its own access letter: E stays Exit's, as it always was.
+    QMenu* exports = file->addMenu(u"E&xport"_s);
+    exports->setObjectName(u"Export1"_s);
+    exports->menuAction()->setObjectName(u"Export1"_s);
+    connect(AddItem(exports, "ExportSpice1", "SPICE netlist…"), &QAction::triggered, this,
+            &MainMenu::ExportSpice1Click);
+    connect(AddItem(exports, "ExportCsv1", "Waveforms (CSV)…"), &QAction::triggered, this,
+            &MainMenu::ExportCsv1Click);
     connect(AddItem(file, "Print1", "Print", "Ctrl+P"), &QAction::triggered, this,
             &MainMenu::Print1Click);
     connect(AddItem(file, "Exit1", "Exit"), &QAction::triggered, this, &MainMenu::Exit1Click);
@@ -98,7 +106,7 @@ void MainMenu::build()
 
     // Access letters are given when the menu is built and again whenever a menu opens.
     AssignAccessLetters(bar->actions());
-    for (QMenu* menu : {file, work, help}) {
+    for (QMenu* menu : {file, exports, work, help}) {
         AssignAccessLetters(menu->actions());
         connect(menu, &QMenu::aboutToShow, menu, [menu] { AssignAccessLetters(menu->actions()); });
     }
@@ -180,6 +188,19 @@ void MainMenu::SaveAs1Click()
         return;
     SaveDesign(form_, filters(), WithDesignSuffix(dialog.selectedFiles().constFirst()),
                checkWindow());
+}
+
+// The design the check window shows, which is the latest run's while it is hidden.
+void MainMenu::ExportSpice1Click()
+{
+    if (services_)
+        services_->checkWindow().exportNetlistAsked(&form_);
+}
+
+void MainMenu::ExportCsv1Click()
+{
+    if (services_)
+        services_->checkWindow().exportWaveformsAsked(&form_);
 }
 
 void MainMenu::Print1Click()

@@ -29,6 +29,8 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Print1Click();
+    void ExportSpice1Click();
+    void ExportCsv1Click();
 
 private:
     MainMenu(TForm1& form, AppServices* services);

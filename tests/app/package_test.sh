@@ -52,6 +52,8 @@ lintian --fail-on error,warning --display-info "$deb" >"$work/lintian" 2>&1 ||
     { cat "$work/lintian"; fail "lintian"; }
 cat "$work/lintian"
 
+[ "$(dpkg-deb -f "$deb" Suggests)" = ngspice ] || fail "Suggests: $(dpkg-deb -f "$deb" Suggests)"
+
 root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 id=io.github.zelmarith.Zelmarith

@@ -204,7 +204,8 @@ void ShellTest::menuStructure()
 
     const QList<QPair<QString, QStringList>> expected = {
         {"File1 &File",
-         {"Open1 &Open", "Save1 &Save", "SaveAs1 S&ave As", "Print1 &Print", "Exit1 &Exit"}},
+         {"Open1 &Open", "Save1 &Save", "SaveAs1 S&ave As", "Export1 E&xport", "Print1 &Print",
+          "Exit1 &Exit"}},
         {"Work1 &Work", {"Raschet1 &Nil", "Filters1 &Filters", "Simulation1 &Simulation"}},
         {"Help1 &Help", {"AboutPro1 &Program", "Author1 &Author"}},
     };
@@ -230,6 +231,19 @@ void ShellTest::menuStructure()
         }
         QCOMPARE(items, expected[m].second);
     }
+    // The one submenu, of File.
+    auto* exports = Form1->findChild<QMenu*>(u"Export1"_s);
+    QVERIFY(exports);
+    QStringList items;
+    for (QAction* a : exports->actions()) {
+        items << a->objectName() + " " + a->text();
+        QVERIFY(a->shortcut().isEmpty());
+        QVERIFY(a->isEnabled() && a->isVisible());
+    }
+    QCOMPARE(items, (QStringList{"ExportSpice1 &SPICE netlist…", "ExportCsv1 &Waveforms (CSV)…"}));
+    for (QAction* a : bar->actions())
+        for (QAction* item : a->menu()->actions())
+            QVERIFY(!item->menu() || item->menu() == exports);
 }
 
 void ShellTest::accessLettersWhenMenuOpens()

@@ -1,17 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/checkwindowcontroller.h"
 
+#include <QDate>
+#include <QDir>
 #include <QEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QProcess>
+#include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <cmath>
+#include <utility>
 
 #include "numfield/numfield.h"
 #include "schematic/schematic.h"
 #include "simulation/checkwindowloader.h"
 #include "simulation/partspage.h"
+#include "spice/csv.h"
 #include "widgets/placement.h"
 
 using namespace Qt::StringLiterals;
@@ -40,6 +51,97 @@ zelmarith::SchematicValues SchematicFor(const std::optional<zelmarith::RunRecord
     return values;
 }
 
+// --- The netlist, the waveforms and ngspice ---
+
+using SpiceRow = zelmarith::CheckWindowView::SpiceRow;
+using NgspiceState = zelmarith::CheckWindowView::NgspiceState;
+
+QString NoDesignText() { return u"Немає схеми: немає вдалого розрахунку."_s; }
+
+QString NgspiceMissingText()
+{
+    return u"ngspice не встановлено: sudo apt install "_s +
+           QString::fromLatin1(zelmarith::kNgspicePackage);
+}
+
+// A number for a comment line of the netlist: "." whatever the locale, as entered.
+std::string InputNumber(double value) { return QString::number(value, 'g', 15).toStdString(); }
+
+// The inputs of the run, one comment line each, in the order of the main window's fields.
+std::vector<std::string> InputLines(const zelmarith::RunRecord& run)
+{
+    const zelmarith::RectifierQuantities& q = run.quantities;
+    std::vector<std::string> lines = {
+        "U0 = " + InputNumber(q.U0) + " V",
+        // The run adds a micro-ampere to the current entered.
+        "I0 = " + InputNumber(q.I0 - 0.000001) + " A",
+        "F = " + InputNumber(q.F) + " Hz",
+        "DUpr = " + InputNumber(q.DUpr) + " V",
+        "Rtr = " + InputNumber(q.Rtr) + " Ohm",
+    };
+    if (run.given == zelmarith::Given::Ripple)
+        lines.push_back("Kp0 = " + InputNumber(q.Kp0) + " (given), C0 = " + InputNumber(q.C0) +
+                        " uF");
+    else
+        lines.push_back("C0 = " + InputNumber(q.C0) + " uF (given), Kp0 = " + InputNumber(q.Kp0));
+    return lines;
+}
+
+bool SameDesign(const zelmarith::NetlistDesign& a, const zelmarith::NetlistDesign& b)
+{
+    const zelmarith::SimulationParameters &p = a.p, &q = b.p;
+    return a.circuit == b.circuit && a.rT == b.rT && p.U2hh == q.U2hh && p.Rtr == q.Rtr &&
+           p.DUpr == q.DUpr && p.C0uF == q.C0uF && p.Rn == q.Rn && p.F == q.F;
+}
+
+bool WriteFile(const QString& path, const std::string& text, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
+        return true;
+    if (error)
+        *error = u"Не вдалося записати файл "_s + path;
+    return false;
+}
+
+QString QuantityOfMeasure(std::string_view name)
+{
+    if (name == "u0")
+        return u"U0, В"_s;
+    if (name == "ripplepp")
+        return u"Розмах пульсацій, В"_s;
+    if (name == "diodepeak")
+        return u"Im діода, A"_s;
+    if (name == "diodemean")
+        return u"Isr діода, A"_s;
+    if (name == "windingrms")
+        return u"I2 обмотки, A"_s;
+    if (name == "reversepeak")
+        return u"Uobr діода, В"_s;
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+// Six digits: agreement to 1e-3 shows in them.
+QString SpiceFigure(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return u"—"_s;
+    return QString::fromStdString(zelmarith::FormatGeneral(value, 6, separator));
+}
+
+// The last line with text of what ngspice printed, for the line on a failure.
+QString LastLine(const QByteArray& output)
+{
+    const QList<QByteArray> lines = output.split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QString line = QString::fromLocal8Bit(it->trimmed());
+        if (!line.isEmpty())
+            return line.left(200);
+    }
+    return {};
+}
+
 }  // namespace
 
 CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun latestRun,
@@ -50,6 +152,11 @@ CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun late
 
 CheckWindowController::~CheckWindowController()
 {
+    if (ngspice_) {
+        ngspice_->disconnect(this);
+        ngspice_->kill();
+        ngspice_->waitForFinished(1000);
+    }
     // The window sends events to its filter while it is being destroyed; by then it is no
     // longer a whole view to be asked anything.
     if (view_)
@@ -91,7 +198,12 @@ bool CheckWindowController::showFromMenu()
                                  u"Вікно моделювання не завантажилось: "_s + error);
             return false;
         }
+        view_->widget()->installEventFilter(this);
+        QWidget* window = view_->widget();
+        view_->setSpiceCommands(
+            {[this, window] { exportNetlistAsked(window); }, [this] { ngspiceButton(); }});
     }
+    updateNgspiceState();
     QWidget* w = view_->widget();
     if (!placed_) {
         placed_ = true;
@@ -309,6 +421,21 @@ void CheckWindowController::presentPlots()
         return;
     // The schematic follows the parts as the plots do.
     const zelmarith::SchematicValues schematic = schematicShown();
+    view_->present(check_);
+    // The ngspice figures are of the design they were run on.
+    if (ngspiceDesign_) {
+        const std::optional<zelmarith::NetlistDesign> shown = designShown();
+        if (!shown || !SameDesign(*shown, *ngspiceDesign_)) {
+            ngspiceDesign_.reset();
+            const std::vector<SpiceRow> none;
+            if (ngspice_)
+                stopNgspice(u"Схема змінилась: перевірку в ngspice зупинено."_s);
+            else
+                ngspiceLine_.clear();
+            showNgspiceLine(ngspiceLine_, !ngspiceLine_.isEmpty(), &none);
+        }
+    }
+    const zelmarith::SchematicValues schematic = SchematicFor(checkedRun_, check_);
     view_->presentSchematic(zelmarith::SchematicPicture(schematic),
                             zelmarith::DescribeSchematic(schematic));
     if (!view_->plotsAsBuilt() || !asBuilt_ || asBuilt_->asBuilt.check.waveforms.timeMs.empty()) {
@@ -370,4 +497,289 @@ bool CheckWindowController::suggestParts()
     checkParts();
     presentPlots();
     return true;
+}
+
+// --- The netlist, the waveforms as CSV and the check by ngspice ---
+
+std::optional<zelmarith::NetlistDesign> CheckWindowController::designShown() const
+{
+    // The run the window shows while it is current, else the latest (the window hidden).
+    std::optional<zelmarith::RunRecord> run = checkedRun_;
+    if (stale_ || !run)
+        run = latestRun_ ? latestRun_() : std::nullopt;
+    if (!run || run->failed())
+        return std::nullopt;
+    const zelmarith::DesignToSimulate input = zelmarith::DesignToSimulateFromRun(*run);
+    zelmarith::NetlistDesign design;
+    design.circuit = input.circuit;
+    design.p = input.parameters;
+    design.rT = 0;  // the run's drop is DUpr alone
+    design.inputLines = InputLines(*run);
+    // With the parts page complete, the design as built: its winding, capacitor and diode.
+    if (const std::optional<zelmarith::AsBuiltDesign> built = shownAsBuilt()) {
+        const zelmarith::Parts& parts = built->parts;
+        design.p = built->asBuilt.parameters;
+        design.rT = built->asBuilt.forward.rT;
+        design.inputLines.push_back("As built: transformer " + InputNumber(parts.U2n) + " V " +
+                                    InputNumber(parts.S) + " VA, regulation " +
+                                    InputNumber(parts.reg) + " %; capacitor " +
+                                    InputNumber(parts.C0uF) + " uF " + InputNumber(parts.UC) +
+                                    " V; diode " +
+                                    (built->diode.empty() ? std::string("as typed") : built->diode));
+    }
+    return design;
+}
+
+bool CheckWindowController::exportNetlist(const QString& path, QString* error) const
+{
+    std::optional<zelmarith::NetlistDesign> design = designShown();
+    if (!design) {
+        if (error)
+            *error = NoDesignText();
+        return false;
+    }
+    design->date = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    const zelmarith::SpiceNetlistResult netlist = zelmarith::SpiceNetlist(*design);
+    if (netlist.error) {
+        if (error)
+            *error = u"Схема поза моделлю, SPICE-модель не записано: "_s +
+                     QString::fromStdString(zelmarith::NetlistErrorMessage(*netlist.error));
+        return false;
+    }
+    return WriteFile(path, netlist.netlist, error);
+}
+
+bool CheckWindowController::exportWaveforms(const QString& path, QString* error) const
+{
+    const std::optional<zelmarith::NetlistDesign> design = designShown();
+    if (!design) {
+        if (error)
+            *error = NoDesignText();
+        return false;
+    }
+    // At the plots' resolution.
+    const zelmarith::SimulationResult r =
+        zelmarith::SimulateRectifier(design->circuit, design->p, kSamplesPerPeriod);
+    if (!r.ok) {
+        if (error)
+            *error = u"Схема поза моделлю: графіків немає."_s;
+        return false;
+    }
+    return WriteFile(path, zelmarith::WaveformsCsv(r.waveforms), error);
+}
+
+namespace {
+
+// The path chosen in a save dialog, with the suffix added when typed without one; empty when
+// cancelled.
+QString AskPath(QWidget* parent, const QString& title, const QString& name, const QString& suffix,
+                const QString& filter)
+{
+    QString path = QFileDialog::getSaveFileName(parent, title, QDir::home().filePath(name), filter);
+    if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
+    return path;
+}
+
+}  // namespace
+
+void CheckWindowController::exportNetlistAsked(QWidget* parent)
+{
+    const QString title = u"Експорт SPICE"_s;
+    QString error;
+    if (!designShown()) {
+        QMessageBox::warning(parent, title, NoDesignText());
+        return;
+    }
+    const QString path =
+        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s, u"SPICE (*.cir);;Усі файли (*)"_s);
+    if (!path.isEmpty() && !exportNetlist(path, &error))
+        QMessageBox::warning(parent, title, error);
+}
+
+void CheckWindowController::exportWaveformsAsked(QWidget* parent)
+{
+    const QString title = u"Експорт графіків (CSV)"_s;
+    QString error;
+    if (!designShown()) {
+        QMessageBox::warning(parent, title, NoDesignText());
+        return;
+    }
+    const QString path =
+        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s, u"CSV (*.csv);;Усі файли (*)"_s);
+    if (!path.isEmpty() && !exportWaveforms(path, &error))
+        QMessageBox::warning(parent, title, error);
+}
+
+void CheckWindowController::updateNgspiceState()
+{
+    if (!view_)
+        return;
+    if (ngspice_)
+        view_->showNgspiceState(NgspiceState::Running, u"Скасувати"_s);
+    else if (QStandardPaths::findExecutable(u"ngspice"_s).isEmpty())
+        view_->showNgspiceState(NgspiceState::Missing, NgspiceMissingText());
+    else
+        view_->showNgspiceState(NgspiceState::Ready, u"Перевірити в ngspice"_s);
+}
+
+void CheckWindowController::showNgspiceLine(const QString& line, bool fault,
+                                            const std::vector<SpiceRow>* rows)
+{
+    ngspiceLine_ = line;
+    if (view_)
+        view_->presentNgspice(line, fault, rows);
+}
+
+void CheckWindowController::ngspiceButton()
+{
+    if (ngspice_)
+        stopNgspice(u"Перевірку в ngspice скасовано."_s);
+    else
+        startNgspice();
+}
+
+void CheckWindowController::startNgspice()
+{
+    const QString program = QStandardPaths::findExecutable(u"ngspice"_s);
+    updateNgspiceState();
+    if (program.isEmpty()) {
+        showNgspiceLine(NgspiceMissingText(), true);
+        return;
+    }
+    const std::optional<zelmarith::NetlistDesign> design = designShown();
+    if (!design) {
+        showNgspiceLine(NoDesignText(), true);
+        return;
+    }
+    const zelmarith::SpiceNetlistResult netlist = zelmarith::SpiceNetlist(*design);
+    if (netlist.error) {
+        showNgspiceLine(u"Схема поза моделлю: "_s +
+                            QString::fromStdString(zelmarith::NetlistErrorMessage(*netlist.error)),
+                        true);
+        return;
+    }
+    auto dir = std::make_unique<QTemporaryDir>();
+    const QString path = dir->filePath(u"zelmarith.cir"_s);
+    QString error;
+    if (!dir->isValid() || !WriteFile(path, netlist.netlist, &error)) {
+        showNgspiceLine(u"Тимчасовий файл для ngspice не записано."_s, true);
+        return;
+    }
+    ngspiceDir_ = std::move(dir);
+    ngspiceDesign_ = design;
+
+    const zelmarith::SpiceCommand command = zelmarith::NgspiceCommand(path.toStdString());
+    QStringList arguments;
+    for (const std::string& a : command.arguments)
+        arguments << QString::fromStdString(a);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : command.environment)
+        environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+
+    ngspice_ = new QProcess(this);
+    ngspice_->setProcessEnvironment(environment);
+    ngspice_->setProcessChannelMode(QProcess::MergedChannels);
+    ngspice_->setWorkingDirectory(ngspiceDir_->path());
+    connect(ngspice_, &QProcess::finished, this, &CheckWindowController::ngspiceFinished);
+    connect(ngspice_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            stopNgspice(u"ngspice не запустився: "_s + ngspice_->errorString());
+    });
+    if (!ngspiceTimer_) {
+        ngspiceTimer_ = new QTimer(this);
+        ngspiceTimer_->setSingleShot(true);
+        connect(ngspiceTimer_, &QTimer::timeout, this, [this] {
+            stopNgspice(
+                u"ngspice не закінчив за "_s +
+                zelmarith::FigureText(ngspiceLimitMs_ / 1000.0, zelmarith::DecimalSeparator()) +
+                u" с: перевірку зупинено."_s);
+        });
+    }
+    ngspiceTimer_->start(ngspiceLimitMs_);
+    showNgspiceLine(u"ngspice рахує…"_s, false);
+    ngspice_->start(program, arguments);
+    updateNgspiceState();
+}
+
+void CheckWindowController::stopNgspice(const QString& line)
+{
+    if (ngspiceTimer_)
+        ngspiceTimer_->stop();
+    if (QProcess* process = std::exchange(ngspice_, nullptr)) {
+        process->disconnect(this);
+        process->kill();
+        process->waitForFinished(1000);  // at once after a kill
+        process->deleteLater();
+        showNgspiceLine(line, true);
+        updateNgspiceState();
+        emit ngspiceEnded();
+    }
+}
+
+void CheckWindowController::ngspiceFinished()
+{
+    QProcess* process = std::exchange(ngspice_, nullptr);
+    if (!process)
+        return;
+    ngspiceTimer_->stop();
+    process->disconnect(this);
+    process->deleteLater();
+    const QByteArray output = process->readAll();
+    updateNgspiceState();
+
+    const char sep = zelmarith::DecimalSeparator();
+    if (process->exitStatus() == QProcess::CrashExit) {
+        showNgspiceLine(u"ngspice завершився аварійно; таблицю не змінено."_s, true);
+    } else if (process->exitCode() != 0) {
+        const QString last = LastLine(output);
+        showNgspiceLine(u"ngspice завершився з кодом "_s + QString::number(process->exitCode()) +
+                            (last.isEmpty() ? QString() : u": "_s + last) +
+                            u"; таблицю не змінено."_s,
+                        true);
+    } else {
+        const zelmarith::SpiceMeasures measures = zelmarith::ParseSpiceOutput(output.toStdString());
+        if (!measures.complete()) {
+            QStringList missing;
+            for (const std::string& name : measures.missing)
+                missing << QString::fromStdString(name);
+            showNgspiceLine(u"ngspice не надрукував величин "_s + missing.join(u", "_s) +
+                                u"; таблицю не змінено."_s,
+                            true);
+        } else {
+            const zelmarith::SimulationResult engine =
+                zelmarith::SimulateRectifier(ngspiceDesign_->circuit, ngspiceDesign_->p, 0);
+            std::vector<SpiceRow> rows;
+            QStringList beyond;
+            for (const zelmarith::SpiceComparison& c :
+                 zelmarith::CompareWithEngine(engine.figures, measures)) {
+                SpiceRow row;
+                row.quantity = QuantityOfMeasure(c.name);
+                row.engine = SpiceFigure(c.engine, sep);
+                row.ngspice = c.spice ? SpiceFigure(*c.spice, sep) : u"—"_s;
+                row.difference =
+                    c.difference ? zelmarith::FigureText(*c.difference * 100, sep) : u"—"_s;
+                row.beyondTolerance = !c.agrees;
+                if (!c.agrees) {
+                    row.difference += u", поза ±"_s + zelmarith::FigureText(c.tolerance * 100, sep);
+                    beyond << row.quantity;
+                }
+                rows.push_back(row);
+            }
+            const QString time = measures.analysisSeconds
+                                     ? u" Аналіз тривав "_s +
+                                           zelmarith::FigureText(*measures.analysisSeconds, sep) +
+                                           u" с."_s
+                                     : QString();
+            if (beyond.isEmpty())
+                showNgspiceLine(u"ngspice підтверджує модель програми: U0 у межах ±0"_s +
+                                    QChar::fromLatin1(sep) + u"1 %, решта у межах ±1 %."_s + time,
+                                false, &rows);
+            else
+                showNgspiceLine(u"ngspice розходиться з моделлю програми понад допуск: "_s +
+                                    beyond.join(u"; "_s) + u"."_s + time,
+                                true, &rows);
+        }
+    }
+    emit ngspiceEnded();
 }

@@ -18,9 +18,14 @@
 #include "parts/parts.h"
 #include "rectifier/runrecord.h"
 #include "schematic/schematic.h"
+#include "spice/netlist.h"
 #include "simulation/checkwindowview.h"
 #include "simulation/simulationcomparison.h"
+#include "spice/measures.h"
 
+class QProcess;
+class QTemporaryDir;
+class QTimer;
 class QWidget;
 
 namespace zelmarith {
@@ -86,6 +91,30 @@ public:
     const zelmarith::PartsPagePresentation& partsPage() const { return partsPage_; }
     // How many as-built checks were computed since this object was made.
     int asBuiltChecks() const { return asBuiltChecks_; }
+    // --- The netlist, the waveforms as CSV and the check by ngspice ---
+    // The design the window shows, as the netlist and the waveforms take it (no date); none
+    // without a successful run or outside the model's range.
+    std::optional<zelmarith::NetlistDesign> designShown() const;
+    // The design shown written to `path` as a SPICE netlist (its header dated today) or as the
+    // waveforms of two periods in CSV. False with a sentence in `error` when there is no design
+    // or the file cannot be written.
+    bool exportNetlist(const QString& path, QString* error = nullptr) const;
+    bool exportWaveforms(const QString& path, QString* error = nullptr) const;
+    // The same after a save dialog over `parent`; a message box says why it failed.
+    void exportNetlistAsked(QWidget* parent);
+    void exportWaveformsAsked(QWidget* parent);
+    // What the window's button does: runs the netlist of the design shown in ngspice, in the
+    // background, or stops the run under way.
+    void ngspiceButton();
+    bool ngspiceRunning() const { return ngspice_ != nullptr; }
+    // Past this, a run is stopped as hung.
+    void setNgspiceTimeLimit(int milliseconds) { ngspiceLimitMs_ = milliseconds; }
+    // The line the window shows on the last ngspice check, empty before any.
+    const QString& ngspiceLine() const { return ngspiceLine_; }
+
+signals:
+    // An ngspice run has ended: finished, failed, stopped or cancelled.
+    void ngspiceEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +130,14 @@ private:
     void plotsChoiceChanged(bool asBuilt);
     void checkParts();
     void presentPlots();
+
+    void updateNgspiceState();
+    void startNgspice();
+    void ngspiceFinished();
+    // Ends the run under way, if any, and shows `line`; the table is left as it is.
+    void stopNgspice(const QString& line);
+    void showNgspiceLine(const QString& line, bool fault,
+                         const std::vector<zelmarith::CheckWindowView::SpiceRow>* rows = nullptr);
 
     QWidget* mainWindow_;
     LatestRun latestRun_;
@@ -118,4 +155,10 @@ private:
     QString suggestionNote_;
     std::vector<zelmarith::PartsTableRow> candidates_;
     int asBuiltChecks_ = 0;
+    QProcess* ngspice_ = nullptr;  // the run under way
+    QTimer* ngspiceTimer_ = nullptr;
+    std::unique_ptr<QTemporaryDir> ngspiceDir_;              // the netlist it runs
+    std::optional<zelmarith::NetlistDesign> ngspiceDesign_;  // of the run or of the table shown
+    int ngspiceLimitMs_ = zelmarith::kNgspiceTimeLimitSeconds * 1000;
+    QString ngspiceLine_;
 };

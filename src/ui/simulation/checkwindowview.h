@@ -85,6 +85,28 @@ public:
     virtual bool plotsAsBuilt() const = 0;
     // The page's tables as tab-separated text: the figures, then the ratings.
     virtual QString partsTableText() const = 0;
+    // --- The netlist and the check by ngspice, on the schematic's tab ---
+    // The window has the buttons; the program writes the netlist and runs ngspice.
+    struct SpiceCommands {
+        std::function<void()> exportNetlist;  // "Експорт SPICE…"
+        std::function<void()> ngspice;  // "Перевірити в ngspice", or "Скасувати" while busy
+    };
+    virtual void setSpiceCommands(SpiceCommands commands) = 0;
+    enum class NgspiceState {
+        Missing,  // not on PATH: the button disabled, its text how to install it
+        Ready,
+        Running,  // busy indicator; the button cancels
+    };
+    virtual void showNgspiceState(NgspiceState state, const QString& buttonText) = 0;
+    // One figure of the engine beside ngspice's, as texts.
+    struct SpiceRow {
+        QString quantity, engine, ngspice, difference;
+        bool beyondTolerance = false;
+    };
+    // The line on the last ngspice check (`fault`: drawn as a warning) and the table beside it;
+    // rows are left as they are when `rows` is null.
+    virtual void presentNgspice(const QString& line, bool fault,
+                                const std::vector<SpiceRow>* rows) = 0;
 };
 
 // The library's one entry point, looked up by this name.

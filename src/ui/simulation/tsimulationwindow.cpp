@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
@@ -71,9 +72,10 @@ void SetRange(QValueAxis* axis, double lo, double hi)
     axis->applyNiceNumbers();
 }
 
-void SetUpTable(QTableWidget* table, const QStringList& header,
-                const QStringList& widest = {QString(), u"8,88E-88"_s, u"8,88E-88"_s,
-                                             u"-88,8 %, поза ±5 %"_s})
+// The widest texts of the figures' and the differences' columns, in the window's tables.
+const QStringList kWidest = {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s};
+
+void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest = kWidest)
 {
     table->setColumnCount(int(header.size()));
     table->setHorizontalHeaderLabels(header);
@@ -265,6 +267,25 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     connect(ui->ButtonCopy, &QPushButton::clicked, this, &TSimulationWindow::ButtonCopyClick);
     connect(ui->ButtonSaveSchematic, &QPushButton::clicked, this,
             &TSimulationWindow::ButtonSaveSchematicClick);
+
+    SetUpTable(ui->TableNgspice,
+               {u"Величина"_s, u"Модель програми"_s, u"ngspice"_s, u"Різниця, %"_s},
+               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s, u"-8,88E-88, поза ±8"_s});
+    QTableWidget* spice = ui->TableNgspice;
+    spice->setFixedHeight(spice->horizontalHeader()->sizeHint().height() +
+                          6 * spice->verticalHeader()->defaultSectionSize() +
+                          2 * spice->frameWidth());
+    spice->hide();
+    ui->LabelNgspice->hide();
+    ui->ProgressNgspice->hide();
+    connect(ui->ButtonExportSpice, &QPushButton::clicked, this, [this] {
+        if (spice_.exportNetlist)
+            spice_.exportNetlist();
+    });
+    connect(ui->ButtonNgspice, &QPushButton::clicked, this, [this] {
+        if (spice_.ngspice)
+            spice_.ngspice();
+    });
 }
 
 TSimulationWindow::~TSimulationWindow() { delete ui; }
@@ -506,6 +527,39 @@ bool TSimulationWindow::saveSchematic(const QString& path)
     SchematicView::Play(painter, picture, QRectF(image.rect()));
     painter.end();
     return image.save(path, "PNG");
+}
+
+void TSimulationWindow::setSpiceCommands(SpiceCommands commands) { spice_ = std::move(commands); }
+
+void TSimulationWindow::showNgspiceState(NgspiceState state, const QString& buttonText)
+{
+    QPushButton* button = ui->ButtonNgspice;
+    button->setText(buttonText);
+    button->setEnabled(state != NgspiceState::Missing);
+    button->setAccessibleName(state == NgspiceState::Running ? u"Скасувати перевірку в ngspice"_s
+                              : state == NgspiceState::Missing ? buttonText
+                                                               : u"Перевірити схему в ngspice"_s);
+    ui->ProgressNgspice->setVisible(state == NgspiceState::Running);
+}
+
+void TSimulationWindow::presentNgspice(const QString& line, bool fault,
+                                       const std::vector<SpiceRow>* rows)
+{
+    QLabel* label = ui->LabelNgspice;
+    label->setText(line);
+    label->setVisible(!line.isEmpty());
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText,
+                     fault ? kBeyondText : QApplication::palette().color(QPalette::WindowText));
+    label->setPalette(palette);
+    if (!rows)
+        return;
+    std::vector<zelmarith::CheckRow> cells;
+    for (const SpiceRow& row : *rows)
+        cells.push_back(
+            {row.quantity, row.engine, row.ngspice, row.difference, row.beyondTolerance});
+    FillTable(ui->TableNgspice, cells);
+    ui->TableNgspice->setVisible(!rows->empty());
 }
 
 QString TSimulationWindow::askSavePath(const QString& title, const QString& name)

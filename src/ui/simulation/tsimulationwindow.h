@@ -29,6 +29,10 @@ public:
     bool savePlots(const QString& path) override;
     void presentSchematic(const QPicture& picture, const QString& description) override;
     bool saveSchematic(const QString& path) override;
+    void setSpiceCommands(SpiceCommands commands) override;
+    void showNgspiceState(NgspiceState state, const QString& buttonText) override;
+    void presentNgspice(const QString& line, bool fault,
+                        const std::vector<SpiceRow>* rows) override;
 
     // CheckWindowView: the parts page
     void setUpParts(const QStringList& diodeNames, zelmarith::PartsPageHandlers handlers) override;
@@ -71,4 +75,5 @@ private:
     zelmarith::PartsPageHandlers partsHandlers_;
     Plot output_;    // the output voltage and its mean
     Plot currents_;  // one diode's and the winding's current
+    SpiceCommands spice_;
 };

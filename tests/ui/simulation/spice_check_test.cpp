@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design the check window shows, leaving the program: the SPICE netlist that ngspice runs,
+// the waveforms as CSV read back, and the window's ngspice button with the real ngspice and
+// with fakes on PATH that are missing, fail, hang or print something else.
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "numfield/numfield.h"
+#include "rectifier/tform1.h"
+#include "simulation/checkwindowcontroller.h"
+#include "spice/csv.h"
+#include "spice/measures.h"
+#include "support/appfixture.h"
+#include "widgets/tedit.h"
+
+using namespace Qt::StringLiterals;
+
+using F = zelmarith::RectifierField;
+
+namespace {
+
+void Type(TEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// The rows of a table as tab-separated lines.
+QStringList Rows(QTableWidget* table)
+{
+    QStringList rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        rows << cells.join(u'\t');
+    }
+    return rows;
+}
+
+double Number(QString text)
+{
+    bool ok = false;
+    const double value = text.replace(u',', u'.').toDouble(&ok);
+    return ok ? value : qQNaN();
+}
+
+// A stand-in for ngspice: an executable script `ngspice` in `dir`.
+bool WriteFake(const QString& dir, const QByteArray& body)
+{
+    QFile file(dir + u"/ngspice"_s);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write("#!/bin/sh\n" + body + "\n");
+    file.close();
+    return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                               QFileDevice::ExeOwner);
+}
+
+// What a fake prints for a complete run: every measure, none equal to the engine's.
+const QByteArray kFakeMeasures =
+    "echo 'u0 = 1.0e1'; echo 'ripplepp = 1'; echo 'diodepeak = 2';"
+    "echo 'diodemean = 0.5'; echo 'windingrms = 1.5';"
+    "echo 'reversepeak = 20'";
+
+}  // namespace
+
+class SpiceCheckTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void netlistRunsInNgspice();
+    void waveformsReadBack();
+    void nothingToExport_data();
+    void nothingToExport();
+    void ngspiceFaults_data();
+    void ngspiceFaults();
+    void ngspiceMissingWhenShown();
+    void tableFollowsTheDesign();
+    void realNgspiceAgrees();
+
+private:
+    QWidget* showCheck();
+    QPushButton* button() const;
+    QString line() const;
+    QTableWidget* table() const;
+    bool clickAndWait(int timeoutMs = 10000);
+
+    std::unique_ptr<zelmarith::AppServices> app_;
+    TForm1* form_ = nullptr;
+    CheckWindowController* check_ = nullptr;
+    QByteArray path_;  // PATH as the test started
+};
+
+void SpiceCheckTest::initTestCase()
+{
+    zelmarith::SetDecimalSeparator(',');
+    path_ = qgetenv("PATH");
+}
+
+void SpiceCheckTest::init()
+{
+    app_ = zelmarith::test::StartApp();
+    form_ = &app_->mainWindow();
+    check_ = &app_->checkWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+}
+
+void SpiceCheckTest::cleanup()
+{
+    form_ = nullptr;
+    check_ = nullptr;
+    app_.reset();
+    qputenv("PATH", path_);
+}
+
+QWidget* SpiceCheckTest::showCheck()
+{
+    if (!check_->showFromMenu())
+        return nullptr;
+    QWidget* window = check_->window();
+    return QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
+QPushButton* SpiceCheckTest::button() const
+{
+    return check_->window()->findChild<QPushButton*>(u"ButtonNgspice"_s);
+}
+
+QString SpiceCheckTest::line() const
+{
+    return check_->window()->findChild<QLabel*>(u"LabelNgspice"_s)->text();
+}
+
+QTableWidget* SpiceCheckTest::table() const
+{
+    return check_->window()->findChild<QTableWidget*>(u"TableNgspice"_s);
+}
+
+// Presses the ngspice button and waits for the run to end.
+bool SpiceCheckTest::clickAndWait(int timeoutMs)
+{
+    QSignalSpy ended(check_, &CheckWindowController::ngspiceEnded);
+    button()->click();
+    return ended.count() == 1 || ended.wait(timeoutMs);
+}
+
+// The file exported runs in ngspice unchanged and prints every measure; its header names the
+// program, the inputs and today's date.
+void SpiceCheckTest::netlistRunsInNgspice()
+{
+    const QString ngspice = QStandardPaths::findExecutable(u"ngspice"_s);
+    if (ngspice.isEmpty())
+        QSKIP("ngspice is not on PATH");
+    form_->buttonRaschet()->click();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"design.cir"_s);
+    QString error;
+    QVERIFY2(check_->exportNetlist(path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    QVERIFY(text.startsWith(u"* Zelmarith"_s));
+    QVERIFY(text.contains(u"Date: "_s + QDate::currentDate().toString(Qt::ISODate)));
+    // The initial design is given its ripple; the capacitance follows on the same line.
+    for (const char* input : {"U0 = 12 V", "I0 = 1 A", "F = 50 Hz", "DUpr = ", "Rtr = ", "Kp0 = "})
+        QVERIFY2(text.contains(u"*   "_s + QString::fromLatin1(input)), input);
+    QVERIFY(text.contains(u"(given), C0 = "_s));
+    QVERIFY(text.trimmed().endsWith(u".end"_s));
+
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(ngspice, {u"-b"_s, path});
+    QVERIFY(run.waitForFinished(120000));
+    const QByteArray output = run.readAll();
+    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0, output.constData());
+    const zelmarith::SpiceMeasures measures = zelmarith::ParseSpiceOutput(output.toStdString());
+    QVERIFY2(measures.complete(), output.constData());
+}
+
+// The CSV holds the waveforms the plots show, sample for sample, each number exact.
+void SpiceCheckTest::waveformsReadBack()
+{
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"waves.csv"_s);
+    QString error;
+    QVERIFY2(check_->exportWaveforms(path, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.endsWith("\r\n"));
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast();  // after the last CRLF
+    for (const QByteArray& l : lines)
+        QVERIFY(l.endsWith('\r'));
+    QCOMPARE(lines.first(), QByteArray("\"time, ms\",\"output voltage, V\",\"diode current, A\","
+                                       "\"winding current, A\"\r"));
+
+    const zelmarith::SimulationWaveforms& shown = check_->lastCheck().waveforms;
+    QVERIFY(shown.timeMs.size() > 100);
+    QCOMPARE(lines.size() - 1, qsizetype(shown.timeMs.size()));
+    const std::vector<double>* columns[] = {&shown.timeMs, &shown.output, &shown.diodeCurrent,
+                                            &shown.windingCurrent};
+    for (qsizetype r = 1; r < lines.size(); ++r) {
+        const QList<QByteArray> fields = lines[r].chopped(1).split(',');
+        QCOMPARE(fields.size(), 4);
+        for (int c = 0; c < 4; ++c) {
+            bool ok = false;
+            QCOMPARE(fields[c].toDouble(&ok), (*columns[c])[std::size_t(r - 1)]);
+            QVERIFY(ok);
+        }
+    }
+    // Two periods of 50 Hz, in ms.
+    QCOMPARE(shown.timeMs.front(), 0.0);
+    QCOMPARE(shown.timeMs.back(), 40.0);
+}
+
+void SpiceCheckTest::nothingToExport_data()
+{
+    QTest::addColumn<QString>("u0");  // typed into U0 after a first run; empty: no run at all
+    QTest::newRow("no run") << QString();
+    QTest::newRow("failed run") << u"x"_s;
+}
+
+// Without a successful run there is no design: nothing is written, and the reason is given.
+void SpiceCheckTest::nothingToExport()
+{
+    QFETCH(QString, u0);
+    if (!u0.isEmpty()) {
+        form_->buttonRaschet()->click();
+        Type(form_->edit(F::EditU0), u0);
+    }
+    QVERIFY(!form_->lastRun() || form_->lastRun()->failed());
+    QTemporaryDir dir;
+    for (const QString& name : {u"a.cir"_s, u"a.csv"_s}) {
+        QString error;
+        const QString path = dir.filePath(name);
+        QVERIFY(!(name.endsWith(u".cir"_s) ? check_->exportNetlist(path, &error)
+                                           : check_->exportWaveforms(path, &error)));
+        QVERIFY(error.contains(u"немає вдалого розрахунку"_s));
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void SpiceCheckTest::ngspiceFaults_data()
+{
+    QTest::addColumn<QByteArray>("fake");  // the script's body; empty: no ngspice on PATH
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<bool>("cancel");  // pressed again while it runs
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing") << QByteArray() << 10000 << false
+                             << u"ngspice не встановлено: sudo apt install ngspice"_s;
+    QTest::newRow("fails") << QByteArray("echo 'Error: no such device'; exit 1") << 10000 << false
+                           << u"ngspice завершився з кодом 1: Error: no such device"_s;
+    QTest::newRow("hangs") << QByteArray("exec sleep 30") << 300 << false
+                           << u"ngspice не закінчив за 0,3 с: перевірку зупинено."_s;
+    QTest::newRow("cancelled") << QByteArray("exec sleep 30") << 10000 << true
+                               << u"Перевірку в ngspice скасовано."_s;
+    QTest::newRow("garbage") << QByteArray("echo 'u0 = 12'; echo 'Circuit: x'; echo '%%$#'")
+                             << 10000 << false
+                             << u"ngspice не надрукував величин ripplepp, diodepeak, diodemean, "
+                                "windingrms, reversepeak"_s;
+    QTest::newRow("garbage only") << QByteArray("printf 'u0 = abc\\n\\377\\376 = =\\n'") << 10000
+                                  << false << u"ngspice не надрукував величин u0, ripplepp"_s;
+}
+
+// After a complete run of a fake, a faulty ngspice gives its line and nothing else changes:
+// the ngspice table, the check's table, no new simulation; the button is ready again.
+void SpiceCheckTest::ngspiceFaults()
+{
+    QFETCH(QByteArray, fake);
+    QFETCH(int, limitMs);
+    QFETCH(bool, cancel);
+    QFETCH(QString, expected);
+
+    QTemporaryDir good, bad;
+    QVERIFY(WriteFake(good.path(), kFakeMeasures));
+    if (!fake.isEmpty())
+        QVERIFY(WriteFake(bad.path(), fake));
+    // The shell and the tools the fakes use stay on PATH; an ngspice there is found first.
+    qputenv("PATH", good.path().toLocal8Bit() + ":/usr/bin:/bin");
+    form_->buttonRaschet()->click();
+    QWidget* window = showCheck();
+    QVERIFY(window);
+    QVERIFY(button()->isEnabled());
+    QVERIFY(clickAndWait());
+    QCOMPARE(table()->rowCount(), 6);
+    QVERIFY(line().startsWith(u"ngspice розходиться з моделлю програми"_s));
+    const QStringList rows = Rows(table());
+    QVERIFY2(rows.first().startsWith(u"U0, В\t"_s) && rows.first().contains(u"\t10\t"_s),
+             qPrintable(rows.first()));
+    const QString checkTable = check_->view()->tableText();
+    const int simulations = check_->simulations();
+
+    qputenv("PATH", bad.path().toLocal8Bit() + (fake.isEmpty() ? "" : ":/usr/bin:/bin"));
+    check_->setNgspiceTimeLimit(limitMs);
+    auto* progress = window->findChild<QProgressBar*>(u"ProgressNgspice"_s);
+    QSignalSpy ended(check_, &CheckWindowController::ngspiceEnded);
+    button()->click();
+    if (!fake.isEmpty()) {
+        // In the background: the window answers while it runs, and can stop it.
+        QVERIFY(check_->ngspiceRunning());
+        QCOMPARE(button()->text(), u"Скасувати"_s);
+        QVERIFY(!progress->isHidden());
+        if (cancel) {
+            QTest::qWait(100);
+            button()->click();
+        }
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
+    }
+    QVERIFY(!check_->ngspiceRunning());
+    QVERIFY(progress->isHidden());
+    QVERIFY2(line().startsWith(expected), qPrintable(line()));
+    QCOMPARE(Rows(table()), rows);
+    QCOMPARE(check_->view()->tableText(), checkTable);
+    QCOMPARE(check_->simulations(), simulations);
+    if (fake.isEmpty()) {
+        QVERIFY(!button()->isEnabled());
+        QCOMPARE(button()->text(), expected);
+    } else {
+        QVERIFY(button()->isEnabled());
+        QCOMPARE(button()->text(), u"Перевірити в ngspice"_s);
+    }
+}
+
+// Without ngspice the button says how to install it, from the first showing.
+void SpiceCheckTest::ngspiceMissingWhenShown()
+{
+    QTemporaryDir empty;
+    qputenv("PATH", empty.path().toLocal8Bit());
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    QVERIFY(!button()->isEnabled());
+    QCOMPARE(button()->text(), u"ngspice не встановлено: sudo apt install ngspice"_s);
+    QVERIFY(button()->accessibleName().contains(u"sudo apt install ngspice"_s));
+}
+
+// The ngspice figures are of the design they were run on: a new design clears them, and a run
+// under way for the old one is stopped.
+void SpiceCheckTest::tableFollowsTheDesign()
+{
+    QTemporaryDir fakes;
+    QVERIFY(WriteFake(fakes.path(), kFakeMeasures + "; sleep 0.3"));
+    qputenv("PATH", fakes.path().toLocal8Bit() + ":/usr/bin:/bin");
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    QVERIFY(clickAndWait());
+    QCOMPARE(table()->rowCount(), 6);
+    Type(form_->edit(F::EditU0), u"13"_s);
+    QCOMPARE(table()->rowCount(), 0);
+    QVERIFY(table()->isHidden());
+    QVERIFY(line().isEmpty());
+
+    button()->click();
+    QVERIFY(check_->ngspiceRunning());
+    Type(form_->edit(F::EditU0), u"14"_s);
+    QVERIFY(!check_->ngspiceRunning());
+    QCOMPARE(line(), u"Схема змінилась: перевірку в ngspice зупинено."_s);
+    QCOMPARE(table()->rowCount(), 0);
+}
+
+// The real ngspice through the button, on the initial design: its six figures beside the
+// engine's, each within its tolerance (U0 to 0.1 %, the others to 1 %).
+void SpiceCheckTest::realNgspiceAgrees()
+{
+    if (QStandardPaths::findExecutable(u"ngspice"_s).isEmpty())
+        QSKIP("ngspice is not on PATH");
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    QVERIFY(button()->isEnabled());
+    QVERIFY(clickAndWait(zelmarith::kNgspiceTimeLimitSeconds * 1000));
+    QVERIFY2(line().startsWith(u"ngspice підтверджує модель програми"_s), qPrintable(line()));
+    const QStringList quantities = {u"U0, В"_s,         u"Розмах пульсацій, В"_s,
+                                    u"Im діода, A"_s,   u"Isr діода, A"_s,
+                                    u"I2 обмотки, A"_s, u"Uobr діода, В"_s};
+    QCOMPARE(table()->rowCount(), int(quantities.size()));
+    QVERIFY(!table()->isHidden());
+    const zelmarith::SimulationFigures& f = check_->lastCheck().figures;
+    const double engine[] = {f.U0,        f.ripplePP,   f.diodePeak,
+                             f.diodeMean, f.windingRms, f.reversePeak};
+    for (int r = 0; r < table()->rowCount(); ++r) {
+        const QStringList cells = Rows(table())[r].split(u'\t');
+        QCOMPARE(cells[0], quantities[r]);
+        const double tolerance = r == 0 ? 1e-3 : 1e-2;
+        QVERIFY2(std::abs(Number(cells[1]) - engine[r]) <= 1e-5 * std::abs(engine[r]),
+                 qPrintable(cells.join(u" | "_s)));
+        QVERIFY2(std::abs(Number(cells[2]) - engine[r]) <= tolerance * std::abs(engine[r]),
+                 qPrintable(cells.join(u" | "_s)));
+        QVERIFY2(std::abs(Number(cells[3])) <= tolerance * 100, qPrintable(cells[3]));
+    }
+}
+
+QTEST_MAIN(SpiceCheckTest)
+#include "spice_check_test.moc"
