@@ -18,8 +18,8 @@ class AppServices {
 public:
     // When the hidden filters dialog is made.
     enum class Filters {
-        AtStart,           // right after the main window is shown
-        AfterFirstPaint,   // once the main window has been painted (or asked for earlier)
+        AtStart,          // right after the main window is shown
+        AfterFirstPaint,  // once the main window has been painted (or asked for earlier)
     };
 
     // In the order of the program's start: the main window, with its menu and icon, shown

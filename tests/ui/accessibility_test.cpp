@@ -171,8 +171,7 @@ void AccessibilityTest::nameAndRole()
 // A sweep beside the table: nothing that takes the focus in either window is nameless.
 void AccessibilityTest::everyFocusableControlIsNamed()
 {
-    for (QWidget* window :
-         {static_cast<QWidget*>(form), static_cast<QWidget*>(dialog)}) {
+    for (QWidget* window : {static_cast<QWidget*>(form), static_cast<QWidget*>(dialog)}) {
         for (QWidget* widget : window->findChildren<QWidget*>()) {
             if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy() ||
                 widget->window() != window)

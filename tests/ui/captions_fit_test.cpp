@@ -62,10 +62,7 @@ void CaptionsFitTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(check_->window()));
 }
 
-void CaptionsFitTest::cleanupTestCase()
-{
-    services_.reset();
-}
+void CaptionsFitTest::cleanupTestCase() { services_.reset(); }
 
 // The main window's own font (not the menu's or the status bar's) resolves to Liberation Sans,
 // the font its layout was made for, unless the original MS Sans Serif is there.

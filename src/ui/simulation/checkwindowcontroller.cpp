@@ -520,12 +520,11 @@ std::optional<zelmarith::NetlistDesign> CheckWindowController::designShown() con
         const zelmarith::Parts& parts = built->parts;
         design.p = built->asBuilt.parameters;
         design.rT = built->asBuilt.forward.rT;
-        design.inputLines.push_back("As built: transformer " + InputNumber(parts.U2n) + " V " +
-                                    InputNumber(parts.S) + " VA, regulation " +
-                                    InputNumber(parts.reg) + " %; capacitor " +
-                                    InputNumber(parts.C0uF) + " uF " + InputNumber(parts.UC) +
-                                    " V; diode " +
-                                    (built->diode.empty() ? std::string("as typed") : built->diode));
+        design.inputLines.push_back(
+            "As built: transformer " + InputNumber(parts.U2n) + " V " + InputNumber(parts.S) +
+            " VA, regulation " + InputNumber(parts.reg) + " %; capacitor " +
+            InputNumber(parts.C0uF) + " uF " + InputNumber(parts.UC) + " V; diode " +
+            (built->diode.empty() ? std::string("as typed") : built->diode));
     }
     return design;
 }
