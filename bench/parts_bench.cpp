@@ -39,17 +39,7 @@ Design Run(int scheme, const char* U0 = "12", const char* I0 = "1", const char* 
     view.setText(RectifierField::EditKp0, Kp0);
     view.run();
     const RectifierQuantities& q = CurrentRectifierQuantities();
-    RunDesign r;
-    r.given = Given::Ripple;
-    r.U0 = q.U0;
-    r.I0 = q.I0;
-    r.Kp0 = q.Kp0;
-    r.C0uF = q.C0;
-    r.Rn = q.Rn;
-    r.F = q.F;
-    r.DUpr = q.DUpr;
-    r.U2hh = q.U2hh;
-    r.Rtr = q.Rtr;
+    RunDesign r = RunDesignOf(q, Given::Ripple);
     char label[96];
     std::snprintf(label, sizeof label, "circuit %d, U0 %s V, I0 %s A, Kp0 %s", scheme, U0, I0, Kp0);
     return {CircuitFromIndex(scheme), r, label};

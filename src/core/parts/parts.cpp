@@ -263,4 +263,20 @@ PartsReading ReadParts(const PartsTexts& texts, char separator)
     return r;
 }
 
+RunDesign RunDesignOf(const RectifierQuantities& q, Given given)
+{
+    RunDesign r;
+    r.given = given;
+    r.U0 = q.U0;
+    r.I0 = q.I0;
+    r.Kp0 = q.Kp0;
+    r.C0uF = q.C0;
+    r.Rn = q.Rn;
+    r.F = q.F;
+    r.DUpr = q.DUpr;
+    r.U2hh = q.U2hh;
+    r.Rtr = q.Rtr;
+    return r;
+}
+
 }  // namespace zelmarith

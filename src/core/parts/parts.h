@@ -17,6 +17,7 @@
 
 #include "parts/entries.h"
 #include "rectifier/circuit.h"
+#include "rectifier/rectifier.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith {
@@ -104,6 +105,9 @@ struct RunDesign {
     double Rn = 0, F = 0, DUpr = 0;
     double U2hh = 0, Rtr = 0;  // used by SuggestParts only
 };
+
+// A run's record of quantities as the run design, with what was given.
+RunDesign RunDesignOf(const RectifierQuantities& q, Given given);
 
 // A rating: met when rated >= required.
 struct Rating {

@@ -419,9 +419,6 @@ void CheckWindowController::presentPlots()
 {
     if (!view_)
         return;
-    // The schematic follows the parts as the plots do.
-    const zelmarith::SchematicValues schematic = schematicShown();
-    view_->present(check_);
     // The ngspice figures are of the design they were run on.
     if (ngspiceDesign_) {
         const std::optional<zelmarith::NetlistDesign> shown = designShown();
@@ -435,7 +432,8 @@ void CheckWindowController::presentPlots()
             showNgspiceLine(ngspiceLine_, !ngspiceLine_.isEmpty(), &none);
         }
     }
-    const zelmarith::SchematicValues schematic = SchematicFor(checkedRun_, check_);
+    // The schematic follows the parts as the plots do.
+    const zelmarith::SchematicValues schematic = schematicShown();
     view_->presentSchematic(zelmarith::SchematicPicture(schematic),
                             zelmarith::DescribeSchematic(schematic));
     if (!view_->plotsAsBuilt() || !asBuilt_ || asBuilt_->asBuilt.check.waveforms.timeMs.empty()) {

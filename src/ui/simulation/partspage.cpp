@@ -61,22 +61,7 @@ PartsTexts FromPageTexts(const PartsPageTexts& page)
     return texts;
 }
 
-RunDesign RunDesignOf(const RunRecord& run)
-{
-    const RectifierQuantities& q = run.quantities;
-    RunDesign r;
-    r.given = run.given;
-    r.U0 = q.U0;
-    r.I0 = q.I0;
-    r.Kp0 = q.Kp0;
-    r.C0uF = q.C0;
-    r.Rn = q.Rn;
-    r.F = q.F;
-    r.DUpr = q.DUpr;
-    r.U2hh = q.U2hh;
-    r.Rtr = q.Rtr;
-    return r;
-}
+RunDesign RunDesignOf(const RunRecord& run) { return RunDesignOf(run.quantities, run.given); }
 
 QString VerdictText(const Rating& r, char sep)
 {

@@ -31,18 +31,7 @@ RunDesign InitialRun(int scheme, int mode = 1)
     view.controls.scheme = scheme;
     view.run();
     const RectifierQuantities& q = CurrentRectifierQuantities();
-    RunDesign r;
-    r.given = GivenFromIndex(mode);
-    r.U0 = q.U0;
-    r.I0 = q.I0;
-    r.Kp0 = q.Kp0;
-    r.C0uF = q.C0;
-    r.Rn = q.Rn;
-    r.F = q.F;
-    r.DUpr = q.DUpr;
-    r.U2hh = q.U2hh;
-    r.Rtr = q.Rtr;
-    return r;
+    return RunDesignOf(q, GivenFromIndex(mode));
 }
 
 RunDesign SimpleRun()
