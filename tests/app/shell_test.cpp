@@ -206,7 +206,9 @@ void ShellTest::menuStructure()
         {"File1 &File",
          {"Open1 &Open", "Save1 &Save", "SaveAs1 S&ave As", "Export1 E&xport", "Print1 &Print",
           "Exit1 &Exit"}},
-        {"Work1 &Work", {"Raschet1 &Nil", "Filters1 &Filters", "Simulation1 &Simulation"}},
+        {"Work1 &Work",
+         {"Raschet1 &Nil", "Filters1 &Filters", "Simulation1 &Simulation",
+          "SuggestParts1 Підібрати деталі"}},
         {"Help1 &Help", {"AboutPro1 &Program", "Author1 &Author"}},
     };
     // The file commands alone have keys.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "numfield/numfield.h"
@@ -100,7 +101,23 @@ void CaptionsFitTest::windowCaptionsFit()
     const QWidget* w = windows[window];
     // The walk must reach the captions at all: a window without any would pass unseen.
     QVERIFY(!w->findChildren<QAbstractButton*>().isEmpty());
-    QList<zelmarith::test::CutCaption> cut = zelmarith::test::CutCaptions(w);
+    // A tab's page is laid out only when it is shown: each page is measured as it is seen.
+    QList<zelmarith::test::CutCaption> cut;
+    const QList<QTabWidget*> tabs = w->findChildren<QTabWidget*>();
+    if (tabs.isEmpty())
+        cut = zelmarith::test::CutCaptions(w);
+    for (QTabWidget* tab : tabs) {
+        for (int i = 0; i < tab->count(); ++i) {
+            tab->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            for (const zelmarith::test::CutCaption& c : zelmarith::test::CutCaptions(w))
+                if (c.widget->isVisible() &&
+                    std::none_of(cut.begin(), cut.end(),
+                                 [&](const auto& seen) { return seen.widget == c.widget; }))
+                    cut.append(c);
+        }
+        tab->setCurrentIndex(0);
+    }
     // The filters dialog is in the desktop's own font at 8 points, scaled to its height. Where
     // that is not Liberation Sans (DejaVu Sans on most Debian desktops), "True time" lacks a
     // pixel of its advance beside the indicator, in the box it was laid out with; nothing more.
