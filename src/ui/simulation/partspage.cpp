@@ -20,6 +20,21 @@ PartsTableRow Row(const char* quantity, std::optional<double> method, std::optio
     return {{U(quantity), Figure(method, sep), Figure(exact, sep), FigureText(asBuilt, sep)}};
 }
 
+// A capacitance as the main window writes EditC0: 7 significant digits.
+QString Capacitance(std::optional<double> value, char sep)
+{
+    if (!value || !std::isfinite(*value))
+        return Figure(value, sep);
+    return QString::fromStdString(FormatGeneral(*value, 7, sep));
+}
+
+PartsTableRow CapacitanceRow(const char* quantity, double method, std::optional<double> exact,
+                             double asBuilt, char sep)
+{
+    return {{U(quantity), Capacitance(method, sep), Capacitance(exact, sep),
+             Capacitance(asBuilt, sep)}};
+}
+
 PartsTableRow RatingRow(const char* stress, const Rating& r, char sep)
 {
     return {{U(stress), FigureText(r.required, sep), FigureText(r.rated, sep), VerdictText(r, sep)},
@@ -85,7 +100,7 @@ std::vector<PartsTableRow> AsBuiltRows(const DesignToSimulate& in,
         Row("U2хх, В", p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
         Row("Rtr, Ом", p.Rtr, exact(p.Rtr), b.Rtr, sep),
         Row("Upr, В", p.DUpr, exact(p.DUpr), b.DUpr, sep),
-        Row("C0, мкФ", p.C0uF, exact(check.exactC0uF), b.C0uF, sep),
+        CapacitanceRow("C0, мкФ", p.C0uF, exact(check.exactC0uF), b.C0uF, sep),
         Row("U0, В", in.U0, exact(e.U0), f.U0, sep),
         Row("Kп, в.о.", in.Kp0, exact(e.Kp), f.Kp, sep),
         Row("Im діода, A", in.Im, exact(e.diodePeak), f.diodePeak, sep),
