@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QString>
 
+#include "case_runner/answer_text.h"
 #include "case_runner/simulate_case.h"
 #include "parts/parts.h"
 
@@ -22,27 +23,6 @@ constexpr char kSeparator = ',';  // of the numbers in the window's sentences
 struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-std::string Quoted(const std::string& text)
-{
-    const QByteArray a =
-        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2).toStdString();
-}
-
-std::string ErrorAnswer(const std::string& message)
-{
-    return "{\"error\":" + Quoted(message) + "}";
-}
-
-std::string Number(double v)
-{
-    if (!std::isfinite(v))
-        return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
 
 // An object put together in the protocol's order.
 class Json {

@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QString>
 
+#include "case_runner/answer_text.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith::cases {
@@ -17,28 +18,6 @@ namespace zelmarith::cases {
 namespace {
 
 const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
-
-std::string Quoted(const std::string& text)
-{
-    const QByteArray a =
-        QJsonDocument(QJsonArray{QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2).toStdString();
-}
-
-std::string ErrorAnswer(const std::string& message)
-{
-    return "{\"error\":" + Quoted(message) + "}";
-}
-
-// Round-trip digits; a figure beyond the double range (far outside the design range) is null.
-std::string Number(double v)
-{
-    if (!std::isfinite(v))
-        return "null";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return text;
-}
 
 std::string Shortest(double v)
 {
