@@ -5,7 +5,8 @@
 #   format  every C++ file as clang-format would write it (.clang-format);
 #   normal  the normal build and ctest (preset dev);
 #   asan    the whole test suite again with AddressSanitizer and UndefinedBehaviorSanitizer
-#           (the benchmarks left out), and ctest on it (preset asan);
+#           (the benchmarks and the documentation's picture tools left out), and ctest on it
+#           (preset asan);
 #   core    the core alone, without Qt, built with clang: its tests, and the libFuzzer targets,
 #           each run for a bounded time (fuzz/run.sh) (preset core).
 #   scripts/test-all.sh [STAGE...]     (default: all four, in this order)

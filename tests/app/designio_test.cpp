@@ -187,7 +187,7 @@ void DesignIoTest::init()
 {
     zelmarith::SetDecimalSeparator(',');
     app_ = zelmarith::test::StartApp();
-    QApplication::setActiveWindow(Form1);
+    Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     dir_ = std::make_unique<QTemporaryDir>();
 }
@@ -416,7 +416,7 @@ void DesignIoTest::saveAsAddsTheSuffixThenSaveReusesIt()
 
     // Now Save writes there at once, with no dialog.
     Form1->edit(F::EditU0)->setText(u"7"_s);
-    QApplication::setActiveWindow(Form1);
+    Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     const bool dialog =
         WithDialog<QFileDialog>([] { QTest::keySequence(Form1, QKeySequence(u"Ctrl+S"_s)); },

@@ -183,7 +183,7 @@ private:
 void ShellTest::init()
 {
     app_ = zelmarith::test::StartApp();
-    QApplication::setActiveWindow(Form1);
+    Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
@@ -412,7 +412,7 @@ void ShellTest::keyboardAccess()
         QCOMPARE(answerer.seen().title, u"Confirm"_s);
         QVERIFY(Form1->isVisible());
     }
-    QApplication::setActiveWindow(Form1);  // the offscreen platform does not give it back
+    Form1->activateWindow();  // the offscreen platform does not give it back
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
     BoxAnswerer author(Click("OK"));
@@ -441,7 +441,7 @@ void ShellTest::filtersBringsBackAMinimisedDialog()
     QTRY_COMPARE(PagesDlg1->pos(), place);
     PagesDlg1->showMinimized();
     QTRY_VERIFY(PagesDlg1->isMinimized());
-    QApplication::setActiveWindow(Form1);
+    Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 
     Item("Filters1")->trigger();
@@ -451,7 +451,7 @@ void ShellTest::filtersBringsBackAMinimisedDialog()
     QCOMPARE(PagesDlg1->pos(), place);
 
     // Shown and not minimised: Filters changes nothing, the main window stays in front.
-    QApplication::setActiveWindow(Form1);
+    Form1->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form1));
     Item("Filters1")->trigger();
     QCOMPARE(PagesDlg1->pos(), place);

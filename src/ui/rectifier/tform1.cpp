@@ -2,12 +2,12 @@
 #include "rectifier/tform1.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
 #include "numfield/numfield.h"
+#include "rectifier/tformclient.h"
 #include "widgets/tedit.h"
 #include "widgets/accessiblenames.h"
 #include "widgets/hinttracker.h"
@@ -20,20 +20,6 @@ using namespace Qt::StringLiterals;
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The window was laid out in "MS Sans Serif"; where it is missing, a plain sans-serif of the
-// same pixel size keeps every caption inside its control.
-QFont designFont(int pixelSize)
-{
-    QFont font;
-    if (QFontDatabase::families().contains(u"MS Sans Serif"_s))
-        font.setFamilies({u"MS Sans Serif"_s});
-    else
-        font.setFamilies({u"Liberation Sans"_s, u"Arial"_s, u"Helvetica"_s});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    return font;
-}
 
 // Counts a run while it is active.
 class ActiveRun {
@@ -61,9 +47,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(new Ui::TForm1)
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
-    // The menu and the status bar keep the system's fonts.
-    ui->centralwidget->setFont(designFont(11));
-    ui->StTextError->setFont(designFont(16));
+    // The client area has the layout font from its start (TFormClient); the error line is larger.
+    ui->StTextError->setFont(DesignFont(16));
     for (QLabel* caption : ui->centralwidget->findChildren<QLabel*>())
         if (caption != ui->StTextError)
             caption->adjustSize();
