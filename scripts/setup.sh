@@ -28,9 +28,15 @@ if [ "$what" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; 
   packages="$packages xvfb xauth"
 fi
 
+# A name may be only provided by another package (on Debian 13, qt6-base-dev provides
+# libqt6opengl6-dev): it is there when an installed package provides it.
+provided=$(dpkg-query -W -f='${db:Status-Abbrev}|${Provides}\n' 2>/dev/null |
+  sed -n 's/^ii *|//p' | tr ',' '\n' | sed 's/(.*//; s/:any//; s/ //g' | sort -u)
 missing=
 for p in $packages; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing="$missing $p"
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' && continue
+  printf '%s\n' "$provided" | grep -qxF "$p" && continue
+  missing="$missing $p"
 done
 if [ -n "$missing" ]; then
   if [ "$(id -u)" -eq 0 ]; then as_root=
