@@ -46,14 +46,20 @@ step() { echo "-- $*"; }
 
 # poll SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails
 # the test with WHAT when it has not within SECONDS.
-poll() {
-    limit=$(($1 * 10)) what=$2 n=0
-    shift 2
+# within SECONDS CMD...: whether CMD succeeds within SECONDS, asked every tenth of a second.
+within() {
+    limit=$(($1 * 10)) n=0
+    shift
     until "$@" >/dev/null 2>&1; do
         n=$((n + 1))
-        [ $n -le $limit ] || fail "$what (waited $((limit / 10)) s)${shown:+; shows '$shown'}"
+        [ $n -le $limit ] || return 1
         sleep 0.1
     done
+}
+poll() {
+    what=$2 seconds=$1
+    shift 2
+    within "$seconds" "$@" || fail "$what (waited $seconds s)${shown:+; shows '$shown'}"
 }
 
 # Xvfb picks a free display itself and writes its number to fd 3.
@@ -290,14 +296,25 @@ type_over() {
     xdotool key ctrl+a
     xdotool type --delay 150 "$1"
 }
+# type_into NAME TEXT: types TEXT over the focused field NAME until it holds it. On a busy
+# machine the program may read a key after xdotool has taken its mapping back and so get no
+# character (seen with "В"); that is the typing tool's race, not the field's, and the text is
+# typed again, three times at most.
+type_into() {
+    for attempt in 1 2 3; do
+        type_over "$2"
+        within 5 text_is "$1" "$2" && return 0
+        echo "   $1: typed again (attempt $attempt showed '$shown')"
+    done
+    fail "$1 does not hold the typed text (typed 3 times); shows '$shown'"
+}
 # Entries that the run reads, in the tab order: the text stays as typed and the run fails on
 # it; the initial text typed back, the next run succeeds and hides the message.
 for field in '0:Uнoм, В:12' '1:Iнoм, A:1' '1:Kп0, в.о.:0.1' '3:Частота, Гц:50' '4:Upr, В:1.0'; do
     tabs=${field%%:*} rest=${field#*:}
     name=${rest%:*} initial=${rest#*:}
     tab_to "$tabs" "$name"
-    type_over "$typed"
-    poll 5 "$name does not hold the typed text" text_is "$name" "$typed"
+    type_into "$name" "$typed"
     poll 5 "no message for the text in $name" message_shown "$(not_a_number "$typed")"
     type_over "$initial"
     poll 5 "$name did not take its text back" text_is "$name" "$initial"
@@ -315,8 +332,7 @@ tab_to 4 'C, мкФ'
 type_over "$typed"
 poll 5 "the run did not rewrite EditC0" text_is 'C, мкФ' '2000.002'
 tab_to 3 'Edit1'
-type_over "$typed"
-poll 5 "Edit1 does not hold the typed text" text_is 'Edit1' "$typed"
+type_into 'Edit1' "$typed"
 
 # The dialog: a result first, then the typed text in each field and list, in the tab order
 # from the page tabs. Its calculation says nothing of a failure and clears the result; a list
@@ -334,8 +350,7 @@ for field in '5:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:R
     tabs=${field%%:*} rest=${field#*:}
     name=${rest%:*} initial=${rest#*:}
     tab_to "$tabs" "$name"
-    type_over "$typed"
-    poll 5 "$name does not hold the typed text" text_is "$name" "$typed"
+    type_into "$name" "$typed"
     text_is 'Frequency, Hz' '' || fail "a result stayed with the text in $name"
     if [ "$name" = 'Resistance unit' ]; then
         (export ZELMARITH_PROBE_WINDOW='Tabbed Notebook Dialog Filters'; text_is 'Edit1' '-1') ||
@@ -346,8 +361,7 @@ for field in '5:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:R
     text_is 'Frequency, Hz' '1.59E5' || fail "no result after $name was mended ($shown)"
 done
 tab_to 8 'Frequency, Hz'
-type_over "$typed"
-poll 5 "EditF does not hold the typed text" text_is 'Frequency, Hz' "$typed"
+type_into 'Frequency, Hz' "$typed"
 tab_to 3 'Edit1'
 type_over "$typed"
 (export ZELMARITH_PROBE_WINDOW='Tabbed Notebook Dialog Filters'
