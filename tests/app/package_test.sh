@@ -17,7 +17,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$work/out") >"$work/log" 2>&1 || { cat "$work/log"; fail "cpack"; }
+# Under a user's usual umask (002), which must not reach the package's directories: lintian
+# below wants them 0755.
+(umask 002 && cd "$build" && cpack -G DEB -B "$work/out") >"$work/log" 2>&1 || { cat "$work/log"; fail "cpack"; }
 deb=$work/out/zelmarith_1.0_amd64.deb
 [ -f "$deb" ] || fail "no $deb: $(ls "$work/out")"
 
