@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled Qt headers, built once per build tree and shared by every target that uses Qt
 # Widgets: most of a clean build's time went into parsing the same Qt headers again for each
-# file (a window test: 21 s, 9 s of them in the headers).
+# file (a window test: 21 s, 12 s of them in parsing).
 #
 # GCC takes a precompiled header only where every macro given on the command line when it was
 # made is given again, unchanged, and with the same kind of position-independent code (Qt 6.8

@@ -2,7 +2,7 @@
 #pragma once
 // TFormClient: the main window's client area. It takes the window's layout font as it is made,
 // so that the controls made inside it are made with that font, instead of all laying out their
-// texts again when the font is set once they exist (a tenth of the window's start-up).
+// texts again when the font is set once they exist (3 % of the program's start-up).
 #include <QFont>
 #include <QWidget>
 
