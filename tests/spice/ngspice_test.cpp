@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <mutex>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/rectifier_fake.h"
+#include "numfield/numfield.h"
+#include "rectifier/rectifier.h"
 #include "spice/measures.h"
 #include "spice/netlist.h"
 
@@ -45,6 +50,13 @@ std::string ShellQuoted(const std::string& s)
     for (char c : s)
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+std::string Text(double v)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.15g", v);
+    return buffer;
 }
 
 struct NgspiceRun {
@@ -197,6 +209,102 @@ TEST_F(NgspiceTest, RunsExtremeDesigns)
         EXPECT_TRUE(rows[0].agrees)
             << e.name << ": U0 " << rows[0].engine << ", ngspice " << rows[0].spice.value_or(NAN);
     }
+}
+
+// Designs as the main window computes them (its ripple given, Rtr estimated), through the
+// netlist and ngspice: low emfs with a large drop, where the diodes conduct for a short part of
+// the period; ordinary designs; and loads of 1e10 Ω and more, where nothing but the load may
+// load the output. Every run must end and every figure agree with the engine.
+TEST_F(NgspiceTest, GridOfDesignsAgrees)
+{
+    struct GridDesign {
+        Circuit circuit;
+        double U0, I0, DUpr, Kp0;
+    };
+    std::vector<GridDesign> grid;
+    for (double u0 : {4.0, 5.0, 6.0})
+        for (double i0 : {0.1, 1.0, 5.0})
+            grid.push_back({Circuit::Bridge, u0, i0, 1.0, 0.1});
+    for (double i0 : {0.1, 1.0, 5.0})
+        grid.push_back({Circuit::Doubling, 5, i0, 1.0, 0.1});
+    for (Circuit c :
+         {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge, Circuit::Doubling}) {
+        grid.push_back({c, 5, 1, 1.0, 0.1});
+        grid.push_back({c, 12, 1, 1.0, 0.01});
+        grid.push_back({c, 230, 0.5, 0.7, 0.05});
+        grid.push_back({c, 2e4, 1e-6, 1.0, 0.1});  // Rn = 1e10 Ω
+        grid.push_back({c, 1e6, 1e-6, 1.0, 0.1});  // Rn = 5e11 Ω
+    }
+
+    SetDecimalSeparator('.');
+    struct Run {
+        std::string name;
+        NetlistDesign design;
+        SpiceMeasures measures;
+        NgspiceRun run;
+    };
+    std::vector<Run> runs;
+    for (const GridDesign& g : grid) {
+        fake::FakeRectifierView view;
+        view.controls.scheme = CircuitIndex(g.circuit);
+        view.setText(RectifierField::EditU0, Text(g.U0));
+        view.setText(RectifierField::EditI0, Text(g.I0));
+        view.setText(RectifierField::EditDUpr, Text(g.DUpr));
+        view.setText(RectifierField::EditKp0, Text(g.Kp0));
+        view.setText(RectifierField::EditF, "50");
+        view.run();
+        const std::string name = "grid_" + std::to_string(CircuitIndex(g.circuit)) + "_U" +
+                                 Text(g.U0) + "_I" + Text(g.I0) + "_Kp" + Text(g.Kp0);
+        ASSERT_FALSE(view.shownError()) << name << ": " << *view.shownError();
+        const RectifierQuantities& q = CurrentRectifierQuantities();
+        NetlistDesign d;
+        d.circuit = g.circuit;
+        d.p = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
+        runs.push_back({name, d, {}, {}});
+    }
+
+    // In parallel, a few at a time: each run takes a second or so.
+    for (Run& r : runs) {
+        const SpiceNetlistResult netlist = SpiceNetlist(r.design);
+        ASSERT_FALSE(netlist.error) << r.name;
+        std::ofstream(dir_ / (r.name + ".cir"), std::ios::binary) << netlist.netlist;
+    }
+    std::size_t next = 0;
+    std::mutex mutex;
+    std::vector<std::thread> workers;
+    for (int w = 0; w < 4; ++w)
+        workers.emplace_back([&] {
+            for (;;) {
+                Run* r = nullptr;
+                {
+                    const std::lock_guard lock(mutex);
+                    if (next == runs.size())
+                        return;
+                    r = &runs[next++];
+                }
+                r->run = RunNgspice(dir_ / (r->name + ".cir"));
+                r->measures = ParseSpiceOutput(r->run.output);
+            }
+        });
+    for (std::thread& t : workers)
+        t.join();
+
+    int agreeing = 0;
+    for (const Run& r : runs) {
+        const SimulationResult engine = SimulateRectifier(r.design.circuit, r.design.p, 0);
+        EXPECT_EQ(r.run.status, 0) << r.name << ":\n" << r.run.output;
+        bool agrees = r.run.status == 0 && r.measures.complete();
+        std::printf("%-34s ngspice %.2f s", r.name.c_str(), r.run.seconds);
+        for (const SpiceComparison& row : CompareWithEngine(engine.figures, r.measures)) {
+            std::printf(" %s %+.1e", row.name, row.difference.value_or(NAN));
+            EXPECT_TRUE(row.agrees) << r.name << " " << row.name << ": engine " << row.engine
+                                    << ", ngspice " << row.spice.value_or(NAN);
+            agrees = agrees && row.agrees;
+        }
+        std::printf("\n");
+        agreeing += agrees ? 1 : 0;
+    }
+    std::printf("%d of %zu designs agree\n", agreeing, runs.size());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct NetlistError {
         Parameter,        // the check rejects the design: see parameter
         Slope,            // rT is negative or not finite
         SlopeExceedsRtr,  // k·rT > Rtr: the winding's own resistance would be negative
+        Overflow,         // a value the netlist would hold is beyond a double
     };
     Kind kind = Kind::Parameter;
     SimulationError parameter{};

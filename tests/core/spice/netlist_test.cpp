@@ -173,8 +173,10 @@ TEST(SpiceNetlist, DesignsOutsideTheModelAreRefused)
         NetlistError::Kind kind;
         const char* message;
     };
-    SimulationParameters noLoad = kDesign, noFrequency = kDesign, nanEmf = kDesign;
+    SimulationParameters noLoad = kDesign, noFrequency = kDesign, nanEmf = kDesign,
+                         hugeLoad = kDesign;
     noLoad.Rn = 0;
+    hugeLoad.Rn = 1e303;  // the bridge's centring resistors of 1e6 x Rn would be "inf"
     noFrequency.F = -50;
     nanEmf.U2hh = NAN;
     const Case cases[] = {
@@ -188,6 +190,8 @@ TEST(SpiceNetlist, DesignsOutsideTheModelAreRefused)
         // two slopes in series in the bridge: 2 × 0.5 > 0.91, where one diode's 0.5 fits
         {Circuit::Bridge, kDesign, 0.5, NetlistError::Kind::SlopeExceedsRtr,
          "Rtr must be at least the diodes' slopes in series (k*rT): rT = 0.5"},
+        {Circuit::Bridge, hugeLoad, 0, NetlistError::Kind::Overflow,
+         "the netlist's values overflow a double"},
     };
     for (const Case& c : cases) {
         NetlistDesign d;
