@@ -7,12 +7,9 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
@@ -21,6 +18,7 @@
 #include "numfield/numfield.h"
 #include "schematic/schematic.h"
 #include "simulation/checkwindowloader.h"
+#include "simulation/ngspicerunner.h"
 #include "simulation/partspage.h"
 #include "spice/csv.h"
 #include "widgets/placement.h"
@@ -130,33 +128,23 @@ QString SpiceFigure(double value, char separator)
     return QString::fromStdString(zelmarith::FormatGeneral(value, 6, separator));
 }
 
-// The last line with text of what ngspice printed, for the line on a failure.
-QString LastLine(const QByteArray& output)
-{
-    const QList<QByteArray> lines = output.split('\n');
-    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const QString line = QString::fromLocal8Bit(it->trimmed());
-        if (!line.isEmpty())
-            return line.left(200);
-    }
-    return {};
-}
-
 }  // namespace
 
 CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun latestRun,
                                              QObject* parent)
-    : QObject(parent), mainWindow_(mainWindow), latestRun_(std::move(latestRun))
+    : QObject(parent),
+      mainWindow_(mainWindow),
+      latestRun_(std::move(latestRun)),
+      ngspice_(std::make_unique<zelmarith::NgspiceRunner>())
 {
+    connect(ngspice_.get(), &zelmarith::NgspiceRunner::ended, this,
+            &CheckWindowController::ngspiceFinished);
 }
 
 CheckWindowController::~CheckWindowController()
 {
-    if (ngspice_) {
-        ngspice_->disconnect(this);
-        ngspice_->kill();
-        ngspice_->waitForFinished(1000);
-    }
+    // A run under way ends with its group, and its folder goes, without a signal.
+    ngspice_.reset();
     // The window sends events to its filter while it is being destroyed; by then it is no
     // longer a whole view to be asked anything.
     if (view_)
@@ -425,7 +413,7 @@ void CheckWindowController::presentPlots()
         if (!shown || !SameDesign(*shown, *ngspiceDesign_)) {
             ngspiceDesign_.reset();
             const std::vector<SpiceRow> none;
-            if (ngspice_)
+            if (ngspice_->running())
                 stopNgspice(u"Схема змінилась: перевірку в ngspice зупинено."_s);
             else
                 ngspiceLine_.clear();
@@ -612,7 +600,7 @@ void CheckWindowController::updateNgspiceState()
 {
     if (!view_)
         return;
-    if (ngspice_)
+    if (ngspice_->running())
         view_->showNgspiceState(NgspiceState::Running, u"Скасувати"_s);
     else if (QStandardPaths::findExecutable(u"ngspice"_s).isEmpty())
         view_->showNgspiceState(NgspiceState::Missing, NgspiceMissingText());
@@ -630,7 +618,7 @@ void CheckWindowController::showNgspiceLine(const QString& line, bool fault,
 
 void CheckWindowController::ngspiceButton()
 {
-    if (ngspice_)
+    if (ngspice_->running())
         stopNgspice(u"Перевірку в ngspice скасовано."_s);
     else
         startNgspice();
@@ -656,86 +644,35 @@ void CheckWindowController::startNgspice()
                         true);
         return;
     }
-    auto dir = std::make_unique<QTemporaryDir>();
-    const QString path = dir->filePath(u"zelmarith.cir"_s);
-    QString error;
-    if (!dir->isValid() || !WriteFile(path, netlist.netlist, &error)) {
+    if (!ngspice_->start(program, netlist.netlist, ngspiceLimitMs_)) {
         showNgspiceLine(u"Тимчасовий файл для ngspice не записано."_s, true);
         return;
     }
-    ngspiceDir_ = std::move(dir);
     ngspiceDesign_ = design;
-
-    const zelmarith::SpiceCommand command = zelmarith::NgspiceCommand(path.toStdString());
-    QStringList arguments;
-    for (const std::string& a : command.arguments)
-        arguments << QString::fromStdString(a);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const auto& [name, value] : command.environment)
-        environment.insert(QString::fromStdString(name), QString::fromStdString(value));
-
-    ngspice_ = new QProcess(this);
-    ngspice_->setProcessEnvironment(environment);
-    ngspice_->setProcessChannelMode(QProcess::MergedChannels);
-    ngspice_->setWorkingDirectory(ngspiceDir_->path());
-    connect(ngspice_, &QProcess::finished, this, &CheckWindowController::ngspiceFinished);
-    connect(ngspice_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
-        if (e == QProcess::FailedToStart)
-            stopNgspice(u"ngspice не запустився: "_s + ngspice_->errorString());
-    });
-    if (!ngspiceTimer_) {
-        ngspiceTimer_ = new QTimer(this);
-        ngspiceTimer_->setSingleShot(true);
-        connect(ngspiceTimer_, &QTimer::timeout, this, [this] {
-            stopNgspice(
-                u"ngspice не закінчив за "_s +
-                zelmarith::FigureText(ngspiceLimitMs_ / 1000.0, zelmarith::DecimalSeparator()) +
-                u" с: перевірку зупинено."_s);
-        });
-    }
-    ngspiceTimer_->start(ngspiceLimitMs_);
     showNgspiceLine(u"ngspice рахує…"_s, false);
-    ngspice_->start(program, arguments);
     updateNgspiceState();
 }
+
+bool CheckWindowController::ngspiceRunning() const { return ngspice_->running(); }
 
 void CheckWindowController::stopNgspice(const QString& line)
 {
-    if (ngspiceTimer_)
-        ngspiceTimer_->stop();
-    if (QProcess* process = std::exchange(ngspice_, nullptr)) {
-        process->disconnect(this);
-        process->kill();
-        process->waitForFinished(1000);  // at once after a kill
-        process->deleteLater();
-        showNgspiceLine(line, true);
-        updateNgspiceState();
-        emit ngspiceEnded();
-    }
+    if (!ngspice_->running())
+        return;
+    ngspice_->stop();
+    showNgspiceLine(line, true);
+    updateNgspiceState();
+    emit ngspiceEnded();
 }
 
-void CheckWindowController::ngspiceFinished()
+void CheckWindowController::ngspiceFinished(const zelmarith::NgspiceOutcome& outcome)
 {
-    QProcess* process = std::exchange(ngspice_, nullptr);
-    if (!process)
-        return;
-    ngspiceTimer_->stop();
-    process->disconnect(this);
-    process->deleteLater();
-    const QByteArray output = process->readAll();
     updateNgspiceState();
-
     const char sep = zelmarith::DecimalSeparator();
-    if (process->exitStatus() == QProcess::CrashExit) {
-        showNgspiceLine(u"ngspice завершився аварійно; таблицю не змінено."_s, true);
-    } else if (process->exitCode() != 0) {
-        const QString last = LastLine(output);
-        showNgspiceLine(u"ngspice завершився з кодом "_s + QString::number(process->exitCode()) +
-                            (last.isEmpty() ? QString() : u": "_s + last) +
-                            u"; таблицю не змінено."_s,
-                        true);
+    if (!outcome.failure.isEmpty()) {
+        showNgspiceLine(outcome.failure, true);
     } else {
-        const zelmarith::SpiceMeasures measures = zelmarith::ParseSpiceOutput(output.toStdString());
+        const zelmarith::SpiceMeasures& measures = outcome.measures;
         if (!measures.complete()) {
             QStringList missing;
             for (const std::string& name : measures.missing)

@@ -23,12 +23,12 @@
 #include "simulation/simulationcomparison.h"
 #include "spice/measures.h"
 
-class QProcess;
-class QTemporaryDir;
-class QTimer;
 class QWidget;
 
 namespace zelmarith {
+
+class NgspiceRunner;
+struct NgspiceOutcome;
 
 // The design as built with the parts of a complete page, as the check shows it: the circuit,
 // the parts (with the picked diode's name, empty when typed) and the whole as-built check,
@@ -106,7 +106,7 @@ public:
     // What the window's button does: runs the netlist of the design shown in ngspice, in the
     // background, or stops the run under way.
     void ngspiceButton();
-    bool ngspiceRunning() const { return ngspice_ != nullptr; }
+    bool ngspiceRunning() const;
     // Past this, a run is stopped as hung.
     void setNgspiceTimeLimit(int milliseconds) { ngspiceLimitMs_ = milliseconds; }
     // The line the window shows on the last ngspice check, empty before any.
@@ -133,7 +133,7 @@ private:
 
     void updateNgspiceState();
     void startNgspice();
-    void ngspiceFinished();
+    void ngspiceFinished(const zelmarith::NgspiceOutcome& outcome);
     // Ends the run under way, if any, and shows `line`; the table is left as it is.
     void stopNgspice(const QString& line);
     void showNgspiceLine(const QString& line, bool fault,
@@ -155,9 +155,7 @@ private:
     QString suggestionNote_;
     std::vector<zelmarith::PartsTableRow> candidates_;
     int asBuiltChecks_ = 0;
-    QProcess* ngspice_ = nullptr;  // the run under way
-    QTimer* ngspiceTimer_ = nullptr;
-    std::unique_ptr<QTemporaryDir> ngspiceDir_;              // the netlist it runs
+    std::unique_ptr<zelmarith::NgspiceRunner> ngspice_;
     std::optional<zelmarith::NetlistDesign> ngspiceDesign_;  // of the run or of the table shown
     int ngspiceLimitMs_ = zelmarith::kNgspiceTimeLimitSeconds * 1000;
     QString ngspiceLine_;

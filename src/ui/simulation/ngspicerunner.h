@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One ngspice run of a netlist in the background: the netlist in a private temporary folder,
+// ngspice in a process group of its own, its output read as it comes and kept up to a cap,
+// and what it printed read off the window's thread. A run that hangs, floods its output or is
+// stopped ends with its whole group, whatever it started; the folder goes with the run, on
+// every way out (the object's destruction included).
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "spice/measures.h"
+
+class QProcess;
+class QTemporaryDir;
+class QTimer;
+
+namespace zelmarith {
+
+// What ngspice brings into a line, cut to what a person reads.
+inline constexpr int kNgspiceTextLength = 200;
+// The most of ngspice's output kept; a run that prints more is stopped as flooding.
+inline constexpr qsizetype kNgspiceOutputCap = 4 * 1024 * 1024;
+
+// `text` cut to `length` characters, with "…" where it was cut.
+QString CutText(const QString& text, int length = kNgspiceTextLength);
+
+// The line that names why a run failed: the first that says "error" or "too small" (in any
+// case), else the last with text; cut to kNgspiceTextLength. Empty when nothing was printed.
+QString NgspiceCause(const QByteArray& output);
+
+// How a run ended.
+struct NgspiceOutcome {
+    // Empty when ngspice ran to the end with exit code 0; else the whole line that says why,
+    // in the window's words.
+    QString failure;
+    SpiceMeasures measures;  // what it printed, when it ran to the end
+};
+
+class NgspiceRunner : public QObject {
+    Q_OBJECT
+public:
+    explicit NgspiceRunner(QObject* parent = nullptr);
+    ~NgspiceRunner() override;  // ends a run under way, without `ended`
+
+    // Starts `program` (found on PATH by the caller) on `netlist`, stopped after `limitMs`.
+    // False, with nothing started, when the temporary file cannot be written.
+    bool start(const QString& program, const std::string& netlist, int limitMs);
+    // Ends the run under way, if any, without `ended`.
+    void stop();
+    bool running() const { return process_ != nullptr || parsing_; }
+
+signals:
+    // Once per run that was not stopped: finished, failed, timed out or flooding.
+    void ended(const zelmarith::NgspiceOutcome& outcome);
+
+private:
+    void read();
+    void processFinished();
+    // Kills the whole group and reaps ngspice; the folder and the output go.
+    void endProcess();
+    void fail(const QString& line);
+    void joinParser();
+
+    QProcess* process_ = nullptr;
+    qint64 group_ = 0;  // the process group of the run, ngspice's own pid
+    QTimer* timer_ = nullptr;
+    int limitMs_ = 0;
+    std::unique_ptr<QTemporaryDir> dir_;
+    QByteArray output_;
+    std::thread parser_;
+    bool parsing_ = false;
+    unsigned run_ = 0;  // counts the runs started: a late result of a stopped run is dropped
+};
+
+}  // namespace zelmarith
