@@ -3,6 +3,7 @@
 // the waveforms as CSV read back, and the window's ngspice button with the real ngspice and
 // with fakes on PATH that are missing, fail, hang or print something else.
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -89,6 +90,8 @@ private slots:
     void nothingToExport();
     void ngspiceFaults_data();
     void ngspiceFaults();
+    void stopEndsTheWholeGroup_data();
+    void stopEndsTheWholeGroup();
     void ngspiceMissingWhenShown();
     void tableFollowsTheDesign();
     void realNgspiceAgrees();
@@ -278,6 +281,27 @@ void SpiceCheckTest::ngspiceFaults_data()
                                 "windingrms, reversepeak"_s;
     QTest::newRow("garbage only") << QByteArray("printf 'u0 = abc\\n\\377\\376 = =\\n'") << 10000
                                   << false << u"ngspice не надрукував величин u0, ripplepp"_s;
+    // The cause, not the statistics printed after it.
+    QTest::newRow("cause before statistics")
+        << QByteArray(
+               "echo 'Circuit: x'; echo 'Using transient initial conditions';"
+               "echo 'doAnalyses: TRAN:  Timestep too small; time = 0.004: trouble with node "
+               "\"vt2#branch\"'; echo 'run simulation(s) aborted';"
+               "echo 'Total analysis time (seconds) = 0.006'; echo 'Library pages = 2.586 MB.';"
+               "exit 1")
+        << 10000 << false
+        << u"ngspice завершився з кодом 1: doAnalyses: TRAN:  Timestep too small; time = 0.004: "
+           "trouble with node \"vt2#branch\"; таблицю не змінено."_s;
+    QTest::newRow("long cause")
+        << QByteArray(
+               "printf 'Error: %s\\n' $(head -c 100000 /dev/zero | tr '\\0' x); "
+               "echo 'Library pages = 2.586 MB.'; exit 1")
+        << 10000 << false
+        << u"ngspice завершився з кодом 1: Error: "_s + QString(193, u'x') +
+               u"…; таблицю не змінено."_s;
+    // Megabytes without end, as `yes` prints them: stopped at the cap.
+    QTest::newRow("flood") << QByteArray("exec yes 'u0 = 1'") << 60000 << false
+                           << u"ngspice надрукував понад 4 МБ: перевірку зупинено."_s;
 }
 
 // After a complete run of a fake, a faulty ngspice gives its line and nothing else changes:
@@ -337,6 +361,76 @@ void SpiceCheckTest::ngspiceFaults()
         QVERIFY(button()->isEnabled());
         QCOMPARE(button()->text(), u"Перевірити в ngspice"_s);
     }
+}
+
+namespace {
+
+// Gone, or a zombie that only waits for its new parent to reap it.
+bool Ended(qint64 pid)
+{
+    QFile stat(u"/proc/"_s + QString::number(pid) + u"/stat"_s);
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close >= 0 && text.mid(close + 2, 1) == "Z";
+}
+
+}  // namespace
+
+void SpiceCheckTest::stopEndsTheWholeGroup_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("expected");  // the line at the end; empty when none is shown
+    QTest::newRow("cancelled") << u"cancel"_s << u"Перевірку в ngspice скасовано."_s;
+    QTest::newRow("time limit") << u"limit"_s << u"ngspice не закінчив за 1 с"_s;
+    QTest::newRow("design changed")
+        << u"design"_s << u"Схема змінилась: перевірку в ngspice зупинено."_s;
+    QTest::newRow("program ends") << u"quit"_s << QString();
+    QTest::newRow("wrapper ends first") << u"exit"_s << u"ngspice не надрукував величин"_s;
+}
+
+// A wrapper in ngspice's place starts a child that would outlive it: however the run ends, the
+// child ends with it, and the run's private folder is removed.
+void SpiceCheckTest::stopEndsTheWholeGroup()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+    QTemporaryDir fakes;
+    const QByteArray dir = fakes.path().toLocal8Bit();
+    QVERIFY(WriteFake(fakes.path(),
+                      "pwd > '" + dir + "/cwd'; sleep 300 & echo $! > '" + dir + "/child'; " +
+                          (how == u"exit"_s ? "sleep 0.5; exit 0" : "exec sleep 300")));
+    qputenv("PATH", dir + ":/usr/bin:/bin");
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    check_->setNgspiceTimeLimit(how == u"limit"_s ? 1000 : 20000);
+    QSignalSpy ended(check_, &CheckWindowController::ngspiceEnded);
+    button()->click();
+    QVERIFY(check_->ngspiceRunning());
+    QFile childFile(fakes.filePath(u"child"_s));
+    QVERIFY(QTest::qWaitFor([&] { return childFile.size() > 0; }, 5000));
+    QVERIFY(childFile.open(QIODevice::ReadOnly));
+    const qint64 child = childFile.readAll().trimmed().toLongLong();
+    QFile cwdFile(fakes.filePath(u"cwd"_s));
+    QVERIFY(cwdFile.open(QIODevice::ReadOnly));
+    const QString folder = QString::fromLocal8Bit(cwdFile.readAll().trimmed());
+    QVERIFY(child > 0 && !Ended(child));
+    QVERIFY(QDir(folder).exists());
+
+    if (how == u"cancel"_s)
+        button()->click();
+    else if (how == u"design"_s)
+        Type(form_->edit(F::EditU0), u"13"_s);
+    else if (how == u"quit"_s)
+        cleanup();  // as the program's end destroys its windows
+    if (how != u"quit"_s) {
+        QVERIFY(ended.count() == 1 || ended.wait(10000));
+        QVERIFY2(line().startsWith(expected), qPrintable(line()));
+        QVERIFY(!check_->ngspiceRunning());
+    }
+    QVERIFY2(QTest::qWaitFor([&] { return Ended(child); }, 2000), "the wrapper's child lives on");
+    QVERIFY(!QDir(folder).exists());
 }
 
 // Without ngspice the button says how to install it, from the first showing.
