@@ -6,6 +6,7 @@
 #include "app/appservices.h"
 #include "app/designio.h"
 #include "app/environment.h"
+#include "app/termination.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[])
     zelmarith::ClearIgnoredEnvironment();
 
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);  // sets the title "Zelmarith"
+    // Ended by a signal, it still leaves main(): the windows' destructors stop a run of ngspice
+    // and remove its folder.
+    zelmarith::QuitOnTerminationSignals(&app);
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
 
     // A design named on the command line fills both windows before either is painted: the
