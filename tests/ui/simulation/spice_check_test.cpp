@@ -88,6 +88,7 @@ private slots:
     void waveformsReadBack();
     void nothingToExport_data();
     void nothingToExport();
+    void designBeyondTheNetlist();
     void ngspiceFaults_data();
     void ngspiceFaults();
     void stopEndsTheWholeGroup_data();
@@ -259,6 +260,23 @@ void SpiceCheckTest::nothingToExport()
         QVERIFY(error.contains(u"немає вдалого розрахунку"_s));
         QVERIFY(!QFile::exists(path));
     }
+}
+
+// A design the program accepts but whose netlist would overflow a double (the bridge's centring
+// resistors at U0 = 1e303 V) is refused: no file with an "inf", and the export says why.
+void SpiceCheckTest::designBeyondTheNetlist()
+{
+    Type(form_->edit(F::EditU0), u"1e303"_s);
+    form_->buttonRaschet()->click();
+    QVERIFY(form_->lastRun() && !form_->lastRun()->failed());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"huge.cir"_s);
+    QString error;
+    QVERIFY(!check_->exportNetlist(path, &error));
+    QCOMPARE(error,
+             u"Схема поза моделлю, SPICE-модель не записано: the netlist's values overflow "
+             "a double"_s);
+    QVERIFY(!QFile::exists(path));
 }
 
 void SpiceCheckTest::ngspiceFaults_data()
