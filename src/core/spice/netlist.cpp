@@ -190,11 +190,11 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
 
     // Every number written is finite: a design whose values overflow a double (1e6 x Rn of the
     // bridge's centring resistors at the top of the range) is refused rather than written with
-    // an "inf" that ngspice cannot read.
+    // an "inf" that ngspice cannot read. Every number below goes through this Number.
     bool overflow = false;
-    auto num = [&overflow](double v) {
+    auto Number = [&overflow](double v) {
         overflow = overflow || !std::isfinite(v);
-        return Number(v);
+        return spice::Number(v);
     };
 
     Deck deck;
@@ -213,26 +213,26 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     deck.comment("Model of the check: e(t) = sqrt(2)*U2hh*sin(2*pi*F*t) behind the winding's");
     deck.comment("  resistance, diodes of threshold VT0 and slope rT, ideal when off, C0 (each of");
     deck.comment("  the doubler's two), load Rn:");
-    deck.comment("  U2hh = " + num(p.U2hh) + " V, Rtr = " + num(p.Rtr) + " Ohm = winding " +
-                 num(rw) + " Ohm + " + std::to_string(k) + " x rT,");
-    deck.comment("  VT0 = DUpr = " + num(p.DUpr) + " V, rT = " + num(d.rT) + " Ohm, C0 = " +
-                 num(p.C0uF) + " uF, Rn = " + num(p.Rn) + " Ohm, F = " + num(p.F) + " Hz");
+    deck.comment("  U2hh = " + Number(p.U2hh) + " V, Rtr = " + Number(p.Rtr) + " Ohm = winding " +
+                 Number(rw) + " Ohm + " + std::to_string(k) + " x rT,");
+    deck.comment("  VT0 = DUpr = " + Number(p.DUpr) + " V, rT = " + Number(d.rT) + " Ohm, C0 = " +
+                 Number(p.C0uF) + " uF, Rn = " + Number(p.Rn) + " Ohm, F = " + Number(p.F) + " Hz");
     deck.comment();
     deck.comment(
         "Each diode: a source VT0 (the threshold; its current is the diode's), a resistor");
     deck.comment("  rT (the slope, left out when 0) and a SPICE diode so steep (emission");
     deck.comment("  coefficient N below) that its own drop N*Vt*ln(1+I/IS) at " +
-                 num(kCurrentMargin) + " x the peak current");
-    deck.comment("  is " + num(kExtraDrop) + " of U0, and IS = " + num(kSaturation) +
+                 Number(kCurrentMargin) + " x the peak current");
+    deck.comment("  is " + Number(kExtraDrop) + " of U0, and IS = " + Number(kSaturation) +
                  " of the peak current leaks when off.");
     deck.comment("  An exponential junction rather than a switch: Newton's method, with the");
     deck.comment("  junction's step limiting, converges on it where a switch between two");
     deck.comment("  resistances makes the iterations jump between its states. ABSTOL is " +
-                 num(kCurrentTolerance) + " of");
+                 Number(kCurrentTolerance) + " of");
     deck.comment("  the peak current: at the default 1e-12 A the rounding of the branch currents");
     deck.comment(
         "  beside a junction of conductance I/(N*Vt) never meets it and the step collapses.");
-    deck.comment("  GMIN, the conductance across each junction, leaks " + num(kLeak) +
+    deck.comment("  GMIN, the conductance across each junction, leaks " + Number(kLeak) +
                  " of the peak current");
     deck.comment("  at U0: the default 1e-12 S would load a high-voltage, high-resistance output.");
     if (d.circuit == Circuit::Bridge)
@@ -249,15 +249,15 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
                  ", for the peaks and the ripple to 1e-5.");
     deck.comment();
 
-    const std::string sine = "SIN(0 " + num(amplitude) + " " + num(p.F) + ")";
-    const std::string vt0 = num(p.DUpr);
+    const std::string sine = "SIN(0 " + Number(amplitude) + " " + Number(p.F) + ")";
+    const std::string vt0 = Number(p.DUpr);
     // A diode from anode to cathode: VTn, RTn, Dn.
     auto diode = [&](int n, const std::string& anode, const std::string& cathode) {
         const std::string id = std::to_string(n);
         const std::string junction = d.rT > 0 ? "y" + id : "x" + id;
         deck.line("VT" + id + " " + anode + " x" + id + " DC " + vt0);
         if (d.rT > 0)
-            deck.line("RT" + id + " x" + id + " y" + id + " " + num(d.rT));
+            deck.line("RT" + id + " x" + id + " y" + id + " " + Number(d.rT));
         deck.line("D" + id + " " + junction + " " + cathode + " dideal");
     };
     // A winding: its source from `minus` to `plus`, behind its resistance.
@@ -266,7 +266,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         const std::string terminal = rw > 0 ? "e" + id : plus;
         deck.line("VW" + id + " " + terminal + " " + minus + " " + sine);
         if (rw > 0)
-            deck.line("RW" + id + " e" + id + " " + plus + " " + num(rw));
+            deck.line("RW" + id + " e" + id + " " + plus + " " + Number(rw));
     };
 
     std::string reverse;  // the reverse voltage of the diode of the figures
@@ -275,7 +275,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         deck.comment("The winding, the diode, the capacitor and the load");
         winding(1, "w1", "0");
         diode(1, "w1", "out");
-        deck.line("C1 out 0 " + num(p.C0uF * 1e-6) + " IC=" + num(c1Start));
+        deck.line("C1 out 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::TwoPhase:
@@ -284,13 +284,13 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         // VW2 from 0 to its terminal: V(terminal) = -e(t)
         if (rw > 0) {
             deck.line("VW2 0 e2 " + sine);
-            deck.line("RW2 e2 w2 " + num(rw));
+            deck.line("RW2 e2 w2 " + Number(rw));
         } else {
             deck.line("VW2 0 w2 " + sine);
         }
         diode(1, "w1", "out");
         diode(2, "w2", "out");
-        deck.line("C1 out 0 " + num(p.C0uF * 1e-6) + " IC=" + num(c1Start));
+        deck.line("C1 out 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::Bridge:
@@ -301,13 +301,13 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         diode(3, "0", "w1");
         diode(4, "0", "w2");
         {
-            const std::string rc = num(1e6 * p.Rn);
+            const std::string rc = Number(1e6 * p.Rn);
             deck.line("RC1 w1 out " + rc);
             deck.line("RC2 w1 0 " + rc);
             deck.line("RC3 w2 out " + rc);
             deck.line("RC4 w2 0 " + rc);
         }
-        deck.line("C1 out 0 " + num(p.C0uF * 1e-6) + " IC=" + num(c1Start));
+        deck.line("C1 out 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::Doubling:
@@ -315,22 +315,22 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         winding(1, "w1", "mid");
         diode(1, "w1", "out");
         diode(2, "0", "w1");
-        deck.line("C1 out mid " + num(p.C0uF * 1e-6) + " IC=" + num(c1Start));
-        deck.line("C2 mid 0 " + num(p.C0uF * 1e-6) + " IC=" + num(c2Start));
+        deck.line("C1 out mid " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
+        deck.line("C2 mid 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c2Start));
         reverse = "V(w1)";  // D2's, as the check's figure; the same as D1's in the steady state
         break;
     }
-    deck.line("RN out 0 " + num(p.Rn));
+    deck.line("RN out 0 " + Number(p.Rn));
     deck.comment("The reverse voltage of the diode of the figures, as a node for .meas");
     deck.line("BREV rev 0 V=" + reverse);
-    deck.line(".model dideal D(IS=" + num(is) + " N=" + num(emission) + ")");
-    deck.line(".options reltol=1e-5 abstol=" + num(kCurrentTolerance * iref) +
-              " vntol=" + num(1e-8 * vref) + " gmin=" + num(kLeak * iref / vref) +
+    deck.line(".model dideal D(IS=" + Number(is) + " N=" + Number(emission) + ")");
+    deck.line(".options reltol=1e-5 abstol=" + Number(kCurrentTolerance * iref) +
+              " vntol=" + Number(1e-8 * vref) + " gmin=" + Number(kLeak * iref / vref) +
               " itl4=100 method=gear temp=27 tnom=27");
     const double step = period / kStepsPerPeriod;
-    const std::string from = num((kPeriods - 1) * period);
-    const std::string to = num(kPeriods * period);
-    deck.line(".tran " + num(step) + " " + to + " 0 " + num(step) + " uic");
+    const std::string from = Number((kPeriods - 1) * period);
+    const std::string to = Number(kPeriods * period);
+    deck.line(".tran " + Number(step) + " " + to + " 0 " + Number(step) + " uic");
     deck.comment("Over the last period, in V and A: the mean output, its peak-to-peak ripple,");
     deck.comment("D1's peak and mean current, the winding's (VW1's) rms current, the reverse peak");
     const std::string window = " FROM=" + from + " TO=" + to;
@@ -338,10 +338,10 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     deck.comment("these steps, where INTEG takes the trapezoids");
     deck.line(".meas tran vintegral INTEG V(out)" + window);
     deck.line(".meas tran diodecharge INTEG I(VT1)" + window);
-    deck.line(".meas tran u0 PARAM='vintegral*" + num(p.F) + "'");
+    deck.line(".meas tran u0 PARAM='vintegral*" + Number(p.F) + "'");
     deck.line(".meas tran ripplepp PP V(out)" + window);
     deck.line(".meas tran diodepeak MAX I(VT1)" + window);
-    deck.line(".meas tran diodemean PARAM='diodecharge*" + num(p.F) + "'");
+    deck.line(".meas tran diodemean PARAM='diodecharge*" + Number(p.F) + "'");
     deck.line(".meas tran windingrms RMS I(VW1)" + window);
     deck.line(".meas tran reversepeak MAX V(rev)" + window);
     deck.line(".end");
