@@ -63,7 +63,8 @@ bool WriteFake(const QString& dir, const QByteArray& body)
     QFile file(dir + u"/ngspice"_s);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write("#!/bin/sh\n" + body + "\n");
+    // A body with its own "#!" line is written as it is.
+    file.write((body.startsWith("#!") ? body : "#!/bin/sh\n" + body) + "\n");
     file.close();
     return file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                QFileDevice::ExeOwner);
@@ -317,6 +318,8 @@ void SpiceCheckTest::ngspiceFaults_data()
         << 10000 << false
         << u"ngspice завершився з кодом 1: Error: "_s + QString(193, u'x') +
                u"…; таблицю не змінено."_s;
+    QTest::newRow("cannot start") << QByteArray("#!/nonexistent/interpreter") << 10000 << false
+                                  << u"ngspice не запустився: "_s;
     // Megabytes without end, as `yes` prints them: stopped at the cap.
     QTest::newRow("flood") << QByteArray("exec yes 'u0 = 1'") << 60000 << false
                            << u"ngspice надрукував понад 4 МБ: перевірку зупинено."_s;
