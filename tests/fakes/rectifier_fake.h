@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "rectifier/rectifier.h"
+#include "rectifier/runrecord.h"
 
 namespace zelmarith::fake {
 
@@ -105,7 +106,7 @@ public:
             int& depth;
             ~Leave() { --depth; }
         } leave{depth_};
-        CalculateRectifier(*this);
+        lastRecord_ = CalculateRectifier(*this);
     }
 
     // The user replaces a field's text; with realTime set an entry field then starts a run.
@@ -179,6 +180,8 @@ public:
 
     int runs() const { return runs_; }
     int maxDepth() const { return maxDepth_; }
+    // What the latest run, nested or not, returned.
+    const RunRecord& lastRecord() const { return lastRecord_; }
     void resetCounts() { runs_ = maxDepth_ = 0; }
 
 private:
@@ -226,6 +229,7 @@ private:
     int runs_ = 0;
     int depth_ = 0;
     int maxDepth_ = 0;
+    RunRecord lastRecord_;
 };
 
 }  // namespace zelmarith::fake

@@ -4,6 +4,7 @@
 #include "arith/errors.h"
 #include "arith/extended.h"
 #include "rectifier/circuit.h"
+#include "rectifier/runrecord.h"
 
 namespace zelmarith {
 
@@ -25,9 +26,6 @@ constexpr long double kAMax = 2;
 
 // The constants of the formulas are the handbook's, exactly; they are not rounded forms of
 // better ones, so leave them as they are. Decimal ones are held at extended precision.
-// Added to the entered current so that Rn and DRpr stay finite for 0; no double equals it, so
-// the sum is never 0.
-constexpr long double kCurrentAddend = 0.000001L;
 // Winding resistance estimated from the load when it is not entered.
 constexpr long double kWindingEstimate = 0.07L;
 // The capacitance formulas are for 50 Hz; another mains frequency enters as 50 / F.
@@ -194,13 +192,20 @@ void Run(RectifierView& view)
 
 const RectifierQuantities& CurrentRectifierQuantities() { return g_quantities; }
 
-void CalculateRectifier(RectifierView& view)
+RunRecord CalculateRectifier(RectifierView& view)
 {
+    RunRecord record;
+    record.circuit = CircuitFromIndex(view.schemeIndex());
+    record.given = GivenFromIndex(view.modeIndex());
     try {
         Run(view);
     } catch (const Exception& error) {
-        view.showError(error.message());
+        record.outcome = RunRecord::Outcome::Failed;
+        record.failure = error.message();
+        view.showError(record.failure);
     }
+    record.quantities = g_quantities;
+    return record;
 }
 
 }  // namespace zelmarith

@@ -8,6 +8,8 @@
 
 namespace zelmarith {
 
+struct RunRecord;  // rectifier/runrecord.h
+
 class RectifierView {
 public:
     virtual NumberField& field(RectifierField which) = 0;
@@ -48,6 +50,12 @@ struct RectifierQuantities {
 // The record shared by every run, nested runs included; zero at start, never reset.
 const RectifierQuantities& CurrentRectifierQuantities();
 
+// Added to the entered current so that Rn and DRpr stay finite for 0; no double equals it, so
+// the sum is never 0. Held at extended precision, as the run adds it.
+inline constexpr long double kCurrentAddend = 0.000001L;
+// The current as entered, from a run's I0 (which carries kCurrentAddend).
+inline double EnteredCurrent(double I0) { return I0 - static_cast<double>(kCurrentAddend); }
+
 // One run. Reads U0, I0 (plus 0.000001), Rtr when entered, DUpr, F, and Kp0 (mode 1) or C0
 // (mode 0) from the view's fields; writes, in this order, EditRtr when estimated (3 digits),
 // EditRn, EditDUobr, EditDIsr, EditDIm, EditDRpr, Edit1 (3 digits each), EditC0 (mode 1,
@@ -70,6 +78,11 @@ const RectifierQuantities& CurrentRectifierQuantities();
 //   EditDRpr "2"     Edit1 "0,645"   EditC0 "2000,002" EditI2 "1,38"    EditIm "2,43"
 //   EditU2hh "11,1"  EditUobr "15,6"
 // and hides the error label (Rn 11.999988, Rsum 4.8399952, A 0.64533333, H 968 on the way).
-void CalculateRectifier(RectifierView& view);
+//
+// Returns how the run ended, with the circuit and mode it ran on and a copy of the quantities
+// it left (CurrentRectifierQuantities() at its end): Failed with the message it showed, or
+// Succeeded. A nested run's record is its own; the outermost run ends last, so its record is
+// what the window shows.
+RunRecord CalculateRectifier(RectifierView& view);
 
 }  // namespace zelmarith

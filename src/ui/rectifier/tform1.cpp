@@ -162,14 +162,9 @@ void TForm1::showError(const std::string& message)
 {
     ui->StTextError->setCaption(QString::fromStdString(message));
     ui->StTextError->show();
-    failing_ = true;
 }
 
-void TForm1::hideError()
-{
-    ui->StTextError->hide();
-    failing_ = false;
-}
+void TForm1::hideError() { ui->StTextError->hide(); }
 
 TRadioGroup* TForm1::shema() const { return ui->Shema; }
 TRadioGroup* TForm1::typeConst() const { return ui->TypeConst; }
@@ -219,24 +214,17 @@ void TForm1::run()
     if (outermost)
         ++outermostRuns_;
     ++runs_;
+    zelmarith::RunRecord record;
     {
         ActiveRun active(activeRuns_);
         deepestRuns_ = std::max(deepestRuns_, activeRuns_);
         // A run writes fields whose change events start nested runs of their own, inside the
         // write; they compute the same texts, so the nesting ends by itself.
-        zelmarith::CalculateRectifier(*this);
+        record = zelmarith::CalculateRectifier(*this);
     }
     if (!outermost)
         return;
     // The outermost run ends last, so its own outcome is the latest shown or hidden message.
-    zelmarith::RunRecord record;
-    record.outcome =
-        failing_ ? zelmarith::RunRecord::Outcome::Failed : zelmarith::RunRecord::Outcome::Succeeded;
-    record.circuit = zelmarith::CircuitFromIndex(schemeIndex());
-    record.given = zelmarith::GivenFromIndex(modeIndex());
-    record.quantities = zelmarith::CurrentRectifierQuantities();
-    if (failing_)
-        record.failure = ui->StTextError->caption().toStdString();
     lastRun_ = record;
     // A copy: a receiver may start a run of its own, which replaces the latest record.
     emit outermostRunEnded(record);

@@ -115,7 +115,6 @@ private:
     int deepestRuns_ = 0;
     int outermostRuns_ = 0;
     int runs_ = 0;
-    bool failing_ = false;  // the latest run, nested or not, showed a message
     std::optional<zelmarith::RunRecord> lastRun_;
 };
 

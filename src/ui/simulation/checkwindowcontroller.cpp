@@ -71,8 +71,7 @@ std::vector<std::string> InputLines(const zelmarith::RunRecord& run)
     const zelmarith::RectifierQuantities& q = run.quantities;
     std::vector<std::string> lines = {
         "U0 = " + InputNumber(q.U0) + " V",
-        // The run adds a micro-ampere to the current entered.
-        "I0 = " + InputNumber(q.I0 - 0.000001) + " A",
+        "I0 = " + InputNumber(zelmarith::EnteredCurrent(q.I0)) + " A",
         "F = " + InputNumber(q.F) + " Hz",
         "DUpr = " + InputNumber(q.DUpr) + " V",
         "Rtr = " + InputNumber(q.Rtr) + " Ohm",

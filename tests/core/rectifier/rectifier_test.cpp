@@ -2,6 +2,7 @@
 // The rectifier run on the recording fake window: results, limits, faults, which fields each
 // failure leaves written, and runs nested through the change handler.
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <new>
 #include <optional>
@@ -27,6 +28,12 @@ using fake::FakeRectifierView;
 using F = RectifierField;
 using Texts = std::vector<std::pair<F, std::string>>;
 using Names = std::vector<std::string>;
+
+// Bit for bit, NaN included.
+bool SameBits(const RectifierQuantities& a, const RectifierQuantities& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 const char* const kZeroDivide = "Floating point division by zero";
 const char* const kInvalidOp = "Invalid floating point operation";
@@ -110,6 +117,15 @@ TEST_F(RectifierTest, WorkedExampleOnTheInitialEntries)
     ExpectSuccess();
 
     const RectifierQuantities& q = CurrentRectifierQuantities();
+    const RunRecord& record = view.lastRecord();
+    EXPECT_FALSE(record.failed());
+    EXPECT_EQ(record.failure, "");
+    EXPECT_EQ(record.circuit, Circuit::Bridge);
+    EXPECT_EQ(record.given, Given::Ripple);
+    EXPECT_TRUE(SameBits(record.quantities, q));
+    // The entered current back, as the netlist's header writes it (to 15 digits).
+    static_assert(static_cast<double>(kCurrentAddend) == 0.000001);
+    EXPECT_DOUBLE_EQ(EnteredCurrent(q.I0), 1.0);
     const std::pair<double, double> values[] = {
         {q.I0, 1.000001},    {q.Rtr, 0.83999916}, {q.Rn, 11.999988},   {q.DUobr, 18},
         {q.DIsr, 0.5000005}, {q.DIm, 3.5000035},  {q.DRpr, 1.999998},  {q.Rsum, 4.8399952},
@@ -366,6 +382,11 @@ TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
         EXPECT_EQ(fresh.labelText(), c.message);
         ASSERT_FALSE(fresh.log().empty());
         EXPECT_EQ(fresh.log().back().kind, Event::ShowError);
+        // The run says so itself, with what it left in the shared record.
+        const RunRecord& record = fresh.lastRecord();
+        EXPECT_TRUE(record.failed());
+        EXPECT_EQ(record.failure, c.message);
+        EXPECT_TRUE(SameBits(record.quantities, CurrentRectifierQuantities()));
     }
 }
 
