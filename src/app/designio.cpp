@@ -137,7 +137,11 @@ bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
 bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path,
                 const CheckWindowController* check)
 {
-    const QString problem = WriteDesignFile(path, WriteDesign(DesignOf(form, filters, check)));
+    const Design design = DesignOf(form, filters, check);
+    // A text the file could not be read back with is refused before anything is written.
+    QString problem = DesignTextsProblem(design);
+    if (problem.isEmpty())
+        problem = WriteDesignFile(path, WriteDesign(design));
     if (!problem.isEmpty()) {
         ErrorBox(SaveProblemText(path, problem));
         return false;
