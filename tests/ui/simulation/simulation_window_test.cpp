@@ -624,7 +624,23 @@ void SimulationWindowTest::schematicTab()
             QVERIFY(!QImage(path).isNull());
         }
     }
-    QVERIFY(!check_->view()->saveSchematic(dir.filePath(u"no/such/folder/schematic.svg"_s)));
+    QString error;
+    const QString nowhere = dir.filePath(u"no/such/folder/schematic.svg"_s);
+    QVERIFY(!check_->view()->saveSchematic(nowhere, &error));
+    QCOMPARE(error, u"Не вдалося записати файл "_s + nowhere + u": теки не існує"_s);
+    // The window's file is the one the program makes, byte for byte.
+    QByteArray own;
+    for (const QString& name : {u"schematic.svg"_s, u"again.svg"_s}) {
+        const QString path = dir.filePath(name);
+        QVERIFY(name.startsWith(u's') ? check_->view()->saveSchematic(path)
+                                      : check_->exportSchematic(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (own.isEmpty())
+            own = file.readAll();
+        else
+            QCOMPARE(file.readAll(), own);
+    }
 
     // A failed run: the circuit alone, saying why.
     Type(form_->edit(F::EditU0), "x");
