@@ -97,12 +97,11 @@ int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>&
     Form1 = form.get();
     PagesDlg1 = filters.get();
     std::unique_ptr<CheckWindowController> check = zelmarith::MakeCheckWindowController(*form);
-    const bool opened = zelmarith::OpenDesign(*form, filters.get(), design, check.get());
+    // As the read one: opened again, the file might have changed, and a box would wait for ever.
+    zelmarith::ShowDesign(*form, filters.get(), design, *read.design, check.get());
 
-    int status = opened ? 0 : 1;
+    int status = 0;
     for (const Export& e : exports) {
-        if (status != 0)
-            break;
         QString error;
         bool written = false;
         if (e.option == u"export-netlist"_s) {
@@ -125,6 +124,7 @@ int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>&
                 error += u" ("_s + QString::fromStdString(run->failure) + u')';
             SayError(error);
             status = 1;
+            break;
         }
     }
     check.reset();

@@ -529,6 +529,11 @@ void SimulationWindowTest::savePlots()
     QImage image(path);
     QVERIFY(!image.isNull());
     QVERIFY(image.height() > image.width());  // the two plots one above the other
+
+    // Through the program's writer: a failure says why, in the box's words.
+    QString error;
+    QVERIFY(!check_->view()->savePlots(dir.path(), &error));
+    QCOMPARE(error, u"Не вдалося записати файл "_s + dir.path() + u": це тека"_s);
 }
 
 // The printed report holds the check the window shows: none while it is hidden or after a failed
