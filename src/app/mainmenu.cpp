@@ -219,7 +219,8 @@ void MainMenu::Print1Click()
     // To a PDF file: made in memory and written whole, so that a full disk keeps the old file.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString failed = WriteFileOrSay(
-            printer.outputFileName(), ReportPdf(form_, filters(), sections, QDate::currentDate()));
+            printer.outputFileName(),
+            ReportPdf(form_, filters(), sections, QDate::currentDate(), printer.pageLayout()));
         if (!failed.isEmpty())
             ErrorBox(failed);
         return;

@@ -193,7 +193,8 @@ void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filter
 }
 
 QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
-                     const QList<ReportSection>& sections, const QDate& date)
+                     const QList<ReportSection>& sections, const QDate& date,
+                     const std::optional<QPageLayout>& layout)
 {
     QTextDocument document;
     BuildReport(document, form, filters, date, sections);
@@ -202,8 +203,16 @@ QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (layout) {
+            // The document's own margins are the page's, as on a printer.
+            QPageLayout page = *layout;
+            page.setMode(QPageLayout::FullPageMode);
+            page.setMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setPageLayout(page);
+        } else {
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        }
         pdf.setResolution(1200);  // as a high-resolution printer
         pdf.setTitle(u"Zelmarith"_s);
         pdf.setCreator(u"Zelmarith "_s + QString::fromLatin1(kVersion));

@@ -8,8 +8,10 @@
 #include <QDate>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QTextDocument;
@@ -43,9 +45,11 @@ void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* 
 void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
                  const QList<ReportSection>& sections);
 
-// The same page as a PDF document in memory, dated `date`: what "Print" writes to a PDF file
-// and what the command line's --print-pdf writes.
+// The same page as a PDF document in memory, dated `date`, on the paper of `layout` (A4
+// without one): what "Print" writes to a PDF file and what the command line's --print-pdf
+// writes.
 QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
-                     const QList<ReportSection>& sections, const QDate& date);
+                     const QList<ReportSection>& sections, const QDate& date,
+                     const std::optional<QPageLayout>& layout = std::nullopt);
 
 }  // namespace zelmarith

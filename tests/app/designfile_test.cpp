@@ -405,6 +405,9 @@ void DesignFileTest::brokenFiles_data()
         << Json(With(o, u"filters.texts.ComboBoxKR"_s, tooLong))
         << u"filters.texts.ComboBoxKR: the text is longer"_s;
     const QJsonObject v2 = QJsonDocument::fromJson(kWrittenVersion2).object();
+    QTest::newRow("a part's text of a megabyte")
+        << Json(With(v2, u"parts.U2n"_s, QString(1 << 20, u'1')))
+        << u"parts.U2n: the text is longer than 1000 characters (1048576)"_s;
     QTest::newRow("a diode name of a megabyte")
         << Json(With(v2, u"parts.diode"_s, QString(1 << 20, u'D')))
         << u"parts.diode: the text is longer than 1000 characters (1048576)"_s;
