@@ -98,10 +98,10 @@ failure unknown-option "Unknown option 'frobnicate'" --frobnicate --export-csv "
 # A full disk: every kind of file fails whole.
 if [ -n "${ZELMARITH_SMALL_DISK:-}" ]; then
     disk=$ZELMARITH_SMALL_DISK
-    for f in out.cir out.csv out.svg out.pdf; do echo old >"$disk/$f"; done
+    for f in out.cir out.csv out.svg out.png out.pdf; do echo old >"$disk/$f"; done
     dd if=/dev/zero of="$disk/filler" bs=4096 2>/dev/null
     for export in "--export-netlist out.cir" "--export-csv out.csv" \
-        "--export-schematic out.svg" "--print-pdf out.pdf"; do
+        "--export-schematic out.svg" "--export-schematic out.png" "--print-pdf out.pdf"; do
         set -- $export
         run full "$1" "$disk/$2" "$good"
         [ $status -ne 0 ] || fail "$1 on a full disk: status 0"
@@ -109,7 +109,7 @@ if [ -n "${ZELMARITH_SMALL_DISK:-}" ]; then
             fail "$1 on a full disk: $(cat "$work/full.err")"
         [ "$(cat "$disk/$2")" = old ] || fail "$1 on a full disk changed $2"
     done
-    [ "$(ls "$disk" | wc -l)" = 5 ] || fail "a temporary file stayed: $(ls "$disk")"
+    [ "$(ls "$disk" | wc -l)" = 6 ] || fail "a temporary file stayed: $(ls "$disk")"
     rm -f "$disk"/*
 else
     echo "no small disk here: the full disk is left to app_filewriter_test's fallback"
