@@ -20,3 +20,7 @@ target_link_libraries(checkwindow_bench PRIVATE zelmarith_app Qt6::Test benchmar
 # A keystroke in a field of the parts page with the check window shown.
 add_executable(partspage_bench partspage_bench.cpp qt_bench_main.cpp)
 target_link_libraries(partspage_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)
+
+# Reading a design file, good and with a key of 15 MB.
+zelmarith_benchmark(designfile_bench designfile_bench.cpp)
+target_link_libraries(designfile_bench PRIVATE zelmarith_app)

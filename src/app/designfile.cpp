@@ -8,15 +8,19 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "parts/parts.h"
+#include "widgets/filewriter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -147,6 +151,114 @@ private:
 
 // ---- reading ----
 
+// A name or a text of the file inside a problem: a key may be megabytes long, and the problem
+// is shown in a box.
+QString Quoted(const QString& text)
+{
+    constexpr qsizetype kLongest = 40;
+    if (text.size() <= kLongest)
+        return text;
+    qsizetype keep = kLongest - 1;
+    if (text.at(keep - 1).isHighSurrogate())
+        --keep;
+    return text.left(keep) + u"…"_s;
+}
+
+// The first key that one object of `bytes` gives twice, as the dotted path of the problems
+// ("parts.diode"), or empty when there is none. QJsonDocument keeps the last of two silently,
+// so a file could say two things at once. `bytes` has parsed as JSON already: only the
+// brackets, the commas and the strings need reading, each byte once.
+QString DuplicateKey(const QByteArray& bytes)
+{
+    struct Frame {
+        bool object = false;
+        QString path;  // with a final "." when not empty, for the keys inside
+        QSet<QString> keys;
+        bool expectKey = false;
+    };
+    std::vector<Frame> stack;
+    QString lastKey;
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    const auto hex = [](char c) {
+        return c >= '0' && c <= '9'   ? c - '0'
+               : c >= 'a' && c <= 'f' ? c - 'a' + 10
+               : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                      : 0;
+    };
+    while (p < end) {
+        const char c = *p++;
+        switch (c) {
+        case '{':
+        case '[': {
+            Frame frame;
+            frame.object = c == '{';
+            frame.expectKey = frame.object;
+            if (!stack.empty())
+                frame.path =
+                    stack.back().path + (stack.back().object ? Quoted(lastKey) : u"[]"_s) + u'.';
+            stack.push_back(std::move(frame));
+            break;
+        }
+        case '}':
+        case ']':
+            if (!stack.empty())
+                stack.pop_back();
+            break;
+        case ',':
+            if (!stack.empty() && stack.back().object)
+                stack.back().expectKey = true;
+            break;
+        case '"': {
+            const bool key = !stack.empty() && stack.back().object && stack.back().expectKey;
+            QString text;
+            const char* run = p;
+            while (p < end && *p != '"') {
+                if (*p != '\\') {
+                    ++p;
+                    continue;
+                }
+                if (key)
+                    text += QString::fromUtf8(run, p - run);
+                ++p;
+                if (p < end && *p == 'u' && end - p >= 5) {
+                    if (key)
+                        text += QChar(char16_t((hex(p[1]) << 12) | (hex(p[2]) << 8) |
+                                               (hex(p[3]) << 4) | hex(p[4])));
+                    p += 5;
+                } else if (p < end) {
+                    if (key) {
+                        const char e = *p;
+                        text += e == 'n'   ? u'\n'
+                                : e == 'r' ? u'\r'
+                                : e == 't' ? u'\t'
+                                : e == 'b' ? u'\b'
+                                : e == 'f' ? u'\f'
+                                           : QChar(QLatin1Char(e));
+                    }
+                    ++p;
+                }
+                run = p;
+            }
+            if (key) {
+                text += QString::fromUtf8(run, p - run);
+                Frame& top = stack.back();
+                top.expectKey = false;
+                if (top.keys.contains(text))
+                    return top.path + Quoted(text);
+                top.keys.insert(text);
+                lastKey = std::move(text);
+            }
+            ++p;  // the closing quote
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
 // The first problem found stops the reading: every check returns false after recording it.
 class Checker {
 public:
@@ -198,7 +310,7 @@ public:
                             u"the key \""_s + name + u"\" is missing"_s);
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!required.contains(it.key()) && !optional.contains(it.key()))
-                return fail(prefix + it.key(), u"unknown key"_s);
+                return fail(prefix + Quoted(it.key()), u"unknown key"_s);
         return true;
     }
 
@@ -211,6 +323,10 @@ public:
         // write something else in its place.
         if (!out.isValidUtf16())
             return fail(where, u"the text is not valid Unicode"_s);
+        if (out.size() > kMaxDesignTextLength)
+            return fail(where, u"the text is longer than "_s +
+                                   QString::number(kMaxDesignTextLength) + u" characters ("_s +
+                                   QString::number(out.size()) + u')');
         return true;
     }
 
@@ -260,7 +376,48 @@ QStringList KeysOf(const QString& path, int version)
     return out;
 }
 
+// A built-in diode comes with its own figures: a file that names one with other figures says
+// two things, and would be shown with one and rated with the other. The figures are those the
+// page puts in under either separator, since a file keeps its texts as they were typed.
+bool DiodeAsBuiltIn(Checker& c, const DesignParts& parts, char separator)
+{
+    const DiodePart* diode = FindDiode(parts.diode.toStdString());
+    if (!diode)
+        return true;  // the page names an unknown part itself
+    PartsTexts own[2];
+    PutDiode(own[0], *diode, separator);
+    PutDiode(own[1], *diode, separator == '.' ? ',' : '.');
+    for (const PartsEntryInfo& info : kPartsEntries) {
+        if (info.entry < PartsEntry::VRRM || info.entry > PartsEntry::VF2)
+            continue;
+        const std::string typed = parts.texts[static_cast<std::size_t>(info.entry)].toStdString();
+        if (typed == own[0][info.entry] || typed == own[1][info.entry])
+            continue;
+        return c.fail(u"parts."_s + QString::fromLatin1(info.key),
+                      u"\""_s + Quoted(QString::fromStdString(typed)) +
+                          u"\" is not the figure of the built-in diode "_s + parts.diode +
+                          u" (\""_s + QString::fromStdString(own[0][info.entry]) + u"\")"_s);
+    }
+    return true;
+}
+
 }  // namespace
+
+QString DesignTextsProblem(const Design& design)
+{
+    Design d = design;
+    const int version = d.parts ? kDesignVersion : kDesignVersionWithoutParts;
+    for (const DesignKey& key : kDesignKeys) {
+        if (key.value != DesignValue::Text || key.version > version)
+            continue;
+        const qsizetype size = key.text(d, key.slot).size();
+        if (size > kMaxDesignTextLength)
+            return QString::fromLatin1(key.object) + u'.' + QString::fromLatin1(key.name) +
+                   u": the text is longer than "_s + QString::number(kMaxDesignTextLength) +
+                   u" characters ("_s + QString::number(size) + u')';
+    }
+    return {};
+}
 
 bool Design::sameInputs(const Design& other) const
 {
@@ -328,6 +485,10 @@ DesignRead ReadDesign(const QByteArray& bytes)
     }
     if (!document.isObject()) {
         c.fail({}, u"expected an object at the top, found a list"_s);
+        return failed();
+    }
+    if (const QString twice = DuplicateKey(bytes); !twice.isEmpty()) {
+        c.fail(twice, u"the key is given twice"_s);
         return failed();
     }
     const QJsonObject top = document.object();
@@ -420,6 +581,9 @@ DesignRead ReadDesign(const QByteArray& bytes)
             return failed();
     }
 
+    if (d.parts && !DiodeAsBuiltIn(c, *d.parts, d.separator))
+        return failed();
+
     if (top.contains(u"results"_s) &&
         !c.expect(u"results"_s, top[u"results"_s], QJsonValue::Object, u"an object"_s))
         return failed();
@@ -486,30 +650,8 @@ DesignRead ReadDesignFile(const QString& path)
 
 QString WriteDesignFile(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return u"cannot be written: "_s + file.errorString();
-    // Written straight to the descriptor: QFileDevice reports a short write (a full disk, a
-    // file size limit) as a whole one, and commit() would then put a truncated file in place.
-    const int fd = file.handle();
-    const char* data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, data, static_cast<std::size_t>(left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const QString why = QString::fromLocal8Bit(std::strerror(n < 0 ? errno : EIO));
-            file.cancelWriting();
-            file.commit();  // removes the temporary file
-            return u"cannot be written: "_s + why;
-        }
-        data += n;
-        left -= n;
-    }
-    if (!file.commit())
-        return u"cannot be written: "_s + file.errorString();
-    return {};
+    const QString reason = WriteWholeFile(path, bytes);
+    return reason.isEmpty() ? QString() : u"cannot be written: "_s + reason;
 }
 
 }  // namespace zelmarith

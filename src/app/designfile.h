@@ -28,7 +28,7 @@
 //
 //       "parts": {"U2n": "12", "S": "30", "reg": "10", "C0uF": "2200", "tol": "20",
 //                 "UC": "25", "IC": "", "VRRM": "100", "IFAV": "3", "IFSM": "200",
-//                 "IF1": "", "VF1": "", "IF2": "", "VF2": "", "margin": "20",
+//                 "IF1": "3", "VF1": "1", "IF2": "", "VF2": "", "margin": "20",
 //                 "diode": "1N5401"},
 //
 // A design without parts is written as version 1, so that older programs keep reading it.
@@ -38,10 +38,15 @@
 // - "separator" is "," or ".": the mark the texts were typed under. The texts are kept as
 //   typed, never converted: a number field reads either mark, so a file written under the
 //   other separator opens as it was;
-// - every text is a string of valid Unicode, kept exactly (a megabyte of text is as good as
-//   two characters; an escaped lone surrogate such as "\ud800" is refused, since no save
-//   could write it back); all seven entries of the main window and all four inputs of the
-//   filters dialog are there, and in version 2 every text of the parts and "diode";
+// - every text is a string of valid Unicode of at most kMaxDesignTextLength characters, kept
+//   exactly (an escaped lone surrogate such as "\ud800" is refused, since no save could
+//   write it back; a longer text is no number anyone typed, and would be laid out whole);
+//   all seven entries of the main window and all four inputs of the filters dialog are
+//   there, and in version 2 every text of the parts and "diode";
+// - no object gives a key twice (a JSON reader would keep the last one silently);
+// - a "diode" that names a built-in part has that part's own figures in the diode's entries
+//   (as the page writes them under either separator): a file with other figures is refused,
+//   since the window would show one figure and rate the part by another;
 // - "scheme" is an integer 0 to 3 (the item of Shema), "mode" 0 or 1 (the item of TypeConst);
 //   "rtrEntered", "realTime" and "trueTime" are true or false;
 // - "results", when present, is an object. It is written for the reader of the file; reading
@@ -76,6 +81,8 @@ inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
 inline constexpr char kDesignMimeType[] = "application/x-zelmarith-design";
 inline constexpr char kDesignFileFilter[] = "Zelmarith designs (*.zelmarith)";
 inline constexpr qint64 kMaxDesignFileSize = 16 * 1024 * 1024;
+// The longest text of an entry a file may hold, in UTF-16 code units.
+inline constexpr qsizetype kMaxDesignTextLength = 1000;
 
 // The main window's entries: the fields of role Entry, which come first in kRectifierFields.
 inline constexpr int kDesignEntryCount = 7;
@@ -192,6 +199,10 @@ struct DesignRead {
 // The design in bytes as a file holds it.
 QByteArray WriteDesign(const Design& design);
 
+// The first text of `design` too long to be read back (over kMaxDesignTextLength), named as
+// reading names it; empty when every text fits.
+QString DesignTextsProblem(const Design& design);
+
 // The design that `bytes` hold; checks everything before giving anything back.
 DesignRead ReadDesign(const QByteArray& bytes);
 
@@ -200,7 +211,8 @@ DesignRead ReadDesign(const QByteArray& bytes);
 DesignRead ReadDesignFile(const QString& path);
 
 // Writes `bytes` to `path` atomically: the old file stays whole unless the new one is complete.
-// Returns an empty text, or why the file could not be written.
+// Returns an empty text, or why the file could not be written ("cannot be written: " and the
+// reason as the one writer gives it, widgets/filewriter.h).
 QString WriteDesignFile(const QString& path, const QByteArray& bytes);
 
 }  // namespace zelmarith

@@ -112,7 +112,13 @@ bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
         ErrorBox(OpenProblemText(path, read.problem));
         return false;
     }
-    const Design& d = *read.design;
+    ShowDesign(form, filters, path, *read.design, check);
+    return true;
+}
+
+void ShowDesign(TForm1& form, TPagesDlg1* filters, const QString& path, const Design& d,
+                CheckWindowController* check)
+{
     TForm1::Inputs in;
     for (std::size_t i = 0; i < in.entries.size(); ++i)
         in.entries[i] = d.entries[i];
@@ -131,13 +137,16 @@ bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
     form.ButtonRaschetClick();
     if (filters)
         filters->Button1Click();
-    return true;
 }
 
 bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path,
                 const CheckWindowController* check)
 {
-    const QString problem = WriteDesignFile(path, WriteDesign(DesignOf(form, filters, check)));
+    const Design design = DesignOf(form, filters, check);
+    // A text the file could not be read back with is refused before anything is written.
+    QString problem = DesignTextsProblem(design);
+    if (problem.isEmpty())
+        problem = WriteDesignFile(path, WriteDesign(design));
     if (!problem.isEmpty()) {
         ErrorBox(SaveProblemText(path, problem));
         return false;

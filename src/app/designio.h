@@ -35,6 +35,10 @@ PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts);
 bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
                 CheckWindowController* check = nullptr);
 
+// What OpenDesign does once the file at `path` has been read into `design`.
+void ShowDesign(TForm1& form, TPagesDlg1* filters, const QString& path, const Design& design,
+                CheckWindowController* check = nullptr);
+
 // Writes the windows' design to `path` atomically; on failure a box says why and the old file
 // stays as it was. On success Save writes to this file from then on. Returns whether it saved.
 bool SaveDesign(TForm1& form, const TPagesDlg1* filters, const QString& path,

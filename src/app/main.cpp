@@ -1,16 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Zelmarith: start-up, the event loop and the end of the run.
+// Zelmarith: start-up, the event loop and the end of the run; and the command line for batch
+// use, which writes a design's files without a window.
+#include <QByteArray>
+#include <QCommandLineParser>
+#include <QDate>
 #include <QFileInfo>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 
 #include "app/appservices.h"
 #include "app/designio.h"
 #include "app/environment.h"
 #include "app/termination.h"
+#include "app/report.h"
+#include "app/simulationreport.h"
+#include "app/version.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
+#include "simulation/checkwindowcontroller.h"
+#include "widgets/filewriter.h"
+#include "widgets/outsidetext.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,14 +41,172 @@ QString DesignArgument(int argc, char* argv[])
     return {};
 }
 
+// ---- The command line for batch use ----
+
+constexpr const char* kOurOptions[] = {"--help",       "--version",          "--export-netlist",
+                                       "--export-csv", "--export-schematic", "--print-pdf"};
+
+// Whether any argument is an option of ours (alone or as "--option=value"): only then is the
+// command line read as options; otherwise every argument but the design is ignored, as always.
+bool HasOurOption(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg = QByteArray(argv[i]).split('=').constFirst();
+        for (const char* option : kOurOptions)
+            if (arg == option)
+                return true;
+    }
+    return false;
+}
+
+void SayError(const QString& text)
+{
+    std::fprintf(stderr, "zelmarith: %s\n",
+                 zelmarith::Bounded(QString(text).replace(u'\r', u' ').replace(u'\n', u' '))
+                     .toLocal8Bit()
+                     .constData());
+}
+
+struct Export {
+    QString option;
+    QString path;
+};
+
+// Opens the design, calculates once and writes every file asked for, without a window.
+int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>& exports)
+{
+    // No display is needed: the windows are made, never shown, on the offscreen platform.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Standard error is for the one line that names a failure: Qt's own notes (such as a
+    // missing XDG_RUNTIME_DIR over ssh) are not the program's.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtFatalMsg)
+            SayError(text);
+    });
+    static int qtArgc = 1;
+    static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("zelmarith"), nullptr};
+    zelmarith::ZelmarithApplication app(qtArgc, qtArgv);
+    zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
+
+    const zelmarith::DesignRead read = zelmarith::ReadDesignFile(design);
+    if (!read.design) {
+        SayError(design + u": "_s + read.problem);
+        return 1;
+    }
+    auto form = std::make_unique<TForm1>();
+    auto filters = std::make_unique<TPagesDlg1>();
+    Form1 = form.get();
+    PagesDlg1 = filters.get();
+    std::unique_ptr<CheckWindowController> check = zelmarith::MakeCheckWindowController(*form);
+    // As the read one: opened again, the file might have changed, and a box would wait for ever.
+    zelmarith::ShowDesign(*form, filters.get(), design, *read.design, check.get());
+
+    int status = 0;
+    for (const Export& e : exports) {
+        QString error;
+        bool written = false;
+        if (e.option == u"export-netlist"_s) {
+            written = check->exportNetlist(e.path, &error);
+        } else if (e.option == u"export-csv"_s) {
+            written = check->exportWaveforms(e.path, &error);
+        } else if (e.option == u"export-schematic"_s) {
+            written = check->exportSchematic(e.path, &error);
+        } else {
+            error = zelmarith::WriteFileOrSay(
+                e.path, zelmarith::ReportPdf(*form, filters.get(),
+                                             zelmarith::CheckWindowReportSections(check.get()),
+                                             QDate::currentDate()));
+            written = error.isEmpty();
+        }
+        if (!written) {
+            // A failed calculation is the cause: its message, as the window shows it.
+            const std::optional<zelmarith::RunRecord> run = form->lastRun();
+            if (run && run->failed())
+                error += u" ("_s + QString::fromStdString(run->failure) + u')';
+            SayError(error);
+            status = 1;
+            break;
+        }
+    }
+    check.reset();
+    PagesDlg1 = nullptr;
+    filters.reset();
+    Form1 = nullptr;
+    form.reset();
+    return status;
+}
+
+// The command line with options of ours: --help, --version or the batch exports. Returns the
+// exit status.
+int RunCommandLine(int argc, char* argv[])
+{
+    QCoreApplication::setApplicationName(u"zelmarith"_s);
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(zelmarith::kVersion));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Zelmarith, a calculator of mains rectifiers with a capacitor filter.\n"
+        "With an export option, opens DESIGN, calculates once, writes OUT and exits, "
+        "without a window or a display."_s);
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(u"help"_s, u"Show this help and exit."_s);
+    const QCommandLineOption version(u"version"_s, u"Show the version and exit."_s);
+    const QList<QCommandLineOption> exports = {
+        {u"export-netlist"_s, u"Write the design's SPICE netlist to OUT (.cir)."_s, u"OUT"_s},
+        {u"export-csv"_s, u"Write the design's waveforms of two periods to OUT (.csv)."_s,
+         u"OUT"_s},
+        {u"export-schematic"_s,
+         u"Write the design's schematic to OUT: SVG, or PNG unless OUT ends in .svg."_s, u"OUT"_s},
+        {u"print-pdf"_s, u"Write the printed report to OUT as PDF."_s, u"OUT"_s},
+    };
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QCommandLineOption& option : exports)
+        parser.addOption(option);
+    parser.addPositionalArgument(u"DESIGN"_s, u"The design file (.zelmarith) to open."_s);
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!parser.parse(arguments)) {
+        SayError(parser.errorText() + u" Try 'zelmarith --help'."_s);
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        // Without an application object Qt does not know the program's name.
+        const QString text = parser.helpText().replace(u"<executable_name>"_s, u"zelmarith"_s);
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("zelmarith %s\n", zelmarith::kVersion);
+        return 0;
+    }
+    QList<Export> wanted;
+    for (const QCommandLineOption& option : exports) {
+        const QString name = option.names().constFirst();
+        for (const QString& path : parser.values(name))
+            wanted.append({name, QFileInfo(path).absoluteFilePath()});
+    }
+    const QStringList designs = parser.positionalArguments();
+    if (designs.size() != 1) {
+        SayError(designs.isEmpty() ? u"No design file given. Try 'zelmarith --help'."_s
+                                   : u"More than one design file given."_s);
+        return 2;
+    }
+    return RunBatch(argc, argv, QFileInfo(designs.constFirst()).absoluteFilePath(), wanted);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    zelmarith::ClearIgnoredEnvironment();
+    if (HasOurOption(argc, argv))
+        return RunCommandLine(argc, argv);
+
     // Qt sees only the program's name: its own options (-platform, -style ...) are not ours.
     static int qtArgc = 1;
     static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("zelmarith"), nullptr};
-    zelmarith::ClearIgnoredEnvironment();
 
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);  // sets the title "Zelmarith"
     // Ended by a signal, it still leaves main(): the windows' destructors stop a run of ngspice

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QDate>
 
 #include "app/accessletters.h"
 #include "app/appservices.h"
@@ -19,6 +20,7 @@
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
+#include "widgets/filewriter.h"
 
 using namespace Qt::StringLiterals;
 
@@ -214,6 +216,15 @@ void MainMenu::Print1Click()
     // What the check window shows now: the circuit drawn, then the check by simulation.
     const QList<ReportSection> sections =
         services_ ? CheckWindowReportSections(&services_->checkWindow()) : QList<ReportSection>();
+    // To a PDF file: made in memory and written whole, so that a full disk keeps the old file.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString failed = WriteFileOrSay(
+            printer.outputFileName(),
+            ReportPdf(form_, filters(), sections, QDate::currentDate(), printer.pageLayout()));
+        if (!failed.isEmpty())
+            ErrorBox(failed);
+        return;
+    }
     PrintReport(printer, form_, filters(), sections);
 }
 

@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -159,6 +161,21 @@ void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* 
     document.setTextWidth(kReportPageWidth);
 }
 
+namespace {
+
+// The report on one page whose paper is `paper` points, `perPoint` device pixels a point: at
+// its size in points, scaled down only if it would not fit.
+void DrawReport(QPainter& painter, QTextDocument& document, const QRectF& paper, double perPoint)
+{
+    const QSizeF size = document.size();
+    const double fit =
+        std::min({1.0, paper.width() / size.width(), paper.height() / size.height()});
+    painter.scale(perPoint * fit, perPoint * fit);
+    document.drawContents(&painter, QRectF(QPointF(0, 0), size));
+}
+
+}  // namespace
+
 void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
                  const QList<ReportSection>& sections)
 {
@@ -168,15 +185,45 @@ void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filter
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    // From points to the printer's pixels, and smaller only for a paper it would not fit.
+    // From points to the printer's pixels.
     const QRectF paper = printer.paperRect(QPrinter::Point);
-    const QSizeF size = document.size();
-    const double fit =
-        std::min({1.0, paper.width() / size.width(), paper.height() / size.height()});
-    const double scale = printer.paperRect(QPrinter::DevicePixel).width() / paper.width() * fit;
-    painter.scale(scale, scale);
-    document.drawContents(&painter, QRectF(QPointF(0, 0), size));
+    DrawReport(painter, document, paper,
+               printer.paperRect(QPrinter::DevicePixel).width() / paper.width());
     painter.end();
+}
+
+QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
+                     const QList<ReportSection>& sections, const QDate& date,
+                     const std::optional<QPageLayout>& layout)
+{
+    QTextDocument document;
+    BuildReport(document, form, filters, date, sections);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        if (layout) {
+            // The document's own margins are the page's, as on a printer.
+            QPageLayout page = *layout;
+            page.setMode(QPageLayout::FullPageMode);
+            page.setMargins(QMarginsF(0, 0, 0, 0));
+            pdf.setPageLayout(page);
+        } else {
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        }
+        pdf.setResolution(1200);  // as a high-resolution printer
+        pdf.setTitle(u"Zelmarith"_s);
+        pdf.setCreator(u"Zelmarith "_s + QString::fromLatin1(kVersion));
+        QPainter painter;
+        if (!painter.begin(&pdf))
+            return {};
+        DrawReport(painter, document, pdf.pageLayout().fullRect(QPageLayout::Point),
+                   pdf.resolution() / 72.0);
+        painter.end();
+    }
+    return bytes;
 }
 
 }  // namespace zelmarith

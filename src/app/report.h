@@ -4,11 +4,14 @@
 // the circuit and the mode, the entries and every result as the main window shows them, the
 // last run's message if it failed, the filters dialog's calculation, and the sections its
 // caller hands over (such as the check by simulation).
+#include <QByteArray>
 #include <QDate>
 #include <QImage>
 #include <QList>
+#include <QPageLayout>
 #include <QPair>
 #include <QString>
+#include <optional>
 
 class QPrinter;
 class QTextDocument;
@@ -41,5 +44,12 @@ void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* 
 // would not fit the paper.
 void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
                  const QList<ReportSection>& sections);
+
+// The same page as a PDF document in memory, dated `date`, on the paper of `layout` (A4
+// without one): what "Print" writes to a PDF file and what the command line's --print-pdf
+// writes.
+QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
+                     const QList<ReportSection>& sections, const QDate& date,
+                     const std::optional<QPageLayout>& layout = std::nullopt);
 
 }  // namespace zelmarith

@@ -131,8 +131,8 @@ const QByteArray kWrittenVersion2 = R"({
         "VRRM": "100",
         "IFAV": "3",
         "IFSM": "200",
-        "IF1": "",
-        "VF1": "",
+        "IF1": "3",
+        "VF1": "1",
         "IF2": "",
         "VF2": "",
         "margin": "20",
@@ -154,7 +154,7 @@ Design SampleWithParts()
     Design d = Sample();
     zelmarith::DesignParts parts;
     parts.texts = {u"12"_s, u"30"_s,  u"10"_s, u"2200"_s, u"20"_s, u"25"_s, u""_s,  u"100"_s,
-                   u"3"_s,  u"200"_s, u""_s,   u""_s,     u""_s,   u""_s,   u"20"_s};
+                   u"3"_s,  u"200"_s, u"3"_s,  u"1"_s,    u""_s,   u""_s,   u"20"_s};
     parts.diode = u"1N5401"_s;
     d.parts = parts;
     return d;
@@ -310,7 +310,8 @@ void DesignFileTest::roundTrip_data()
         QTest::addRow("Cyrillic and more, %s", what) << u"Кп0 ≈ 0,1 µF 🙂"_s << withParts;
         QTest::addRow("noncharacters, %s", what) << u"\uFFFE\uFFFF\U0010FFFF"_s << withParts;
         QTest::addRow("blanks kept, %s", what) << u"  1,5  "_s << withParts;
-        QTest::addRow("a megabyte, %s", what) << QString(1 << 20, u'7') << withParts;
+        QTest::addRow("the longest text, %s", what)
+            << QString(zelmarith::kMaxDesignTextLength, u'7') << withParts;
     }
 }
 
@@ -394,6 +395,53 @@ void DesignFileTest::brokenFiles_data()
         QTest::addRow("misspelt key in %s", qPrintable(where.isEmpty() ? u"the top"_s : where))
             << Json(With(o, where + u"editu0"_s, u"1"_s)) << u"unknown key"_s;
     }
+
+    // Texts too long to be typed, named by their entry; a huge key cut in the problem.
+    const QString tooLong(zelmarith::kMaxDesignTextLength + 1, u'1');
+    QTest::newRow("an entry of 1001 characters")
+        << Json(With(o, u"rectifier.texts.EditI0"_s, tooLong))
+        << u"rectifier.texts.EditI0: the text is longer than 1000 characters (1001)"_s;
+    QTest::newRow("a filter text of 1001 characters")
+        << Json(With(o, u"filters.texts.ComboBoxKR"_s, tooLong))
+        << u"filters.texts.ComboBoxKR: the text is longer"_s;
+    const QJsonObject v2 = QJsonDocument::fromJson(kWrittenVersion2).object();
+    QTest::newRow("a part's text of a megabyte")
+        << Json(With(v2, u"parts.U2n"_s, QString(1 << 20, u'1')))
+        << u"parts.U2n: the text is longer than 1000 characters (1048576)"_s;
+    QTest::newRow("a diode name of a megabyte")
+        << Json(With(v2, u"parts.diode"_s, QString(1 << 20, u'D')))
+        << u"parts.diode: the text is longer than 1000 characters (1048576)"_s;
+    QTest::newRow("a key of a megabyte")
+        << Json(With(o, QString(1 << 20, u'k'), 1)) << u"kkkkkkkk…: unknown key"_s;
+
+    // Files that say two things at once: a key given twice, at any depth and however spelt.
+    const auto twice = [&](const QByteArray& key, const QByteArray& value) {
+        QByteArray bytes = kWrittenVersion2;
+        const qsizetype at = bytes.indexOf(key + ':');
+        return bytes.insert(at, key + ": " + value + ", ");
+    };
+    QTest::newRow("format twice") << twice("\"format\"", "\"zelmarith-design\"")
+                                  << u"format: the key is given twice"_s;
+    QTest::newRow("version twice")
+        << twice("\"version\"", "1") << u"version: the key is given twice"_s;
+    QTest::newRow("an entry twice")
+        << twice("\"EditU0\"", "\"5\"") << u"rectifier.texts.EditU0: the key is given twice"_s;
+    QTest::newRow("the diode twice")
+        << twice("\"diode\"", "\"\"") << u"parts.diode: the key is given twice"_s;
+    QTest::newRow("the parts twice")
+        << twice("\"parts\"", "{}") << u"parts: the key is given twice"_s;
+    QTest::newRow("a key twice, once escaped")
+        << twice("\"EditI0\"", "\"1\"")
+               .replace("\"EditI0\": \"1\"", "\"Edit\\u0049\\u0030\": \"1\"")
+        << u"rectifier.texts.EditI0: the key is given twice"_s;
+    QTest::newRow("a result twice")
+        << twice("\"Edit1\"", "\"0\"") << u"results.Edit1: the key is given twice"_s;
+    QTest::newRow("a built-in diode with a figure of its own")
+        << QByteArray(kWrittenVersion2).replace("\"VRRM\": \"100\"", "\"VRRM\": \"99999\"")
+        << u"parts.VRRM: \"99999\" is not the figure of the built-in diode 1N5401 (\"100\")"_s;
+    QTest::newRow("a built-in diode without its forward point")
+        << QByteArray(kWrittenVersion2).replace("\"VF1\": \"1\"", "\"VF1\": \"\"")
+        << u"parts.VF1: \"\" is not the figure"_s;
 
     // Wrong types for every member.
     const QList<QPair<QString, QJsonValue>> kinds = {

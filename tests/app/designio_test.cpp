@@ -171,6 +171,7 @@ private slots:
     void badFileChangesNothing();
     void roundTripThroughTheWindows();
     void saveFailureSaysWhy();
+    void hugeKeyIsRefusedReadably();
     void menuKeys_data();
     void menuKeys();
     void saveAsAddsTheSuffixThenSaveReusesIt();
@@ -345,14 +346,40 @@ void DesignIoTest::roundTripThroughTheWindows()
     QCOMPARE(ReadAll(b), ReadAll(a));
     QVERIFY(ReadAll(a).contains("\"StTextError\": \"'x' is not a valid floating point value\""));
 
-    // A megabyte of text opens as it would if typed.
+    // The longest text a file holds opens as it would if typed.
+    const qsizetype longest = zelmarith::kMaxDesignTextLength;
     zelmarith::Design big = *zelmarith::ReadDesign(ReadAll(a)).design;
-    big.entries[0] = u"1"_s + QString(1 << 20, u' ');
+    big.entries[0] = u"1"_s + QString(longest - 1, u' ');
     big.entries[1] = u"1"_s;
     WriteAll(a, zelmarith::WriteDesign(big));
     QVERIFY(zelmarith::OpenDesign(*Form1, PagesDlg1, a));
-    QCOMPARE(Form1->edit(F::EditU0)->text().size(), (1 << 20) + 1);
+    QCOMPARE(Form1->edit(F::EditU0)->text().size(), longest);
     QCOMPARE(Form1->edit(F::EditRn)->text(), u"1"_s);  // 1 V over 1 A
+
+    // A longer one, typed, is not saved: the file could not be opened again.
+    Form1->edit(F::EditU0)->setText(u"1"_s + QString(longest, u' '));
+    const QByteArray before = ReadAll(a);
+    BoxCloser boxes;
+    QVERIFY(!zelmarith::SaveDesign(*Form1, PagesDlg1, a));
+    QVERIFY2(boxes.texts.value(0).endsWith(
+                 u"rectifier.texts.EditU0: the text is longer than 1000 characters (1001)."_s),
+             qPrintable(boxes.texts.value(0)));
+    QCOMPARE(ReadAll(a), before);
+}
+
+// A stranger's file of 16 MB, nearly all of it one key: refused with a box a person can read.
+void DesignIoTest::hugeKeyIsRefusedReadably()
+{
+    const QString path = dir_->filePath(u"huge.zelmarith"_s);
+    QByteArray bytes = zelmarith::WriteDesign(zelmarith::DesignOf(*Form1, PagesDlg1));
+    bytes.insert(1, "\"" + QByteArray(15 << 20, 'k') + "\": 1,");
+    QVERIFY(bytes.size() < zelmarith::kMaxDesignFileSize);
+    WriteAll(path, bytes);
+    BoxCloser boxes;
+    QVERIFY(!zelmarith::OpenDesign(*Form1, PagesDlg1, path));
+    QCOMPARE(boxes.texts.size(), 1);
+    const QString text = boxes.texts.value(0);
+    QVERIFY2(text.size() < 300 && text.endsWith(u"kkk…: unknown key."_s), qPrintable(text));
 }
 
 void DesignIoTest::saveFailureSaysWhy()

@@ -72,6 +72,7 @@ private slots:
     void entriesAndResults();
     void tablesEscapeEveryCell_data();
     void tablesEscapeEveryCell();
+    void pdfOnItsPaper();
 };
 
 // The frame and caption label the field table gives each field are the window's: the field's
@@ -210,6 +211,27 @@ void ReportTest::tablesEscapeEveryCell()
     QCOMPARE(weight(1, 1), int(QFont::Bold));
     QVERIFY(weight(1, 0) < int(QFont::Bold));
     QCOMPARE(CellText(tables[0], 0, tables[0]->columns() - 1), text);  // the second block
+}
+
+// The report as a PDF in memory, one page on the paper asked for (A4 without one), its text in
+// the file; what "Print" to a file and --print-pdf write.
+void ReportTest::pdfOnItsPaper()
+{
+    // The page's size in points, however the version of Qt writes the numbers.
+    const auto paper = [](const QByteArray& pdf, int width, int height) {
+        const QRegularExpression box(
+            u"/MediaBox \\[0 0 %1(\\.0+)? %2(\\.0+)?\\]"_s.arg(width).arg(height));
+        return QString::fromLatin1(pdf).contains(box);
+    };
+    TForm1 form;
+    form.buttonRaschet()->click();
+    const QByteArray a4 = zelmarith::ReportPdf(form, nullptr, {}, QDate(2024, 2, 29));
+    QVERIFY(a4.startsWith("%PDF-"));
+    QCOMPARE(a4.count("/Type /Page\n"), 1);
+    QVERIFY(paper(a4, 595, 842));
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+    QVERIFY(paper(zelmarith::ReportPdf(form, nullptr, {}, QDate(2024, 2, 29), letter), 612, 792));
 }
 
 int main(int argc, char* argv[])

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/checkwindowcontroller.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
@@ -21,6 +21,8 @@
 #include "simulation/ngspicerunner.h"
 #include "simulation/partspage.h"
 #include "spice/csv.h"
+#include "widgets/filewriter.h"
+#include "widgets/outsidetext.h"
 #include "widgets/placement.h"
 
 using namespace Qt::StringLiterals;
@@ -91,15 +93,17 @@ bool SameDesign(const zelmarith::NetlistDesign& a, const zelmarith::NetlistDesig
            p.DUpr == q.DUpr && p.C0uF == q.C0uF && p.Rn == q.Rn && p.F == q.F;
 }
 
+bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    const QString failed = zelmarith::WriteFileOrSay(path, bytes);
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
+}
+
 bool WriteFile(const QString& path, const std::string& text, QString* error)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
-        return true;
-    if (error)
-        *error = u"Не вдалося записати файл "_s + path;
-    return false;
+    return WriteFile(path, QByteArray::fromStdString(text), error);
 }
 
 QString QuantityOfMeasure(std::string_view name)
@@ -189,6 +193,14 @@ bool CheckWindowController::showFromMenu()
         QWidget* window = view_->widget();
         view_->setSpiceCommands(
             {[this, window] { exportNetlistAsked(window); }, [this] { ngspiceButton(); }});
+        view_->setFileCommands({[](const QString& path, const QByteArray& bytes) {
+                                    return zelmarith::WriteFileOrSay(path, bytes);
+                                },
+                                [this](const QString& path) {
+                                    QString error;
+                                    exportSchematic(path, &error);
+                                    return error;
+                                }});
     }
     updateNgspiceState();
     QWidget* w = view_->widget();
@@ -377,7 +389,7 @@ void CheckWindowController::checkParts()
     if (page.status.isEmpty()) {
         const zelmarith::PartsReading reading = zelmarith::ReadParts(partsTexts_, sep);
         if (!reading.ok)
-            page.error = QString::fromStdString(reading.error.message);
+            page.error = zelmarith::Bounded(QString::fromStdString(reading.error.message));
         else {
             const bool waveforms = view_ && view_->plotsAsBuilt();
             ++asBuiltChecks_;
@@ -385,7 +397,7 @@ void CheckWindowController::checkParts()
                 zelmarith::BuildAsBuilt(checkedRun_->circuit, zelmarith::RunDesignOf(*checkedRun_),
                                         reading.parts, sep, waveforms ? kSamplesPerPeriod : 0);
             if (!built.ok)
-                page.error = QString::fromStdString(built.error.message);
+                page.error = zelmarith::Bounded(QString::fromStdString(built.error.message));
             else {
                 const zelmarith::DesignToSimulate in =
                     zelmarith::DesignToSimulateFromRun(*checkedRun_);
@@ -550,6 +562,38 @@ bool CheckWindowController::exportWaveforms(const QString& path, QString* error)
         return false;
     }
     return WriteFile(path, zelmarith::WaveformsCsv(r.waveforms), error);
+}
+
+std::optional<zelmarith::SchematicValues> CheckWindowController::schematicToSave() const
+{
+    // The window's own while it is current, else that of the latest run, as the netlist.
+    if (isShown() && !stale_)
+        return schematicShown();
+    const std::optional<zelmarith::RunRecord> run = latestRun_ ? latestRun_() : std::nullopt;
+    if (!run || run->failed())
+        return std::nullopt;
+    return zelmarith::SchematicValuesOf(zelmarith::DesignToSimulateFromRun(*run),
+                                        zelmarith::DecimalSeparator());
+}
+
+bool CheckWindowController::exportSchematic(const QString& path, QString* error) const
+{
+    const std::optional<zelmarith::SchematicValues> values = schematicToSave();
+    if (!values) {
+        if (error)
+            *error = NoDesignText();
+        return false;
+    }
+    // PNG at twice the drawing's own size: sharp on a high-resolution screen and on paper.
+    QByteArray bytes;
+    if (path.endsWith(u".svg"_s, Qt::CaseInsensitive)) {
+        bytes = zelmarith::SchematicSvg(*values);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        zelmarith::SchematicImage(*values, 2 * 96).save(&buffer, "PNG");
+    }
+    return WriteFile(path, bytes, error);
 }
 
 namespace {

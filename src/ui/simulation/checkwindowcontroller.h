@@ -100,6 +100,10 @@ public:
     // or the file cannot be written.
     bool exportNetlist(const QString& path, QString* error = nullptr) const;
     bool exportWaveforms(const QString& path, QString* error = nullptr) const;
+    // The schematic as SVG (a path ending in ".svg") or PNG: the window's while it is shown and
+    // current, else the latest run's circuit with its values. False with a sentence in
+    // `error` when there is no successful run or the file cannot be written.
+    bool exportSchematic(const QString& path, QString* error = nullptr) const;
     // The same after a save dialog over `parent`; a message box says why it failed.
     void exportNetlistAsked(QWidget* parent);
     void exportWaveformsAsked(QWidget* parent);
@@ -124,6 +128,7 @@ private:
     void check(const zelmarith::RunRecord& run);
     void present(zelmarith::SimulationComparison check);
     void placeBeside();
+    std::optional<zelmarith::SchematicValues> schematicToSave() const;
     void makeView(QString* error);
     // ---- The parts page ----
     void partsChanged(const zelmarith::PartsPageTexts& texts);

@@ -3,6 +3,7 @@
 // What the program sees of the check window. The window itself, with its plots, lives in a
 // library of its own that is loaded the first time the window is shown, so that start-up
 // does not pay for the plotting library (see checkwindowloader.h).
+#include <QByteArray>
 #include <QImage>
 #include <QPicture>
 #include <QString>
@@ -61,15 +62,25 @@ public:
     virtual QString tableText() const = 0;
     // Both plots, one above the other, as they are drawn now.
     virtual QImage plotsImage() = 0;
-    // The plots as a PNG file, or as SVG when the path ends in ".svg". False when it cannot be
-    // written.
-    virtual bool savePlots(const QString& path) = 0;
+    // The plots as a PNG file, or as SVG when the path ends in ".svg", written by the program's
+    // writer (FileCommands). False when it cannot be written, with the writer's sentence in
+    // `error`.
+    virtual bool savePlots(const QString& path, QString* error = nullptr) = 0;
     // Shows the circuit's schematic (drawn by the program, scaled here to fit) and its
     // description, which is what assistive technology reads of it.
     virtual void presentSchematic(const QPicture& picture, const QString& description) = 0;
-    // The schematic shown as SVG (a path ending in ".svg") or PNG. False when it cannot be
-    // written.
-    virtual bool saveSchematic(const QString& path) = 0;
+    // The schematic shown as SVG (a path ending in ".svg") or PNG: made and written by the
+    // program (FileCommands), so that the window and the command line give the same bytes.
+    // False when it cannot be written, with the sentence in `error`.
+    virtual bool saveSchematic(const QString& path, QString* error = nullptr) = 0;
+    // Every file the window writes goes through the program: `write` writes bytes made in
+    // memory whole or not at all, `saveSchematic` makes and writes the schematic's file. Each
+    // returns an empty text, or the sentence for the box ("Не вдалося записати файл …: …").
+    struct FileCommands {
+        std::function<QString(const QString& path, const QByteArray& bytes)> write;
+        std::function<QString(const QString& path)> saveSchematic;
+    };
+    virtual void setFileCommands(FileCommands commands) = 0;
 
     // ---- The parts page ----
     // Called once, before anything else of the page: the built-in diodes' names, in the

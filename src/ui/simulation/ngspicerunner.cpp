@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -13,20 +12,12 @@
 
 #include "numfield/numfield.h"
 #include "simulation/simulationcomparison.h"
+#include "widgets/filewriter.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
 namespace zelmarith {
-
-QString CutText(const QString& text, int length)
-{
-    if (text.size() <= length)
-        return text;
-    qsizetype end = length;
-    if (text.at(end - 1).isHighSurrogate())
-        --end;
-    return text.left(end) + u'…';
-}
 
 QString NgspiceCause(const QByteArray& output)
 {
@@ -42,10 +33,10 @@ QString NgspiceCause(const QByteArray& output)
         // A cause is printed before the statistics that end every run.
         const QByteArray lower = line.toLower();
         if (lower.contains("error") || lower.contains("too small"))
-            return CutText(QString::fromLocal8Bit(line));
+            return Bounded(QString::fromLocal8Bit(line));
         last = line;
     }
-    return CutText(QString::fromLocal8Bit(last));
+    return Bounded(QString::fromLocal8Bit(last));
 }
 
 namespace {
@@ -77,12 +68,8 @@ bool NgspiceRunner::start(const QString& program, const std::string& netlist, in
     stop();
     auto dir = std::make_unique<QTemporaryDir>();
     const QString path = dir->filePath(u"zelmarith.cir"_s);
-    QFile file(path);
-    if (!dir->isValid() || !file.open(QIODevice::WriteOnly) ||
-        file.write(netlist.data(), qint64(netlist.size())) != qint64(netlist.size()) ||
-        !file.flush())
+    if (!dir->isValid() || !WriteWholeFile(path, QByteArray::fromStdString(netlist)).isEmpty())
         return false;
-    file.close();
     dir_ = std::move(dir);
     limitMs_ = limitMs;
     ++run_;
@@ -109,7 +96,7 @@ bool NgspiceRunner::start(const QString& program, const std::string& netlist, in
         process_, &QProcess::errorOccurred, this,
         [this, run](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart && process_ && run == run_)
-                fail(u"ngspice не запустився: "_s + CutText(process_->errorString()));
+                fail(u"ngspice не запустився: "_s + Bounded(process_->errorString()));
         },
         Qt::QueuedConnection);
     if (!timer_) {

@@ -20,16 +20,11 @@ class QTimer;
 
 namespace zelmarith {
 
-// What ngspice brings into a line, cut to what a person reads.
-inline constexpr int kNgspiceTextLength = 200;
 // The most of ngspice's output kept; a run that prints more is stopped as flooding.
 inline constexpr qsizetype kNgspiceOutputCap = 4 * 1024 * 1024;
 
-// `text` cut to `length` characters, with "…" where it was cut.
-QString CutText(const QString& text, int length = kNgspiceTextLength);
-
 // The line that names why a run failed: the first that says "error" or "too small" (in any
-// case), else the last with text; cut to kNgspiceTextLength. Empty when nothing was printed.
+// case), else the last with text; Bounded() for the window. Empty when nothing was printed.
 QString NgspiceCause(const QByteArray& output);
 
 // How a run ended.

@@ -6,7 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
-#include <QFile>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QComboBox>
@@ -161,27 +161,36 @@ std::pair<double, double> Span(const std::vector<double>& a, const std::vector<d
 
 bool IsSvg(const QString& path) { return path.endsWith(u".svg"_s, Qt::CaseInsensitive); }
 
-// An SVG document of `size` written to `path` by `paint`; false when the file cannot be
-// written.
+// An SVG document of `size` drawn by `paint`, in memory: the file is written whole or not at
+// all by the program's writer.
 template <typename Paint>
-bool WriteSvg(const QString& path, const QSize& size, const QString& title,
-              const QString& description, Paint paint)
+QByteArray SvgBytes(const QSize& size, const QString& title, const QString& description,
+                    Paint paint)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     generator.setSize(size);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(title);
     generator.setDescription(description);
     QPainter painter;
     if (!painter.begin(&generator))
-        return false;
+        return {};
     paint(painter);
     painter.end();
-    return file.error() == QFileDevice::NoError;
+    return bytes;
+}
+
+QByteArray PngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
 }
 
 QList<QPointF> Points(const std::vector<double>& t, const std::vector<double>& y)
@@ -489,21 +498,30 @@ QImage TSimulationWindow::plotsImage()
     return image;
 }
 
-bool TSimulationWindow::savePlots(const QString& path)
+bool TSimulationWindow::savePlots(const QString& path, QString* error)
 {
-    if (!IsSvg(path))
-        return plotsImage().save(path, "PNG");
-    // As drawn, the curves as lines rather than pixels: the views render their scenes.
-    QChartView* top = ui->ChartOutput;
-    QChartView* bottom = ui->ChartCurrents;
-    const QSize size(std::max(top->width(), bottom->width()), top->height() + bottom->height());
-    return WriteSvg(
-        path, size, u"Графіки моделювання"_s,
-        top->accessibleName() + u"; "_s + bottom->accessibleName(), [&](QPainter& painter) {
-            painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-            top->render(&painter, QRectF(0, 0, top->width(), top->height()));
-            bottom->render(&painter, QRectF(0, top->height(), bottom->width(), bottom->height()));
-        });
+    QByteArray bytes;
+    if (!IsSvg(path)) {
+        bytes = PngBytes(plotsImage());
+    } else {
+        // As drawn, the curves as lines rather than pixels: the views render their scenes.
+        QChartView* top = ui->ChartOutput;
+        QChartView* bottom = ui->ChartCurrents;
+        const QSize size(std::max(top->width(), bottom->width()), top->height() + bottom->height());
+        bytes = SvgBytes(
+            size, u"Графіки моделювання"_s,
+            top->accessibleName() + u"; "_s + bottom->accessibleName(), [&](QPainter& painter) {
+                painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+                top->render(&painter, QRectF(0, 0, top->width(), top->height()));
+                bottom->render(&painter,
+                               QRectF(0, top->height(), bottom->width(), bottom->height()));
+            });
+    }
+    const QString failed =
+        files_.write ? files_.write(path, bytes) : u"Не вдалося записати файл "_s + path;
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
 }
 
 void TSimulationWindow::presentSchematic(const QPicture& picture, const QString& description)
@@ -511,23 +529,16 @@ void TSimulationWindow::presentSchematic(const QPicture& picture, const QString&
     ui->ViewSchematic->setPicture(picture, description);
 }
 
-bool TSimulationWindow::saveSchematic(const QString& path)
+bool TSimulationWindow::saveSchematic(const QString& path, QString* error)
 {
-    const QPicture& picture = ui->ViewSchematic->picture();
-    const QRect sheet(QPoint(0, 0), picture.boundingRect().size());
-    if (sheet.isEmpty())
-        return false;
-    if (IsSvg(path))
-        return WriteSvg(path, sheet.size(), u"Схема"_s, ui->ViewSchematic->accessibleName(),
-                        [&](QPainter& painter) { SchematicView::Play(painter, picture, sheet); });
-    // Twice the drawing's own size: sharp on a high-resolution screen and on paper.
-    QImage image(sheet.size() * 2, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    SchematicView::Play(painter, picture, QRectF(image.rect()));
-    painter.end();
-    return image.save(path, "PNG");
+    const QString failed =
+        files_.saveSchematic ? files_.saveSchematic(path) : u"Не вдалося записати файл "_s + path;
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
 }
+
+void TSimulationWindow::setFileCommands(FileCommands commands) { files_ = std::move(commands); }
 
 void TSimulationWindow::setSpiceCommands(SpiceCommands commands) { spice_ = std::move(commands); }
 
@@ -578,15 +589,17 @@ QString TSimulationWindow::askSavePath(const QString& title, const QString& name
 void TSimulationWindow::ButtonSavePlotsClick()
 {
     const QString path = askSavePath(u"Зберегти графіки"_s, u"моделювання"_s);
-    if (!path.isEmpty() && !savePlots(path))
-        QMessageBox::warning(this, windowTitle(), u"Не вдалося записати файл "_s + path);
+    QString error;
+    if (!path.isEmpty() && !savePlots(path, &error))
+        QMessageBox::warning(this, windowTitle(), error);
 }
 
 void TSimulationWindow::ButtonSaveSchematicClick()
 {
     const QString path = askSavePath(u"Зберегти схему"_s, u"схема"_s);
-    if (!path.isEmpty() && !saveSchematic(path))
-        QMessageBox::warning(this, windowTitle(), u"Не вдалося записати файл "_s + path);
+    QString error;
+    if (!path.isEmpty() && !saveSchematic(path, &error))
+        QMessageBox::warning(this, windowTitle(), error);
 }
 
 void TSimulationWindow::ButtonCopyClick() { QApplication::clipboard()->setText(tableText()); }

@@ -26,9 +26,10 @@ public:
     void present(const zelmarith::SimulationComparison& check) override;
     QString tableText() const override;
     QImage plotsImage() override;
-    bool savePlots(const QString& path) override;
+    bool savePlots(const QString& path, QString* error = nullptr) override;
     void presentSchematic(const QPicture& picture, const QString& description) override;
-    bool saveSchematic(const QString& path) override;
+    bool saveSchematic(const QString& path, QString* error = nullptr) override;
+    void setFileCommands(FileCommands commands) override;
     void setSpiceCommands(SpiceCommands commands) override;
     void showNgspiceState(NgspiceState state, const QString& buttonText) override;
     void presentNgspice(const QString& line, bool fault,
@@ -76,4 +77,5 @@ private:
     Plot output_;    // the output voltage and its mean
     Plot currents_;  // one diode's and the winding's current
     SpiceCommands spice_;
+    FileCommands files_;
 };

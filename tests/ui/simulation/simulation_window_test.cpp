@@ -16,8 +16,13 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QtTest>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <memory>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
@@ -100,6 +105,7 @@ private slots:
     void menuItem();
     void copyAsTabSeparated();
     void savePlots();
+    void savePlotsOnAFullDisk();
     void printedSection();
     void schematicTab();
 
@@ -529,6 +535,64 @@ void SimulationWindowTest::savePlots()
     QImage image(path);
     QVERIFY(!image.isNull());
     QVERIFY(image.height() > image.width());  // the two plots one above the other
+
+    // Through the program's writer: a failure says why, in the box's words.
+    QString error;
+    QVERIFY(!check_->view()->savePlots(dir.path(), &error));
+    QCOMPARE(error, u"Не вдалося записати файл "_s + dir.path() + u": це тека"_s);
+}
+
+// A full disk: the plots, as PNG and as SVG, fail whole and the old files stay. The disk is a
+// small tmpfs where the test was given one (tests/app/small_disk.sh), else a file size limit
+// cuts the write short the same way.
+void SimulationWindowTest::savePlotsOnAFullDisk()
+{
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    const QByteArray small = qgetenv("ZELMARITH_SMALL_DISK");
+    QTemporaryDir own;
+    const QDir dir(small.isEmpty() ? own.path() : QString::fromLocal8Bit(small));
+    const QStringList names = {u"plots.png"_s, u"plots.svg"_s};
+    for (const QString& name : names) {
+        QFile old(dir.filePath(name));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QCOMPARE(old.write("old"), 3);
+    }
+    QFile filler(dir.filePath(u"filler"_s));
+    rlimit saved{};
+    if (small.isEmpty()) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    } else {
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'f');
+        while (::write(filler.handle(), block.constData(), 4096) > 0) {
+        }
+    }
+    QStringList errors;
+    for (const QString& name : names) {
+        QString error;
+        QVERIFY(!check_->view()->savePlots(dir.filePath(name), &error));
+        errors << error;
+    }
+    if (small.isEmpty())
+        setrlimit(RLIMIT_FSIZE, &saved);
+    filler.remove();
+
+    const QString reason =
+        small.isEmpty() ? QString::fromLocal8Bit(std::strerror(EFBIG)) : u"немає місця на диску"_s;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString path = dir.filePath(names[i]);
+        QCOMPARE(errors[i], u"Не вдалося записати файл "_s + path + u": "_s + reason);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+        file.remove();
+    }
+    QVERIFY(dir.entryList(QDir::Files).isEmpty());
 }
 
 // The printed report holds the check the window shows: none while it is hidden or after a failed
@@ -624,7 +688,23 @@ void SimulationWindowTest::schematicTab()
             QVERIFY(!QImage(path).isNull());
         }
     }
-    QVERIFY(!check_->view()->saveSchematic(dir.filePath(u"no/such/folder/schematic.svg"_s)));
+    QString error;
+    const QString nowhere = dir.filePath(u"no/such/folder/schematic.svg"_s);
+    QVERIFY(!check_->view()->saveSchematic(nowhere, &error));
+    QCOMPARE(error, u"Не вдалося записати файл "_s + nowhere + u": теки не існує"_s);
+    // The window's file is the one the program makes, byte for byte.
+    QByteArray own;
+    for (const QString& name : {u"schematic.svg"_s, u"again.svg"_s}) {
+        const QString path = dir.filePath(name);
+        QVERIFY(name.startsWith(u's') ? check_->view()->saveSchematic(path)
+                                      : check_->exportSchematic(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (own.isEmpty())
+            own = file.readAll();
+        else
+            QCOMPARE(file.readAll(), own);
+    }
 
     // A failed run: the circuit alone, saying why.
     Type(form_->edit(F::EditU0), "x");

@@ -316,7 +316,7 @@ void SpiceCheckTest::ngspiceFaults_data()
                "printf 'Error: %s\\n' $(head -c 100000 /dev/zero | tr '\\0' x); "
                "echo 'Library pages = 2.586 MB.'; exit 1")
         << 10000 << false
-        << u"ngspice завершився з кодом 1: Error: "_s + QString(193, u'x') +
+        << u"ngspice завершився з кодом 1: Error: "_s + QString(192, u'x') +
                u"…; таблицю не змінено."_s;
     QTest::newRow("cannot start") << QByteArray("#!/nonexistent/interpreter") << 10000 << false
                                   << u"ngspice не запустився: "_s;
