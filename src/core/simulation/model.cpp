@@ -21,7 +21,7 @@ struct Modal {
 
 Modal Decompose(const Model& m, const bool on[2])
 {
-    const double b = m.a * m.rho;
+    const double b = m.b();
     Modal d;
     if (m.states() == 1) {
         d.nu[0] = m.a + b * ((on[0] ? 1 : 0) + (m.slots() == 2 && on[1] ? 1 : 0));
@@ -54,8 +54,11 @@ void Build(const Model& m, Segment& s, const double x0[2], Closed& cl)
 {
     cl.modal = Decompose(m, s.on);
     const Modal& d = cl.modal;
-    const double b = m.a * m.rho;
+    const double b = m.b();
     double alpha[2] = {0, 0}, beta[2] = {0, 0};
+    if (m.currentLoad)  // the load's current discharges every capacitor
+        for (int i = 0; i < m.states(); ++i)
+            alpha[i] = -b * m.iL;
     for (int k = 0; k < m.slots(); ++k)
         if (s.on[k]) {
             alpha[m.node(k)] -= b * m.drop();
@@ -78,7 +81,10 @@ void Build(const Model& m, Segment& s, const double x0[2], Closed& cl)
             y.z = Complex(R, -P) * rot;
             y.k[i] = y0 - y.c - y.z.real();
         } else {
-            y.c = y0;  // the doubler's difference mode while no diode conducts: unforced
+            // no diode feeds the mode: the doubler's difference mode with a resistive load
+            // (unforced), or a capacitor that the current load discharges (a ramp)
+            y.c = y0;
+            y.s = al;
         }
     }
     for (int r = 0; r < 2; ++r)
@@ -94,6 +100,8 @@ void Finish(const Segment& s, const Closed& cl, double L, double dx[2], double j
     for (int i = 0; i < 2; ++i) {
         const Wave& y = cl.y[i];
         dy[i] = (y.z * rotL).real() + (y.k[i] != 0 ? y.k[i] * std::expm1(s.rates.l[i] * L) : 0);
+        if (y.s != 0)
+            dy[i] += y.s * L;
         decay[i] = std::exp(s.rates.l[i] * L);
     }
     for (int r = 0; r < 2; ++r) {
@@ -222,10 +230,12 @@ namespace {
 // from the crest before θ = 0 to θ = 0.
 double FirstGuess(const Model& m)
 {
-    const double peak = m.sourcePeak() * m.rho / (1 + m.rho);
     double sinceCrest = kPi / 2;
     if (m.circuit == Circuit::SinglePhase && m.E > 0)
         sinceCrest = 3 * kPi / 2;
+    if (m.currentLoad)  // the peak less the winding's drop, then the load's ramp
+        return std::max(0.0, m.sourcePeak() - m.iL - m.bI * m.iL * sinceCrest);
+    const double peak = m.sourcePeak() * m.rho / (1 + m.rho);
     return peak * std::exp(-m.a * sinceCrest);
 }
 
@@ -328,11 +338,14 @@ void SolveSteadyState(const Model& m, const double* guess, SteadyState& out, Sol
             out.x0[1] = guess[1];
         } else {
             // Each capacitor is charged once a period by its diode and carries the load
-            // current throughout: a half-wave rectifier into Rn/2 gives both starting values.
+            // current throughout: a half-wave rectifier into Rn/2 (or the same current)
+            // gives both starting values.
             Model half = m;
             half.circuit = Circuit::SinglePhase;
-            half.a = 2 * m.a;
-            half.rho = m.rho / 2;
+            if (!m.currentLoad) {
+                half.a = 2 * m.a;
+                half.rho = m.rho / 2;
+            }
             const double v0 = Solve1(half, FirstGuess(half), log);
             Propagation p;
             const double x0[2] = {v0, 0};

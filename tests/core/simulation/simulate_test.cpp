@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "simulation/simulate.h"
+#include "simulation/steady.h"
 
 namespace zelmarith {
 namespace {
@@ -184,10 +185,14 @@ TEST(Limits, TinyCapacitorGivesTheRectifiedSineThroughTheDivider)
 // --- brute force ---------------------------------------------------------------------------
 
 // Every figure of the steady state by a fine fixed-step RK4 integration run for many periods,
-// with the waveforms sampled at every step.
+// with the waveforms sampled at every step. The reverse voltage from the node voltages, with
+// each conducting diode's drop DUpr + rT·i and the winding's resistance Rtr less the diodes'.
 struct BruteForce {
     Circuit circuit;
     SimulationParameters p;
+    double lowest = 0;  // the least output of the last period
+
+    double load(double v) const { return p.load == LoadKind::ConstantCurrent ? p.IL : v / p.Rn; }
 
     // The currents of the model, indexed by diode: D1 (or the bridge's pair for e > 0), D2.
     void currents(double t, const double x[2], double i[2]) const
@@ -224,10 +229,10 @@ struct BruteForce {
         const double C = p.C0uF * 1e-6;
         const double v = circuit == Circuit::Doubling ? x[0] + x[1] : x[0];
         if (circuit == Circuit::Doubling) {
-            d[0] = (i[0] - v / p.Rn) / C;
-            d[1] = (i[1] - v / p.Rn) / C;
+            d[0] = (i[0] - load(v)) / C;
+            d[1] = (i[1] - load(v)) / C;
         } else {
-            d[0] = (i[0] + i[1] - v / p.Rn) / C;
+            d[0] = (i[0] + i[1] - load(v)) / C;
             d[1] = 0;
         }
     }
@@ -248,7 +253,7 @@ struct BruteForce {
             x[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
     }
 
-    SimulationFigures run(int periods, int n) const
+    SimulationFigures run(int periods, int n)
     {
         const double T = 1 / p.F, h = T / n;
         double x[2] = {0, 0};
@@ -275,13 +280,21 @@ struct BruteForce {
             const bool twoWay = circuit == Circuit::Bridge || circuit == Circuit::Doubling;
             const double w = twoWay ? i[0] - i[1] : i[0];
             sw2 += w * w;
-            const double ic = (circuit == Circuit::Doubling ? i[0] : i[0] + i[1]) - v / p.Rn;
+            const double ic = (circuit == Circuit::Doubling ? i[0] : i[0] + i[1]) - load(v);
             sc2 += ic * ic;
-            double rev = v - e;
-            if (circuit == Circuit::Bridge)
-                rev = i[1] > 0 ? v + p.DUpr : i[0] > 0 ? -p.DUpr : (v + std::abs(e)) / 2;
+            const double Rw = p.Rtr - (circuit == Circuit::Bridge ? 2 : 1) * p.rT;
+            auto forward = [&](double current) { return p.DUpr + p.rT * current; };
+            // D1's anode: its winding's end (the bridge's a, the doubler's the winding's end
+            // whose reverse voltage is D2's, from the negative rail)
+            double rev = v - (e - Rw * i[0]);
+            if (circuit == Circuit::Bridge) {
+                const double anode = i[0] > 0   ? v + forward(i[0])
+                                     : i[1] > 0 ? -forward(i[1])
+                                                : (v - std::abs(e)) / 2;
+                rev = v - anode;
+            }
             if (circuit == Circuit::Doubling)
-                rev = i[1] > 0 ? -p.DUpr : i[0] > 0 ? v + p.DUpr : e + x[1];
+                rev = i[0] > 0 ? v + forward(i[0]) : i[1] > 0 ? -forward(i[1]) : e + x[1];
             f.reversePeak = std::max(f.reversePeak, rev);
             step(t, h, x);
         }
@@ -292,14 +305,17 @@ struct BruteForce {
         f.diodeRms = std::sqrt(si2 / n);
         f.windingRms = std::sqrt(sw2 / n);
         f.capacitorRms = std::sqrt(sc2 / n);
-        // the switch-on period
+        lowest = vmin;
+        // the switch-on period, into the resistor whatever the load of the steady state
+        BruteForce surge = *this;
+        surge.p.load = LoadKind::Resistor;
         x[0] = x[1] = 0;
         for (int s = 0; s < n; ++s) {
             const double t = T / 4 + s * h;
             double i[2];
-            currents(t, x, i);
+            surge.currents(t, x, i);
             f.surgePeak = std::max({f.surgePeak, i[0], i[1]});
-            step(t, h, x);
+            surge.step(t, h, x);
         }
         return f;
     }
@@ -309,6 +325,8 @@ struct BruteCase {
     Circuit circuit;
     double rnct, rtr, drop;
     int periods;
+    double IL = 0;     // a current load of IL·peak/Rn; 0: the resistor Rn
+    double slope = 0;  // rT = slope·Rtr/k
 };
 
 class AgainstBruteForce : public ::testing::TestWithParam<BruteCase> {};
@@ -316,12 +334,22 @@ class AgainstBruteForce : public ::testing::TestWithParam<BruteCase> {};
 TEST_P(AgainstBruteForce, AgreesOnEveryFigure)
 {
     const BruteCase c = GetParam();
-    const SimulationParameters p = Design(c.rnct, c.rtr, c.drop, 50, 12, 13);
-    const SimulationFigures b = BruteForce{c.circuit, p}.run(c.periods, 20000);
-    const SimulationFigures s = SimulateRectifier(c.circuit, p, 0).figures;
+    SimulationParameters p = Design(c.rnct, c.rtr, c.drop, 50, 12, 13);
+    const double peak = kSqrt2 * p.U2hh;
+    if (c.IL > 0) {
+        p.load = LoadKind::ConstantCurrent;
+        p.IL = c.IL * peak / p.Rn;
+    }
+    p.rT = c.slope * p.Rtr / (c.circuit == Circuit::Bridge ? 2 : 1);
+    BruteForce brute{c.circuit, p};
+    const SimulationFigures b = brute.run(c.periods, 20000);
+    const SimulationResult r = SimulateRectifier(c.circuit, p, 0);
+    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.converged);
+    const SimulationFigures& s = r.figures;
     // The brute force is good to about (step)² where the diodes switch.
     const double tol = 2e-6;
-    const double peak = kSqrt2 * p.U2hh;
+    EXPECT_NEAR(LowestOutput(c.circuit, p), brute.lowest, tol * peak);
     EXPECT_NEAR(s.U0, b.U0, tol * peak);
     EXPECT_NEAR(s.ripplePP, b.ripplePP, tol * peak);
     EXPECT_NEAR(s.Kp, b.Kp, tol * peak / b.U0);
@@ -341,14 +369,24 @@ std::vector<BruteCase> BruteCases()
     for (Circuit c : kCircuits) {
         cases.push_back({c, 0.3, 0.5, 0.1, 12});
         cases.push_back({c, 3, 0.05, 0.05, 80});
+        // a current load, with the diodes' slope half of Rtr and without it
+        cases.push_back({c, 3, 0.05, 0.05, 80, 0.6, 0.5});
+        cases.push_back({c, 1, 0.2, 0.1, 30, 0.15});
+        // the slope with the resistor
+        cases.push_back({c, 3, 0.05, 0.05, 80, 0, 0.5});
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, AgainstBruteForce, ::testing::ValuesIn(BruteCases()),
                          [](const auto& info) {
-                             return std::string(Name(info.param.circuit)) + "_" +
-                                    std::to_string(info.index % 2);
+                             const BruteCase& c = info.param;
+                             const int k = info.index % 5;
+                             return std::string(Name(c.circuit)) + "_" +
+                                    (k < 2 ? std::to_string(k)
+                                           : (c.IL > 0 ? "current" : "resistor") +
+                                                 std::string(c.slope > 0 ? "_slope" : "") +
+                                                 (k == 3 ? "_heavy" : ""));
                          });
 
 // The corners are the design's own check at their emf and capacitance.
