@@ -234,17 +234,22 @@ double FirstGuess(const Model& m)
     if (m.circuit == Circuit::SinglePhase && m.E > 0)
         sinceCrest = 3 * kPi / 2;
     if (m.currentLoad)  // the peak less the winding's drop, then the load's ramp
-        return std::max(0.0, m.sourcePeak() - m.iL - m.bI * m.iL * sinceCrest);
+        return m.sourcePeak() - m.iL - m.bI * m.iL * sinceCrest;
     const double peak = m.sourcePeak() * m.rho / (1 + m.rho);
     return peak * std::exp(-m.a * sinceCrest);
 }
 
 // v(0) of the single-state circuits: Newton's method on v(P) − v(0) over the symmetry period,
-// kept inside a bracket. v stays within [0, peak of the sources].
+// kept inside a bracket. v stays within [0, peak of the sources] with a resistive load. A
+// current load draws v below 0 where the design is beyond it, and each of the doubler's
+// capacitors where their sum is not: v turns up only while a diode conducts, from no less
+// than −(|E| + |drop|), and falls at most b·iL·period before that.
 double Solve1(const Model& m, double guess, SolveLog& log)
 {
     const double period = m.symmetryPeriod();
-    const double lo = 0, hi = m.sourcePeak();
+    const double hi = m.sourcePeak();
+    const double lo =
+        m.currentLoad ? -2 * (std::abs(m.E) + std::abs(m.drop()) + m.bI * m.iL * period) : 0;
     double v = std::clamp(guess, lo, hi);
     if (!(v > lo && v < hi))
         v = 0.5 * (lo + hi);
@@ -259,9 +264,13 @@ double Solve1(const Model& m, double guess, SolveLog& log)
         return true;
     };
     const SolverLimits& lim = log.limits;
-    const RootResult root =
-        FindRoot(v, {lo, hi},
-                 {.relative = lim.steadyStateTolerance, .maxSteps = lim.steadyStateSteps}, newton);
+    // v near 0 has no digits of its own: the tolerance on the scale of the peak
+    const double absolute = m.currentLoad ? lim.steadyStateTolerance * std::abs(hi) : 0;
+    const RootResult root = FindRoot(v, {lo, hi},
+                                     {.absolute = absolute,
+                                      .relative = lim.steadyStateTolerance,
+                                      .maxSteps = lim.steadyStateSteps},
+                                     newton);
     log.note(log.stats.steadyStateSteps, root.iterations, root.converged);
     return root.x;
 }
@@ -333,19 +342,28 @@ void SolveSteadyState(const Model& m, const double* guess, SteadyState& out, Sol
         out.x0[0] = Solve1(m, guess ? guess[0] : FirstGuess(m), log);
         out.x0[1] = 0;
     } else {
-        if (guess) {
+        if (m.currentLoad) {
+            // A current load leaves the two capacitors apart: each is a half-wave rectifier's,
+            // the second half a period behind, x1(θ) = x0(θ − π). Newton's steps in both
+            // from elsewhere could reach a state where neither diode conducts, whose
+            // Jacobian is singular with a current load.
+            Model half = m;
+            half.circuit = Circuit::SinglePhase;
+            out.x0[0] = Solve1(half, guess ? guess[0] : FirstGuess(half), log);
+            Propagation p;
+            const double x0[2] = {out.x0[0], 0};
+            Propagate(half, 0, kPi, x0, nullptr, p, log);
+            out.x0[1] = p.x[0];
+        } else if (guess) {
             out.x0[0] = guess[0];
             out.x0[1] = guess[1];
         } else {
             // Each capacitor is charged once a period by its diode and carries the load
-            // current throughout: a half-wave rectifier into Rn/2 (or the same current)
-            // gives both starting values.
+            // current throughout: a half-wave rectifier into Rn/2 gives both starting values.
             Model half = m;
             half.circuit = Circuit::SinglePhase;
-            if (!m.currentLoad) {
-                half.a = 2 * m.a;
-                half.rho = m.rho / 2;
-            }
+            half.a = 2 * m.a;
+            half.rho = m.rho / 2;
             const double v0 = Solve1(half, FirstGuess(half), log);
             Propagation p;
             const double x0[2] = {v0, 0};
