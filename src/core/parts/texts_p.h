@@ -96,6 +96,13 @@ inline std::string OutsideModel(const char* name, double v, char separator)
     return "Схема з такими деталями поза моделлю: " + std::string(name) + what;
 }
 
+// A current load under which the output falls to 0 or below.
+inline std::string Overload(double IL, char separator)
+{
+    return "Схема з такими деталями поза моделлю: під струмом IL = " + Number(IL, separator) +
+           " A вихідна напруга падає до 0";
+}
+
 inline std::string FiguresOutsideRange()
 {
     return "Схема з такими деталями поза моделлю: її величини виходять за межі чисел";

@@ -5,7 +5,8 @@
 //
 // Model (true sqrt(2) and pi, not the handbook's constants): e(t) = sqrt(2)·U2hh·sin(2πF t)
 // in series with Rtr, ideal diodes with a constant forward drop DUpr while they conduct, ideal
-// capacitors of C0 µF, a resistive load Rn. simulation/model_p.h tells how it is solved.
+// capacitors of C0 µF, a resistive load Rn or a load that draws a constant current IL.
+// simulation/model_p.h tells how it is solved.
 #include <string>
 #include <vector>
 
@@ -13,13 +14,23 @@
 
 namespace zelmarith {
 
+enum class LoadKind { Resistor, ConstantCurrent };
+
 struct SimulationParameters {
     double U2hh;  // rms open-circuit emf of the winding, V
     double Rtr;   // winding resistance, Ω
     double DUpr;  // forward drop of one diode, V
     double C0uF;  // filter capacitance (each of the doubler's two), µF
-    double Rn;    // load resistance, Ω
-    double F;     // mains frequency, Hz
+    // Load resistance, Ω. With a current load only the resistor of the switch-on period
+    // (surgePeak), which a regulator does not load until its input has risen.
+    double Rn;
+    double F;  // mains frequency, Hz
+    LoadKind load = LoadKind::Resistor;
+    double IL = 0;  // A, the current the load draws at every instant when load == ConstantCurrent
+    // Ω, each diode's forward slope, already counted in Rtr (k·rT of it, k the diodes that
+    // conduct in series). Only the reverse voltage needs it apart: a blocked diode also sees the
+    // conducting diodes' rT·i. 0: the whole of Rtr is the winding's.
+    double rT = 0;
 };
 
 struct SimulationFigures {
@@ -49,12 +60,17 @@ struct SimulationWaveforms {
     std::vector<double> windingCurrent;  // one winding (that of windingRms), A
 };
 
-enum class SimulationParameter { U2hh, Rtr, DUpr, C0uF, Rn, F };
+enum class SimulationParameter { U2hh, Rtr, DUpr, C0uF, Rn, F, IL, rT };
 
 struct SimulationError {
     SimulationParameter parameter;  // the first bad one, in the order of SimulationParameters
     double value;
-    bool finite;  // false: NaN or infinite; true: finite but not positive
+    bool finite;  // false: NaN or infinite; true: finite but not positive (rT: negative)
+    // true: every parameter is valid, but under the current load the output would fall to 0 or
+    // below at nominal mains or at a corner (parameter IL, value IL, finite true)
+    bool overload = false;
+    // true: k·rT exceeds Rtr, of which the diodes' slopes are part (parameter rT, finite true)
+    bool beyondRtr = false;
 };
 
 // The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold;
@@ -83,14 +99,16 @@ struct SolverLimits {
     // period and the bridge adds its half periods, so 7 at most over the range. Past the cap
     // the rest of the interval is one segment whose switchings are not looked for.
     int segments = 64;
-    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak], 9 at
-    // most over the range. 100 leaves room for halving [0, peak] to the tolerance (47 steps)
-    // wherever Newton's steps would leave the bracket.
+    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak] (a
+    // current load's bracket reaches below 0), 9 at most over the range (10 with a current
+    // load). 100 leaves room for halving [0, peak] to the tolerance (47 steps) wherever
+    // Newton's steps would leave the bracket.
     int steadyStateSteps = 100;
     // On v(0), relative: the last digits a double holds, below which the residual is rounding.
     double steadyStateTolerance = 1e-14;
     // The doubler's (v1, v2)(0): Newton's steps in both, each halved while the residual does
-    // not fall. 6 steps and 6 halvings of one step at most over the range.
+    // not fall. 6 steps and 6 halvings of one step at most over the range; none with a
+    // current load, whose state the single-state solve gives.
     int doublerSteps = 60;
     // 2⁻¹² of a step far from the root is still a step; below that the residual is rounding.
     int doublerHalvings = 12;
@@ -150,7 +168,10 @@ struct SimulationResult {
 };
 
 // One whole check: steady state, figures, switch-on period and both corners. Bad parameters
-// (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite) give !ok, never NaN.
+// (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite; rT negative, not finite or
+// k·rT above Rtr;
+// IL not positive and finite with a current load) give !ok, never NaN; so does a current load
+// under which the output falls to 0 or below (error.overload).
 // samplesPerPeriod: points of the waveforms per period (0: no waveforms).
 SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
                                    int samplesPerPeriod = 400, const CornerFactors& corners = {},
