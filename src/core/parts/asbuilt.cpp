@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kDiodeDerating = 0.8;  // IF(AV) for a capacitive load
 
-const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
 
 bool AllFinite(const SimulationFigures& f)
 {
@@ -106,6 +106,12 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, co
 AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
                      int samplesPerPeriod)
 {
+    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt);
+}
+
+AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
+                             int samplesPerPeriod, std::optional<double> IL)
+{
     AsBuilt a;
     if (const auto error = ValidateParts(p, separator)) {
         a.error = *error;
@@ -131,12 +137,18 @@ AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char
 
     a.forward = ForwardModel(p, run.DUpr);
     a.parameters = AsBuiltParameters(circuit, run, p, a.forward);
+    if (IL) {
+        a.parameters.load = LoadKind::ConstantCurrent;
+        a.parameters.IL = *IL;
+    }
     a.corners = CornerFactors{0.9, 1.1, 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {
         const int i = static_cast<int>(a.check.error.parameter);
         a.error = {std::nullopt,
-                   texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
+                   a.check.error.overload
+                       ? texts::Overloaded(a.check.error.value, separator)
+                       : texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
         return a;
     }
     SimulationParameters low = a.parameters;
