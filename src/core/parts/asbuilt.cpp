@@ -100,7 +100,10 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, co
     const double r = p.reg / 100;
     const double Rw = parts::Windings(circuit) * r * p.U2n * p.U2n / p.S;
     const int inSeries = circuit == Circuit::Bridge ? 2 : 1;
-    return {p.U2n * (1 + r), Rw + inSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
+    SimulationParameters q{
+        p.U2n * (1 + r), Rw + inSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
+    q.rT = forward.rT;  // the blocked diode's reverse voltage takes the conducting ones' rT·i
+    return q;
 }
 
 AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
@@ -147,7 +150,7 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts&
         const int i = static_cast<int>(a.check.error.parameter);
         a.error = {std::nullopt,
                    a.check.error.overload
-                       ? texts::Overloaded(a.check.error.value, separator)
+                       ? texts::Overload(a.check.error.value, separator)
                        : texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
         return a;
     }

@@ -97,10 +97,10 @@ inline std::string OutsideModel(const char* name, double v, char separator)
 }
 
 // A current load under which the output falls to 0 or below.
-inline std::string Overloaded(double IL, char separator)
+inline std::string Overload(double IL, char separator)
 {
-    return "Схема з такими деталями поза моделлю: під струмом навантаження IL = " +
-           Number(IL, separator) + " А її вихідна напруга падає до 0 В";
+    return "Схема з такими деталями поза моделлю: під струмом IL = " + Number(IL, separator) +
+           " A вихідна напруга падає до 0";
 }
 
 inline std::string FiguresOutsideRange()
