@@ -55,6 +55,8 @@ RegulatorCheck CheckRegulator(Circuit circuit, const RunDesign& run, const Regul
     const SimulationFigures& f = a.check.figures;
     RegulatorCheck c;
     c.Uout = g.Uout;
+    c.R1 = g.R1;
+    c.R2 = g.R2;
     c.IL = a.parameters.IL;
     c.outputNoLoad = (circuit == Circuit::Doubling ? 2 : 1) * a.capacitorNoLoad;
     c.headroom = MakeRating(g.Uout + g.dropout, a.vTroughLow);
