@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts suggested for a run's design: standard transformers, an E12 capacitor with a
 // standard voltage rating, and the first silicon rectifier of the table that meets.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -98,15 +99,22 @@ public:
         return LowestOutput(circuit_, q);
     }
 
-    // In ascending order of power, as a buyer would.
+    // In ascending order of power, as a buyer would. A larger power has the smaller winding
+    // resistance, so the higher output and the narrower pulses: its winding's rms current is
+    // not smaller, nor the VA it asks. A power below what a smaller one asked cannot carry it
+    // and is not tried.
     Sizing size(double U2n, double C0uF) const
     {
         Sizing s;
+        double asked = 0;
         for (double S : kPowers) {
+            if (S < asked)
+                continue;
             const SimulationResult r = steady(U2n, S, C0uF);
             if (!r.ok)
                 continue;
             const double required = parts::TransformerRequired(circuit_, U2n, r.figures.windingRms);
+            asked = std::max(asked, required);
             if (MakeRating(required, S).met) {
                 s.kept = true;
                 s.S = S;
