@@ -148,12 +148,24 @@ public:
     {
         Sizing s;
         double asked = 0;
+        bool largestTried = false;
         for (double S : kPowers) {
             if (S < asked)
                 continue;
             const SimulationResult r = steady(U2n, S, C0uF);
-            if (!r.ok)
+            if (!r.ok) {
+                // Each capacitor's voltage only rises as the winding's resistance falls: a
+                // current load under which even the largest power's output falls to 0 is too
+                // much for every smaller power.
+                if (r.error.overload && !largestTried) {
+                    largestTried = true;
+                    const SimulationResult largest =
+                        steady(U2n, kPowers[std::size(kPowers) - 1], C0uF);
+                    if (!largest.ok && largest.error.overload)
+                        return s;
+                }
                 continue;
+            }
             const double required = parts::TransformerRequired(circuit_, U2n, r.figures.windingRms);
             asked = std::max(asked, required);
             if (MakeRating(required, S).met) {
