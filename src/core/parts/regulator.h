@@ -287,7 +287,8 @@ struct LoadCharacteristic {
 };
 inline constexpr int kLoadPoints = 30;
 LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run,
-                                             const Parts& parts, const Supply& supply);
+                                             const Parts& parts, const Supply& supply,
+                                             char separator = ',');
 
 // ---- The suggestion with a regulator ----
 
