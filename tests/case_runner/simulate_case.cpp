@@ -85,6 +85,9 @@ std::string SimulateCase(const QJsonObject& o)
         if (r.error.overload)
             return ErrorAnswer("the output falls to 0 or below under IL = " +
                                Shortest(r.error.value));
+        if (r.error.beyondRtr)
+            return ErrorAnswer("Rtr must be at least the diodes' slopes in series (k*rT): rT = " +
+                               Shortest(r.error.value));
         const char* name = kParameterNames[static_cast<int>(r.error.parameter)];
         const char* bound = r.error.parameter == SimulationParameter::rT ? " must not be negative: "
                                                                          : " must be positive: ";

@@ -100,7 +100,7 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
                              double U0target, double Kp0target, const SolverLimits& limits)
 {
     ExactDesign out;
-    if (const auto error = ValidateParameters(design)) {
+    if (const auto error = ValidateParameters(circuit, design)) {
         out.error = *error;
         return out;
     }

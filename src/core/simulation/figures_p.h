@@ -9,7 +9,7 @@
 
 namespace zelmarith::simulation {
 
-std::optional<SimulationError> ValidateParameters(const SimulationParameters& p);
+std::optional<SimulationError> ValidateParameters(Circuit circuit, const SimulationParameters& p);
 
 // The model of a design and the units of its voltages and currents (V and A per model unit).
 struct Scales {

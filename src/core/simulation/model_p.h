@@ -22,7 +22,8 @@ struct Model {
     bool currentLoad = false;
     double bI = 0;  // with a current load, b itself
     double iL = 0;  // with a current load, its current in units of Vs/Rtr
-    // Each diode's slope rT in units of Rtr, for the reverse voltage alone (it is part of Rtr).
+    // Each diode's slope rT in units of Rtr, for the reverse voltage alone (it is part of Rtr:
+    // k·slope <= 1).
     double slope = 0;
 
     double b() const { return currentLoad ? bI : a * rho; }

@@ -89,7 +89,7 @@ Signals SignalsOf(const Model& m, const Segment& s)
 
 namespace simulation {
 
-std::optional<SimulationError> ValidateParameters(const SimulationParameters& p)
+std::optional<SimulationError> ValidateParameters(Circuit circuit, const SimulationParameters& p)
 {
     struct Item {
         SimulationParameter which;
@@ -113,6 +113,10 @@ std::optional<SimulationError> ValidateParameters(const SimulationParameters& p)
         return SimulationError{SimulationParameter::rT, p.rT, false};
     if (p.rT < 0)
         return SimulationError{SimulationParameter::rT, p.rT, true};
+    // the slopes are part of Rtr: the winding's own share cannot be negative
+    const int inSeries = circuit == Circuit::Bridge ? 2 : 1;
+    if (inSeries * p.rT > p.Rtr * (1 + 1e-12))
+        return SimulationError{SimulationParameter::rT, p.rT, true, false, true};
     return std::nullopt;
 }
 
@@ -141,7 +145,8 @@ Scales ScalesOf(Circuit circuit, const SimulationParameters& p)
         sc.amps = sc.volts * sc.model.bI * wc;
         sc.model.iL = static_cast<double>(p.IL / sc.amps);
     }
-    sc.model.slope = static_cast<double>(p.rT * sc.amps / sc.volts);
+    // the diode's share of the series resistance, whatever the clamps made of Rtr
+    sc.model.slope = p.rT / p.Rtr;
     return sc;
 }
 
@@ -280,7 +285,7 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
                                    const SolverLimits& limits)
 {
     SimulationResult result;
-    if (const auto error = ValidateParameters(parameters)) {
+    if (const auto error = ValidateParameters(circuit, parameters)) {
         result.error = *error;
         return result;
     }
@@ -292,9 +297,14 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     const int perPeriod = std::clamp(samplesPerPeriod, 0, 1 << 20);
     SolveLog log{limits};
     // A current load keeps drawing where the output has reached 0, which no circuit does: such
-    // a design, at nominal mains or at a corner, has no figures.
+    // a design, at nominal mains or at a corner, has no figures. A steady state beyond the
+    // double range is one: only a current whose drop on Rtr is beyond it takes it there.
     auto overloaded = [&](const Model& at, const SteadyState& state) {
-        return m.currentLoad && !(Trough(at, state, log) > 0);
+        if (!m.currentLoad)
+            return false;
+        const double trough = Trough(at, state, log);
+        return !(trough > 0 && trough < HUGE_VAL && std::isfinite(state.x0[0]) &&
+                 std::isfinite(state.x0[1]));
     };
     auto overload = [&] {
         SimulationResult r;
@@ -305,7 +315,7 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     };
 
     result.conducts = m.sourcePeak() > 0;
-    if (m.currentLoad && !result.conducts)
+    if (m.currentLoad && !(result.conducts && std::isfinite(m.iL)))
         return overload();
     if (result.conducts) {
         SolveSteadyState(m, nullptr, st, log);

@@ -69,6 +69,8 @@ struct SimulationError {
     // true: every parameter is valid, but under the current load the output would fall to 0 or
     // below at nominal mains or at a corner (parameter IL, value IL, finite true)
     bool overload = false;
+    // true: k·rT exceeds Rtr, of which the diodes' slopes are part (parameter rT, finite true)
+    bool beyondRtr = false;
 };
 
 // The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold;
@@ -166,7 +168,8 @@ struct SimulationResult {
 };
 
 // One whole check: steady state, figures, switch-on period and both corners. Bad parameters
-// (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite; rT negative or not finite;
+// (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite; rT negative, not finite or
+// k·rT above Rtr;
 // IL not positive and finite with a current load) give !ok, never NaN; so does a current load
 // under which the output falls to 0 or below (error.overload).
 // samplesPerPeriod: points of the waveforms per period (0: no waveforms).

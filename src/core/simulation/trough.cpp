@@ -40,7 +40,7 @@ double Trough(const Model& m, const SteadyState& st, SolveLog& log)
 SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters& parameters)
 {
     SimulationResult result;
-    if (const auto error = ValidateParameters(parameters)) {
+    if (const auto error = ValidateParameters(circuit, parameters)) {
         result.error = *error;
         return result;
     }
@@ -50,7 +50,7 @@ SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters
     SolveLog log{limits};
     result.conducts = sc.model.sourcePeak() > 0;
     const SimulationError overload{SimulationParameter::IL, parameters.IL, true, true};
-    if (sc.model.currentLoad && !result.conducts) {
+    if (sc.model.currentLoad && !(result.conducts && std::isfinite(sc.model.iL))) {
         result = SimulationResult{};
         result.error = overload;
         return result;
@@ -58,7 +58,9 @@ SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters
     if (result.conducts) {
         SteadyState st;
         SolveSteadyState(sc.model, nullptr, st, log);
-        if (sc.model.currentLoad && !(Trough(sc.model, st, log) > 0)) {
+        const double trough = sc.model.currentLoad ? Trough(sc.model, st, log) : 1;
+        if (!(trough > 0 && trough < HUGE_VAL && std::isfinite(st.x0[0]) &&
+              std::isfinite(st.x0[1]))) {
             result = SimulationResult{};
             result.error = overload;
             return result;
@@ -74,18 +76,24 @@ SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters
 
 double LowestOutput(Circuit circuit, const SimulationParameters& parameters)
 {
-    if (ValidateParameters(parameters))
+    if (ValidateParameters(circuit, parameters))
         return 0;
     const Scales sc = ScalesOf(circuit, parameters);
-    if (!(sc.model.sourcePeak() > 0))
+    if (!(sc.model.sourcePeak() > 0) || !std::isfinite(sc.model.iL))
         return 0;
     const SolverLimits limits;
     SolveLog log{limits};
     SteadyState st;
     SolveSteadyState(sc.model, nullptr, st, log);
+    const double trough = Trough(sc.model, st, log);
+    // beyond the double range a current load has drawn the output to 0 (as SimulateRectifier
+    // finds)
+    if (sc.model.currentLoad &&
+        !(trough < HUGE_VAL && std::isfinite(st.x0[0]) && std::isfinite(st.x0[1])))
+        return 0;
     // v >= 0 with a resistive load: no rounding below; below 0 a current load is outside
     // the model, where 0 is the answer as well
-    return ToDouble(sc.volts * std::max(0.0, Trough(sc.model, st, log)));
+    return ToDouble(sc.volts * std::max(0.0, trough));
 }
 
 }  // namespace zelmarith

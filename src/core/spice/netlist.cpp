@@ -116,6 +116,9 @@ std::string NetlistErrorMessage(const NetlistError& error)
     case NetlistError::Kind::Parameter: {
         if (error.parameter.overload)
             return "the output falls to 0 or below under IL = " + Number(error.parameter.value);
+        if (error.parameter.beyondRtr)
+            return "Rtr must be at least the diodes' slopes in series (k*rT): rT = " +
+                   Number(error.parameter.value);
         const std::string name = kNames[static_cast<int>(error.parameter.parameter)];
         if (error.parameter.parameter == SimulationParameter::rT && error.parameter.finite)
             return name + " must not be negative: " + Number(error.parameter.value);

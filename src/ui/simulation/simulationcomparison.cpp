@@ -125,6 +125,9 @@ QString OutsideModelText(const SimulationError& e, char sep)
         return U("Під струмом навантаження ") + name + U(" = ") + FigureText(e.value, sep) +
                U(ParameterUnit(e.parameter)) +
                U(" вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
+    if (e.beyondRtr)
+        return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +
+               U(": опір діодів у ряд більший за Rtr, схема з таким значенням не існує.");
     if (!e.finite)
         return name + U(" не є скінченним числом: схема з таким значенням не існує.");
     return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +

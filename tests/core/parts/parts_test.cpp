@@ -217,6 +217,20 @@ TEST(BuildAsBuilt, MapsTheNameplateAndTheDiodeOntoTheModel)
         EXPECT_EQ(a.parameters.C0uF, 2200);
         EXPECT_EQ(a.parameters.Rn, 12);
         EXPECT_EQ(a.parameters.F, 50);
+        // the slope apart, for the reverse voltage: a blocked diode of the bridge or the
+        // doubler sees a conducting one's rT·i as well
+        const bool sloped = std::string(row.diode) == "1N5819";
+        EXPECT_NEAR(a.parameters.rT, sloped ? 0.15 : 0, 1e-13);
+        SimulationParameters lumped = a.parameters;
+        lumped.rT = 0;
+        const double reverseLumped =
+            SimulateRectifier(row.circuit, lumped, 0, a.corners).figures.reversePeak;
+        const bool seesSlope =
+            sloped && (row.circuit == Circuit::Bridge || row.circuit == Circuit::Doubling);
+        if (seesSlope)
+            EXPECT_GT(a.check.figures.reversePeak, reverseLumped * (1 + 1e-3));
+        else
+            EXPECT_EQ(a.check.figures.reversePeak, reverseLumped);
         EXPECT_NEAR(a.corners.capacitanceLow, 0.9, 1e-15);
         EXPECT_NEAR(a.capacitorNoLoad, emfPeakHigh, 1e-12);
         EXPECT_NEAR(a.reverseNoLoad, row.reverseNoLoad, 1e-12);

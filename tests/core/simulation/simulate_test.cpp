@@ -477,7 +477,8 @@ TEST(BadParameters, TheFirstInTheOrderOfTheParameters)
     EXPECT_EQ(SimulateRectifier(Circuit::Bridge, p).error.parameter, SimulationParameter::Rtr);
 }
 
-// The current and the slope: IL only with a current load, rT not negative.
+// The current and the slope: IL only with a current load, rT not negative and, k diodes in
+// series, k·rT no more than Rtr (the bridge's 0.91 Ω holds two slopes of 0.455 Ω).
 TEST(BadParameters, TheLoadsCurrentAndTheSlope)
 {
     struct Case {
@@ -486,6 +487,7 @@ TEST(BadParameters, TheLoadsCurrentAndTheSlope)
         bool ok;
         SimulationParameter which;
         bool finite;
+        bool beyondRtr = false;
     };
     using P = SimulationParameter;
     const LoadKind R = LoadKind::Resistor, I = LoadKind::ConstantCurrent;
@@ -494,7 +496,8 @@ TEST(BadParameters, TheLoadsCurrentAndTheSlope)
           Case{I, kNaN, 0, false, P::IL, false}, Case{I, kInf, 0, false, P::IL, false},
           Case{R, kNaN, 0, true, P::IL, true}, Case{R, -1, 0, true, P::IL, true},
           Case{R, 0, -0.1, false, P::rT, true}, Case{I, 0.5, kNaN, false, P::rT, false},
-          Case{R, 0, 0.3, true, P::rT, true}}) {
+          Case{R, 0, 0.3, true, P::rT, true}, Case{R, 0, 0.455, true, P::rT, true},
+          Case{I, 0.5, 0.46, false, P::rT, true, true}}) {
         SimulationParameters p{12, 0.91, 1, 1846.156, 13, 50};
         p.load = c.load;
         p.IL = c.IL;
@@ -505,6 +508,7 @@ TEST(BadParameters, TheLoadsCurrentAndTheSlope)
             continue;
         EXPECT_EQ(r.error.parameter, c.which);
         EXPECT_EQ(r.error.finite, c.finite);
+        EXPECT_EQ(r.error.beyondRtr, c.beyondRtr);
         EXPECT_FALSE(r.error.overload);
         EXPECT_TRUE(r.waveforms.output.empty());
         EXPECT_EQ(SolveExactDesign(Circuit::Bridge, p, Given::Ripple, 12, 0.1).status,
@@ -846,6 +850,17 @@ TEST(RandomDesigns, FarOutsideTheRangeGiveNoNaN)
         for (double v : AllFigures(r.figures))
             ASSERT_FALSE(std::isnan(v)) << i;
         for (double v : r.waveforms.output)
+            ASSERT_FALSE(std::isnan(v)) << i;
+        // with a current load, figures that are numbers or the overload
+        SimulationParameters q = p;
+        q.load = LoadKind::ConstantCurrent;
+        q.IL = pick();
+        q.rT = rng() % 2 ? 0 : q.Rtr / (c == Circuit::Bridge ? 2 : 1);  // all of Rtr or none
+        const SimulationResult s = SimulateRectifier(c, q, 4);
+        ASSERT_TRUE(s.ok || s.error.overload) << i;
+        for (double v : AllFigures(s.figures))
+            ASSERT_FALSE(std::isnan(v)) << i;
+        for (double v : s.waveforms.output)
             ASSERT_FALSE(std::isnan(v)) << i;
     }
 }
