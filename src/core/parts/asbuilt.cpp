@@ -109,6 +109,12 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, co
 AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
                      int samplesPerPeriod)
 {
+    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt);
+}
+
+AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
+                             int samplesPerPeriod, std::optional<double> IL)
+{
     AsBuilt a;
     if (const auto error = ValidateParts(p, separator)) {
         a.error = *error;
@@ -134,6 +140,10 @@ AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char
 
     a.forward = ForwardModel(p, run.DUpr);
     a.parameters = AsBuiltParameters(circuit, run, p, a.forward);
+    if (IL) {
+        a.parameters.load = LoadKind::ConstantCurrent;
+        a.parameters.IL = *IL;
+    }
     a.corners = CornerFactors{0.9, 1.1, 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {

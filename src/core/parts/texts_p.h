@@ -140,6 +140,13 @@ inline std::string NotReached(double U0, double U2n, char separator)
            " В; взято найвищу з придатних, " + Number(U2n, separator) + " В";
 }
 
+inline std::string NoHeadroom(double need, char separator)
+{
+    return "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій за "
+           "зниженої мережі потрібно щонайменше " +
+           Number(need, separator) + " В; взято найвищу з придатних";
+}
+
 inline std::string NoDiode()
 {
     return "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів";
