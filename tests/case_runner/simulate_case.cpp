@@ -17,7 +17,9 @@ namespace zelmarith::cases {
 
 namespace {
 
-const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+// In the order of SimulationParameter; the first six are asked for, IL and rT optional.
+const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
+constexpr int kRequired = 6;
 
 std::string Shortest(double v)
 {
@@ -62,21 +64,32 @@ std::string SimulateCase(const QJsonObject& o)
     if (!scheme.isDouble() || !(scheme.toDouble() >= 0 && scheme.toDouble() <= 3) ||
         scheme.toDouble() != std::floor(scheme.toDouble()))
         return ErrorAnswer("'scheme' must be a whole number from 0 to 3");
-    double values[6];
-    for (int i = 0; i < 6; ++i) {
+    double values[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 8; ++i) {
         const QJsonValue v = o.value(QLatin1String(kParameterNames[i]));
+        if (i >= kRequired && v.isUndefined())
+            continue;
         if (!v.isDouble())
             return ErrorAnswer(std::string("'") + kParameterNames[i] + "' must be a number");
         values[i] = v.toDouble();
     }
-    const SimulationParameters p{values[0], values[1], values[2], values[3], values[4], values[5]};
+    SimulationParameters p{values[0], values[1], values[2], values[3], values[4], values[5]};
+    if (o.contains(QLatin1String("IL"))) {
+        p.load = LoadKind::ConstantCurrent;
+        p.IL = values[6];
+    }
+    p.rT = values[7];
     const SimulationResult r =
         SimulateRectifier(CircuitFromIndex(static_cast<int>(scheme.toDouble())), p, 0);
     if (!r.ok) {
+        if (r.error.overload)
+            return ErrorAnswer("the output falls to 0 or below under IL = " +
+                               Shortest(r.error.value));
         const char* name = kParameterNames[static_cast<int>(r.error.parameter)];
-        return ErrorAnswer(std::string(name) +
-                           (r.error.finite ? " must be positive: " + Shortest(r.error.value)
-                                           : std::string(" is not finite")));
+        const char* bound = r.error.parameter == SimulationParameter::rT ? " must not be negative: "
+                                                                         : " must be positive: ";
+        return ErrorAnswer(std::string(name) + (r.error.finite ? bound + Shortest(r.error.value)
+                                                               : std::string(" is not finite")));
     }
     const auto figures = NamedFigures(r.figures);
     std::string out = "{\"figures\":{";

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kDiodeDerating = 0.8;  // IF(AV) for a capacitive load
 
-const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
 
 bool AllFinite(const SimulationFigures& f)
 {
@@ -100,11 +100,20 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, co
     const double r = p.reg / 100;
     const double Rw = parts::Windings(circuit) * r * p.U2n * p.U2n / p.S;
     const int inSeries = circuit == Circuit::Bridge ? 2 : 1;
-    return {p.U2n * (1 + r), Rw + inSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
+    SimulationParameters q{
+        p.U2n * (1 + r), Rw + inSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
+    q.rT = forward.rT;  // the blocked diode's reverse voltage takes the conducting ones' rT·i
+    return q;
 }
 
 AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
                      int samplesPerPeriod)
+{
+    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt);
+}
+
+AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
+                             int samplesPerPeriod, std::optional<double> IL)
 {
     AsBuilt a;
     if (const auto error = ValidateParts(p, separator)) {
@@ -131,12 +140,18 @@ AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char
 
     a.forward = ForwardModel(p, run.DUpr);
     a.parameters = AsBuiltParameters(circuit, run, p, a.forward);
+    if (IL) {
+        a.parameters.load = LoadKind::ConstantCurrent;
+        a.parameters.IL = *IL;
+    }
     a.corners = CornerFactors{0.9, 1.1, 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {
         const int i = static_cast<int>(a.check.error.parameter);
         a.error = {std::nullopt,
-                   texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
+                   a.check.error.overload
+                       ? texts::Overload(a.check.error.value, separator)
+                       : texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
         return a;
     }
     SimulationParameters low = a.parameters;

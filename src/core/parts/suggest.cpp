@@ -7,6 +7,7 @@
 
 #include "parts/asbuilt_p.h"
 #include "parts/parts.h"
+#include "parts/regulator.h"
 #include "parts/texts_p.h"
 #include "simulation/steady.h"
 
@@ -55,8 +56,9 @@ struct Sizing {
 
 class Search {
 public:
-    Search(Circuit circuit, const RunDesign& run, double reg, DiodeForward forward)
-        : circuit_(circuit), run_(run), forward_(forward)
+    Search(Circuit circuit, const RunDesign& run, double reg, DiodeForward forward,
+           std::optional<double> IL)
+        : circuit_(circuit), run_(run), forward_(forward), IL_(IL)
     {
         parts_.reg = reg;
         parts_.tol = kSuggestedTolerance;
@@ -71,10 +73,29 @@ public:
         return p;
     }
 
+    SimulationParameters parameters(double U2n, double S, double C0uF) const
+    {
+        SimulationParameters q =
+            AsBuiltParameters(circuit_, run_, partsWith(U2n, S, C0uF), forward_);
+        if (IL_) {
+            q.load = LoadKind::ConstantCurrent;
+            q.IL = *IL_;
+        }
+        return q;
+    }
+
     SimulationResult steady(double U2n, double S, double C0uF) const
     {
-        return SimulateSteadyState(
-            circuit_, AsBuiltParameters(circuit_, run_, partsWith(U2n, S, C0uF), forward_));
+        return SimulateSteadyState(circuit_, parameters(U2n, S, C0uF));
+    }
+
+    // The lowest instantaneous output at the low corner (emf and C low), V.
+    double troughLow(double U2n, double S, double C0uF) const
+    {
+        SimulationParameters q = parameters(U2n, S, C0uF);
+        q.U2hh *= kMainsLowFactor;
+        q.C0uF *= 1 - kSuggestedTolerance / 100;
+        return LowestOutput(circuit_, q);
     }
 
     // In ascending order of power, as a buyer would.
@@ -100,6 +121,7 @@ private:
     Circuit circuit_;
     const RunDesign& run_;
     DiodeForward forward_;
+    std::optional<double> IL_;
     Parts parts_;
 };
 
@@ -127,10 +149,15 @@ std::optional<double> E12AtLeast(double uF)
     return std::nullopt;
 }
 
-Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, double margin,
-                        DiodeForward forward, char separator)
+namespace {
+
+// The suggestion, for a regulator when `supply` has one: the load is then its current, the
+// transformer the lowest voltage that gives it its headroom (`headroom` false when none does).
+Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double margin,
+                   DiodeForward forward, char separator, const Supply* supply, bool* headroom)
 {
     using Status = Suggestion::Status;
+    const Regulator* regulator = supply && supply->regulator ? &*supply->regulator : nullptr;
     if (!(std::isfinite(reg) && reg > 0))
         return Failed(Status::BadInput, texts::NotPositive(PartsEntry::Reg, reg, separator));
     if (!(std::isfinite(margin) && margin > 0))
@@ -156,13 +183,27 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
             return Failed(Status::BadInput,
                           texts::RunNotValid("DUpr", "В", run.DUpr, false, separator));
     }
+    std::optional<double> IL;
+    if (supply) {
+        if (const auto error = ValidateSupply(*supply, separator))
+            return Failed(Status::BadInput, error->message);
+    }
+    if (regulator) {
+        if (!(std::isfinite(run.I0) && run.I0 > 0))
+            return Failed(Status::BadInput,
+                          texts::RunNotValid("I0", "А", run.I0, std::isfinite(run.I0), separator));
+        IL = run.I0 + regulator->Iq;
+    }
 
     // The starting capacitor: the exact design's, or the run's, up to the series.
     double start = run.C0uF;
     if (run.given == Given::Ripple) {
-        const ExactDesign exact =
-            SolveExactDesign(circuit, {run.U2hh, run.Rtr, run.DUpr, run.C0uF, run.Rn, run.F},
-                             Given::Ripple, run.U0, run.Kp0);
+        SimulationParameters design{run.U2hh, run.Rtr, run.DUpr, run.C0uF, run.Rn, run.F};
+        if (IL) {
+            design.load = LoadKind::ConstantCurrent;
+            design.IL = *IL;
+        }
+        const ExactDesign exact = SolveExactDesign(circuit, design, Given::Ripple, run.U0, run.Kp0);
         const double base = exact.status == ExactDesign::Status::Found ? exact.C0uF : run.C0uF;
         const auto rounded = E12AtLeast(base);
         if (!rounded)
@@ -174,7 +215,7 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
                       texts::CapacitanceBeyondRange(start, separator));
     }
 
-    const Search search(circuit, run, reg, forward);
+    const Search search(circuit, run, reg, forward, IL);
     constexpr int kVoltages = static_cast<int>(std::size(kSecondaryVoltages));
     Sizing sized[kVoltages];
     bool evaluated[kVoltages] = {};
@@ -196,10 +237,50 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
             ++first;
     }
     int chosen = -1;
-    for (int i = first; i < kVoltages && chosen < 0; ++i)
-        if (at(i).kept && at(i).figures.U0 >= run.U0)
-            chosen = i;
-    bool reached = chosen >= 0;
+    // With a regulator: the first voltage whose trough at the low corner gives the regulator
+    // its headroom, with C_a or (Kp given) with the first E12 value up to 4·C_a that also
+    // meets Kp0. A lower voltage with a larger capacitor makes less heat than a higher one.
+    double regulatedC = 0;
+    if (regulator) {
+        const double need = regulator->Uout + regulator->dropout;
+        // Below the first whose low-mains peak reaches the need none can.
+        int lowest = 0;
+        if (forward.VT0 >= 0) {
+            const double peaks = circuit == Circuit::Doubling ? 2 : 1;
+            while (lowest < kVoltages && peaks * std::numbers::sqrt2 * kSecondaryVoltages[lowest] *
+                                                 (1 + reg / 100) * kMainsLowFactor <
+                                             need)
+                ++lowest;
+        }
+        for (int i = lowest; i < kVoltages && chosen < 0; ++i) {
+            if (!at(i).kept)
+                continue;
+            const double U2n = kSecondaryVoltages[i];
+            if (run.given == Given::Ripple) {
+                for (double C : E12()) {
+                    if (C > 4 * start)
+                        break;
+                    const SimulationResult r = search.steady(U2n, at(i).S, C);
+                    if (r.ok && r.figures.Kp <= run.Kp0 &&
+                        search.troughLow(U2n, at(i).S, C) >= need) {
+                        chosen = i;
+                        regulatedC = C;
+                        break;
+                    }
+                }
+            } else if (search.troughLow(U2n, at(i).S, start) >= need) {
+                chosen = i;
+            }
+        }
+        if (headroom)
+            *headroom = chosen >= 0;
+    } else {
+        for (int i = first; i < kVoltages && chosen < 0; ++i)
+            if (at(i).kept && at(i).figures.U0 >= run.U0)
+                chosen = i;
+    }
+    // With a regulator the asked U0 is not the aim: its headroom is.
+    bool reached = chosen >= 0 || regulator;
     for (int i = kVoltages - 1; i >= 0 && chosen < 0; --i)
         if (at(i).kept)
             chosen = i;
@@ -213,6 +294,8 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
     s.U2n = kSecondaryVoltages[chosen];
     if (!reached)
         s.notes.push_back(texts::NotReached(run.U0, s.U2n, separator));
+    if (headroom && !*headroom)
+        s.notes.push_back(texts::NoHeadroom(regulator->Uout + regulator->dropout, separator));
 
     // The candidates: two kept voltages below, the chosen one, two above.
     std::vector<int> around;
@@ -245,7 +328,9 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
 
     // The capacitor: the smallest of the series that smooths enough with this transformer,
     // scanned from the bottom (the doubler's Kp is not monotone in C).
-    if (run.given == Given::Ripple) {
+    if (regulatedC > 0) {
+        s.C0uF = regulatedC;
+    } else if (run.given == Given::Ripple) {
         const double S = at(chosen).S;
         bool found = false;
         for (double C : E12()) {
@@ -285,7 +370,7 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
         if (!d.schottky)
             lastSilicon = &d;
     PutDiode(p, *lastSilicon);
-    s.asBuilt = BuildAsBuilt(circuit, run, p, separator);
+    s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, 0, IL);
     if (!s.asBuilt.ok)
         return Failed(Status::BadInput, s.asBuilt.error.message);
     for (const DiodePart& d : BuiltInDiodes()) {
@@ -305,6 +390,26 @@ Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, doubl
     if (!s.diode)
         s.notes.push_back(texts::NoDiode());
     return s;
+}
+
+}  // namespace
+
+Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, double margin,
+                        DiodeForward forward, char separator)
+{
+    return Suggest(circuit, run, reg, margin, forward, separator, nullptr, nullptr);
+}
+
+SupplySuggestion SuggestSupply(Circuit circuit, const RunDesign& run, double reg, double margin,
+                               DiodeForward forward, const Supply& supply, char separator)
+{
+    SupplySuggestion out;
+    out.suggestion = Suggest(circuit, run, reg, margin, forward, separator, &supply, &out.headroom);
+    if (out.suggestion.status == Suggestion::Status::Made) {
+        out.supply = BuildSupply(circuit, run, out.suggestion.parts, supply, separator);
+        out.suggestion.asBuilt = out.supply.asBuilt;
+    }
+    return out;
 }
 
 }  // namespace zelmarith

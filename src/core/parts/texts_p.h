@@ -96,6 +96,13 @@ inline std::string OutsideModel(const char* name, double v, char separator)
     return "Схема з такими деталями поза моделлю: " + std::string(name) + what;
 }
 
+// A current load under which the output falls to 0 or below.
+inline std::string Overload(double IL, char separator)
+{
+    return "Схема з такими деталями поза моделлю: під струмом IL = " + Number(IL, separator) +
+           " A вихідна напруга падає до 0";
+}
+
 inline std::string FiguresOutsideRange()
 {
     return "Схема з такими деталями поза моделлю: її величини виходять за межі чисел";
@@ -131,6 +138,13 @@ inline std::string NotReached(double U0, double U2n, char separator)
 {
     return "Жодна стандартна напруга не дає U0 = " + Number(U0, separator) +
            " В; взято найвищу з придатних, " + Number(U2n, separator) + " В";
+}
+
+inline std::string NoHeadroom(double need, char separator)
+{
+    return "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій за "
+           "зниженої мережі потрібно щонайменше " +
+           Number(need, separator) + " В; взято найвищу з придатних";
 }
 
 inline std::string NoDiode()

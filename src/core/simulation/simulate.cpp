@@ -90,6 +90,12 @@ std::optional<SimulationError> ValidateParameters(const SimulationParameters& p)
         if (it.positive && !(it.value > 0))
             return SimulationError{it.which, it.value, true};
     }
+    if (p.load == LoadKind::ConstantCurrent && !(std::isfinite(p.IL) && p.IL > 0))
+        return SimulationError{SimulationParameter::IL, p.IL, std::isfinite(p.IL)};
+    if (!std::isfinite(p.rT))
+        return SimulationError{SimulationParameter::rT, p.rT, false};
+    if (p.rT < 0)
+        return SimulationError{SimulationParameter::rT, p.rT, true};
     return std::nullopt;
 }
 

@@ -5,7 +5,8 @@
 //
 // Model (true sqrt(2) and pi, not the handbook's constants): e(t) = sqrt(2)·U2hh·sin(2πF t)
 // in series with Rtr, ideal diodes with a constant forward drop DUpr while they conduct, ideal
-// capacitors of C0 µF, a resistive load Rn. simulation/model_p.h tells how it is solved.
+// capacitors of C0 µF, a resistive load Rn or a load that draws a constant current IL.
+// simulation/model_p.h tells how it is solved.
 #include <string>
 #include <vector>
 
@@ -13,13 +14,23 @@
 
 namespace zelmarith {
 
+enum class LoadKind { Resistor, ConstantCurrent };
+
 struct SimulationParameters {
     double U2hh;  // rms open-circuit emf of the winding, V
     double Rtr;   // winding resistance, Ω
     double DUpr;  // forward drop of one diode, V
     double C0uF;  // filter capacitance (each of the doubler's two), µF
-    double Rn;    // load resistance, Ω
-    double F;     // mains frequency, Hz
+    // Load resistance, Ω. With a current load only the resistor of the switch-on period
+    // (surgePeak), which a regulator does not load until its input has risen.
+    double Rn;
+    double F;  // mains frequency, Hz
+    LoadKind load = LoadKind::Resistor;
+    double IL = 0;  // A, the current the load draws at every instant when load == ConstantCurrent
+    // Ω, each diode's forward slope, already counted in Rtr (k·rT of it, k the diodes that
+    // conduct in series). Only the reverse voltage needs it apart: a blocked diode also sees the
+    // conducting diodes' rT·i. 0: the whole of Rtr is the winding's.
+    double rT = 0;
 };
 
 struct SimulationFigures {
@@ -49,12 +60,15 @@ struct SimulationWaveforms {
     std::vector<double> windingCurrent;  // one winding (that of windingRms), A
 };
 
-enum class SimulationParameter { U2hh, Rtr, DUpr, C0uF, Rn, F };
+enum class SimulationParameter { U2hh, Rtr, DUpr, C0uF, Rn, F, IL, rT };
 
 struct SimulationError {
     SimulationParameter parameter;  // the first bad one, in the order of SimulationParameters
     double value;
-    bool finite;  // false: NaN or infinite; true: finite but not positive
+    bool finite;  // false: NaN or infinite; true: finite but not positive (rT: negative)
+    // true: every parameter is valid, but under the current load the output would fall to 0 or
+    // below at nominal mains or at a corner (parameter IL, value IL, finite true)
+    bool overload = false;
 };
 
 // The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold;
@@ -150,7 +164,9 @@ struct SimulationResult {
 };
 
 // One whole check: steady state, figures, switch-on period and both corners. Bad parameters
-// (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite) give !ok, never NaN.
+// (Rtr, C0uF, Rn, F not positive and finite; U2hh, DUpr not finite; rT negative or not finite;
+// IL not positive and finite with a current load) give !ok, never NaN; so does a current load
+// under which the output falls to 0 or below (error.overload).
 // samplesPerPeriod: points of the waveforms per period (0: no waveforms).
 SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& parameters,
                                    int samplesPerPeriod = 400, const CornerFactors& corners = {},

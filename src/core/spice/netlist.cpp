@@ -111,7 +111,7 @@ int DiodesInSeries(Circuit circuit) { return circuit == Circuit::Bridge ? 2 : 1;
 
 std::string NetlistErrorMessage(const NetlistError& error)
 {
-    static const char* const kNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+    static const char* const kNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
     switch (error.kind) {
     case NetlistError::Kind::Parameter: {
         const std::string name = kNames[static_cast<int>(error.parameter.parameter)];

@@ -87,6 +87,10 @@ const char* ParameterName(SimulationParameter p)
         return "Rn";
     case SimulationParameter::F:
         return "F";
+    case SimulationParameter::IL:
+        return "IL";
+    case SimulationParameter::rT:
+        return "rT";
     }
     return "?";
 }
@@ -106,6 +110,10 @@ const char* ParameterUnit(SimulationParameter p)
         return " Ом";
     case SimulationParameter::F:
         return " Гц";
+    case SimulationParameter::IL:
+        return " A";
+    case SimulationParameter::rT:
+        return " Ом";
     }
     return "";
 }
@@ -113,6 +121,10 @@ const char* ParameterUnit(SimulationParameter p)
 QString OutsideModelText(const SimulationError& e, char sep)
 {
     const QString name = U(ParameterName(e.parameter));
+    if (e.overload)
+        return U("Під струмом навантаження ") + name + U(" = ") + FigureText(e.value, sep) +
+               U(ParameterUnit(e.parameter)) +
+               U(" вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
     if (!e.finite)
         return name + U(" не є скінченним числом: схема з таким значенням не існує.");
     return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +

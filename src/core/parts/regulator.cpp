@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The regulators: the built-in table, the LM317's divider, the page's entries read and
+// checked, and the fuse series.
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "arith/errors.h"
+#include "numfield/numfield.h"
+#include "parts/regulator.h"
+#include "parts/texts_p.h"
+
+namespace zelmarith {
+
+namespace {
+
+// The makers' datasheet figures; the dropouts at 1 A (78xx) and 1.5 A (LM317), the ripple
+// rejections the minimums at 120 Hz.
+constexpr RegulatorPart kRegulators[] = {
+    {"7805", 5, 2.0, 35, 0, 8e-3, 1.5, 5, 50, 125, 62, false},
+    {"7806", 6, 2.0, 35, 0, 8e-3, 1.5, 5, 50, 125, 59, false},
+    {"7808", 8, 2.0, 35, 0, 8e-3, 1.5, 5, 50, 125, 55, false},
+    {"7812", 12, 2.0, 35, 0, 8e-3, 1.5, 5, 50, 125, 55, false},
+    {"7815", 15, 2.0, 35, 0, 8e-3, 1.5, 5, 50, 125, 54, false},
+    {"7818", 18, 2.0, 35, 0, 8e-3, 1.5, 5, 50, 125, 53, false},
+    {"7824", 24, 2.0, 40, 0, 8e-3, 1.5, 5, 50, 125, 50, false},
+    {"LM317", 0, 2.5, 0, 40, 0, 1.5, 5, 50, 125, 66, true},
+};
+
+constexpr int kE96[] = {100, 102, 105, 107, 110, 113, 115, 118, 121, 124, 127, 130, 133, 137,
+                        140, 143, 147, 150, 154, 158, 162, 165, 169, 174, 178, 182, 187, 191,
+                        196, 200, 205, 210, 215, 221, 226, 232, 237, 243, 249, 255, 261, 267,
+                        274, 280, 287, 294, 301, 309, 316, 324, 332, 340, 348, 357, 365, 374,
+                        383, 392, 402, 412, 422, 432, 442, 453, 464, 475, 487, 499, 511, 523,
+                        536, 549, 562, 576, 590, 604, 619, 634, 649, 665, 681, 698, 715, 732,
+                        750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
+static_assert(std::size(kE96) == 96);
+
+std::vector<double> E96Values()
+{
+    std::vector<double> v;
+    for (double decade : {1.0, 10.0, 100.0, 1000.0})
+        for (int m : kE96)
+            v.push_back(m * decade);
+    v.push_back(1e6);
+    return v;
+}
+
+constexpr double kFuses[] = {0.05, 0.063, 0.08, 0.1, 0.125, 0.16, 0.2,  0.25, 0.315, 0.4, 0.5, 0.63,
+                             0.8,  1,     1.25, 1.6, 2,     2.5,  3.15, 4,    5,     6.3, 8,   10};
+
+// ---- The sentences ----
+
+std::string Named(RegulatorEntry e) { return RegulatorInfo(e).symbol; }
+
+std::string WithValue(RegulatorEntry e, double v, char separator)
+{
+    const std::string unit = RegulatorInfo(e).unit;
+    return Named(e) + " = " + texts::Number(v, separator) + (unit.empty() ? "" : " " + unit);
+}
+
+RegulatorError Error(RegulatorEntry e, std::string message) { return {e, std::move(message)}; }
+
+RegulatorError NotFinite(RegulatorEntry e)
+{
+    return Error(e, Named(e) + ": має бути скінченним числом");
+}
+
+RegulatorError NotPositive(RegulatorEntry e, double v, char separator)
+{
+    return Error(e, WithValue(e, v, separator) + ": має бути додатним числом");
+}
+
+RegulatorError Negative(RegulatorEntry e, double v, char separator)
+{
+    return Error(e, WithValue(e, v, separator) + ": не може бути від'ємним");
+}
+
+// The value in the entry's unit: Iq is held in A and typed in mA.
+double Shown(RegulatorEntry e, double v) { return e == RegulatorEntry::Iq ? v * 1e3 : v; }
+
+struct Field {
+    enum class State { Empty, NotNumber, Overflow, Value } state = State::Empty;
+    double value = 0;
+};
+
+Field ReadField(const std::string& text, char separator)
+{
+    Field f;
+    if (text.find_first_not_of(' ') == std::string::npos)
+        return f;
+    try {
+        f.value = TextToReal(text, separator);
+        f.state = Field::State::Value;
+    } catch (const EOverflow&) {
+        f.state = Field::State::Overflow;
+    } catch (const EConvertError&) {
+        f.state = Field::State::NotNumber;
+    }
+    return f;
+}
+
+}  // namespace
+
+std::span<const RegulatorPart> BuiltInRegulators() { return kRegulators; }
+
+const RegulatorPart* FindRegulator(std::string_view name)
+{
+    for (const RegulatorPart& r : kRegulators)
+        if (name == r.name)
+            return &r;
+    return nullptr;
+}
+
+std::span<const double> E96Resistors()
+{
+    static const std::vector<double> values = E96Values();
+    return values;
+}
+
+double Lm317Output(double R1, double R2) { return kLm317Vref * (1 + R2 / R1) + kLm317Iadj * R2; }
+
+double Lm317Iq(double R1) { return 0.1e-3 + kLm317Vref / R1; }
+
+Lm317Divider Lm317DividerFor(double asked)
+{
+    Lm317Divider best;
+    best.R1 = kLm317R1;
+    double bestDistance = INFINITY;
+    for (double R2 : E96Resistors()) {
+        const double U = Lm317Output(kLm317R1, R2);
+        const double distance = std::abs(U - asked);
+        // Two values as near as rounding can tell are a tie, which the smaller (first) keeps.
+        if (distance < bestDistance - 1e-12 * std::max(1.0, std::abs(asked))) {
+            bestDistance = distance;
+            best.R2 = R2;
+            best.Uout = U;
+        }
+    }
+    return best;
+}
+
+Regulator RegulatorFromPart(const RegulatorPart& part, double askedUout)
+{
+    Regulator r;
+    r.name = part.name;
+    r.dropout = part.dropout;
+    if (part.VinMax > 0)
+        r.VinMax = part.VinMax;
+    if (part.VdiffMax > 0)
+        r.VdiffMax = part.VdiffMax;
+    r.Imax = part.Imax;
+    r.RthJC = part.RthJC;
+    r.RthJA = part.RthJA;
+    r.TjMax = part.TjMax;
+    r.rejection = part.rejection;
+    if (part.adjustable) {
+        const Lm317Divider d = Lm317DividerFor(askedUout);
+        r.Uout = d.Uout;
+        r.R1 = d.R1;
+        r.R2 = d.R2;
+        r.Iq = Lm317Iq(d.R1);
+    } else {
+        r.Uout = part.Uout;
+        r.Iq = part.Iq;
+    }
+    return r;
+}
+
+RegulatorTexts DefaultRegulatorTexts(char separator)
+{
+    RegulatorTexts t;
+    for (const RegulatorEntryInfo& info : kRegulatorEntries) {
+        std::string s = info.defaultText;
+        for (char& c : s)
+            if (c == '.')
+                c = separator;
+        t[info.entry] = s;
+    }
+    return t;
+}
+
+std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separator)
+{
+    using E = RegulatorEntry;
+    if (const std::optional<Regulator>& reg = supply.regulator) {
+        if (reg->VinMax.has_value() == reg->VdiffMax.has_value())
+            return Error(E::VinMax, reg->VinMax ? Named(E::VinMax) + " і " + Named(E::VdiffMax) +
+                                                      " задано обидві: потрібна одна з двох"
+                                                : Named(E::VinMax) + " і " + Named(E::VdiffMax) +
+                                                      ": не задано жодної (потрібна одна з двох)");
+        struct Item {
+            E entry;
+            double value;
+            bool positive;  // else not negative
+        };
+        const Item items[] = {{E::Uout, reg->Uout, true},
+                              {E::Dropout, reg->dropout, true},
+                              {reg->VinMax ? E::VinMax : E::VdiffMax,
+                               reg->VinMax ? *reg->VinMax : *reg->VdiffMax, true},
+                              {E::Iq, reg->Iq, false},
+                              {E::Imax, reg->Imax, true},
+                              {E::RthJC, reg->RthJC, true},
+                              {E::RthJA, reg->RthJA, true},
+                              {E::TjMax, reg->TjMax, false},
+                              {E::Rejection, reg->rejection, false}};
+        for (const Item& it : items) {
+            if (!std::isfinite(it.value))
+                return NotFinite(it.entry);
+            // A junction's limit is a temperature, which may be below 0 °C.
+            if (it.entry == E::TjMax)
+                continue;
+            if (it.positive && !(it.value > 0))
+                return NotPositive(it.entry, Shown(it.entry, it.value), separator);
+            if (!it.positive && !(it.value >= 0))
+                return Negative(it.entry, Shown(it.entry, it.value), separator);
+        }
+    }
+    if (!std::isfinite(supply.Ta))
+        return NotFinite(E::Ta);
+    if (!std::isfinite(supply.U1))
+        return NotFinite(E::U1);
+    if (!(supply.U1 > 0))
+        return NotPositive(E::U1, supply.U1, separator);
+    return std::nullopt;
+}
+
+SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
+{
+    using E = RegulatorEntry;
+    SupplyReading r;
+    const RegulatorPart* part = nullptr;
+    const bool typed = texts.regulator == kTypedRegulatorName;
+    if (!texts.regulator.empty() && !typed) {
+        part = FindRegulator(texts.regulator);
+        if (!part) {
+            r.error = {std::nullopt,
+                       "Стабілізатор «" + texts.regulator + "»: немає у вбудованій таблиці"};
+            return r;
+        }
+    }
+    auto read = [&](E e) -> bool {
+        const bool limit = e == E::VinMax || e == E::VdiffMax;
+        const Field f = ReadField(texts[e], separator);
+        switch (f.state) {
+        case Field::State::Empty:
+            if (limit)
+                return true;
+            r.error = Error(e, Named(e) + ": не задано");
+            return false;
+        case Field::State::NotNumber:
+            r.error = Error(e, Named(e) + " = «" + texts[e] + "»: не число");
+            return false;
+        case Field::State::Overflow:
+            r.error = Error(e, Named(e) + " = «" + texts[e] + "»: число завелике");
+            return false;
+        case Field::State::Value:
+            break;
+        }
+        Supply& s = r.supply;
+        Regulator& g = *s.regulator;
+        switch (e) {
+        case E::Uout:
+            g.Uout = f.value;
+            break;
+        case E::Dropout:
+            g.dropout = f.value;
+            break;
+        case E::VinMax:
+            g.VinMax = f.value;
+            break;
+        case E::VdiffMax:
+            g.VdiffMax = f.value;
+            break;
+        case E::Iq:
+            g.Iq = f.value / 1e3;
+            break;
+        case E::Imax:
+            g.Imax = f.value;
+            break;
+        case E::RthJC:
+            g.RthJC = f.value;
+            break;
+        case E::RthJA:
+            g.RthJA = f.value;
+            break;
+        case E::TjMax:
+            g.TjMax = f.value;
+            break;
+        case E::Rejection:
+            g.rejection = f.value;
+            break;
+        case E::Ta:
+            s.Ta = f.value;
+            break;
+        case E::U1:
+            s.U1 = f.value;
+            break;
+        }
+        return true;
+    };
+    // The conditions are read into a stand-in regulator when none is chosen.
+    r.supply.regulator.emplace();
+    if (typed) {
+        r.supply.regulator->name = kTypedRegulatorName;
+        for (const RegulatorEntryInfo& info : kRegulatorEntries)
+            if (info.entry < E::Ta && !read(info.entry))
+                return r;
+    } else if (part && part->adjustable) {
+        if (!read(E::Uout))
+            return r;
+        if (!(std::isfinite(r.supply.regulator->Uout) && r.supply.regulator->Uout > 0)) {
+            r.error = NotPositive(E::Uout, r.supply.regulator->Uout, separator);
+            return r;
+        }
+    }
+    if (!read(E::Ta) || !read(E::U1))
+        return r;
+    if (part)
+        r.supply.regulator = RegulatorFromPart(*part, r.supply.regulator->Uout);
+    else if (!typed)
+        r.supply.regulator.reset();
+    if (const auto error = ValidateSupply(r.supply, separator)) {
+        r.error = *error;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+std::span<const double> FuseSeries() { return kFuses; }
+
+std::optional<double> FuseAtLeast(double required)
+{
+    for (double f : kFuses)
+        if (f >= required)
+            return f;
+    return std::nullopt;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The regulated supply: a linear regulator after the reservoir capacitor, its ratings and
+// heat, the losses of the whole supply, the primary current and the mains fuse.
+//
+// With a regulator the rectifier's load is the constant current IL = I0 + Iq (the run's I0
+// and the regulator's own current); the switch-on surge keeps the run's resistor Rn. Without
+// one everything is as in parts.h.
+//
+// Units: V, A, Ω, W, °C, K/W, dB; capacitances in µF as elsewhere. A typed Iq is in A here;
+// the window's entry for it is in mA (RegulatorEntry::Iq), and ReadRegulator converts.
+//
+// Example, the 7812 on the bridge with the parts of a page:
+//   Supply supply;
+//   supply.regulator = RegulatorFromPart(*FindRegulator("7812"));    // Uout 12 V, Iq 8 mA
+//   supply.Ta = 40; supply.U1 = 230;
+//   AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, parts, supply);
+//   if (a.ok && a.regulator) {
+//       a.regulator->headroom.met;   // vTroughLow >= 12 + 2 V
+//       a.regulator->heatsink;       // RθSA bound in K/W, or none when free air will do
+//   }
+//   a.losses.efficiency; a.mains.fuse;   // 0..1; A, or none beyond 10 A
+//
+// The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 240 Ω,
+// R2 = 1.47 kΩ (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "parts/parts.h"
+
+namespace zelmarith {
+
+// ---- The regulators ----
+
+// A part of the built-in table (all in TO-220). The LM317's output is set by its divider
+// (Uout = 0 here); its Iq is that of the divider with R1 plus the adjustment current.
+struct RegulatorPart {
+    const char* name;
+    double Uout;       // V (0: set by R1, R2)
+    double dropout;    // V
+    double VinMax;     // input limit Uвх ≤ VinMax, V (0: the part has VdiffMax instead)
+    double VdiffMax;   // input limit Uвх − Uвих ≤ VdiffMax, V (0: the part has VinMax)
+    double Iq;         // A (78xx: the largest bias current; LM317: 0, see Lm317Iq)
+    double Imax;       // A
+    double RthJC;      // K/W
+    double RthJA;      // K/W
+    double TjMax;      // °C
+    double rejection;  // ripple rejection at 120 Hz, dB (LM317: with 10 µF on ADJ)
+    bool adjustable;   // the LM317
+};
+
+// 7805, 7806, 7808, 7812, 7815, 7818, 7824, LM317, in this order.
+std::span<const RegulatorPart> BuiltInRegulators();
+const RegulatorPart* FindRegulator(std::string_view name);
+
+// The LM317's divider: R1 = 240 Ω; R2 the E96 value from 100 Ω to 1 MΩ that brings
+// Uout = 1.25·(1 + R2/R1) + 50 µA·R2 nearest to `asked` (a tie: the smaller R2).
+// Lm317DividerFor(9.0) -> {240, 1470, 1.25·(1 + 1470/240) + 50e-6·1470}.
+struct Lm317Divider {
+    double R1 = 0;    // Ω
+    double R2 = 0;    // Ω
+    double Uout = 0;  // V, with that R2
+};
+inline constexpr double kLm317R1 = 240;
+inline constexpr double kLm317Vref = 1.25;
+inline constexpr double kLm317Iadj = 50e-6;
+Lm317Divider Lm317DividerFor(double asked);
+// Uout with a given divider, and the LM317's own current 0.1 mA + 1.25 V/R1.
+double Lm317Output(double R1, double R2);
+double Lm317Iq(double R1);
+// The E96 series from 100 Ω to 1 MΩ, ascending (385 values).
+std::span<const double> E96Resistors();
+
+// A regulator as the check uses it: a table part resolved (the LM317 with its divider), or
+// typed figure by figure. Exactly one of VinMax and VdiffMax is given.
+struct Regulator {
+    std::string name;                // "7812", "LM317", or kTypedRegulatorName
+    double Uout = 0;                 // V
+    double dropout = 0;              // V
+    std::optional<double> VinMax;    // V
+    std::optional<double> VdiffMax;  // V
+    double Iq = 0;                   // A
+    double Imax = 0;                 // A
+    double RthJC = 0;                // K/W
+    double RthJA = 0;                // K/W
+    double TjMax = 0;                // °C
+    double rejection = 0;            // dB
+    std::optional<double> R1, R2;    // Ω, the LM317's divider
+};
+inline constexpr const char* kTypedRegulatorName = "інший";
+
+// A table part as a regulator; `askedUout` is read only for the LM317 (its divider's target).
+Regulator RegulatorFromPart(const RegulatorPart& part, double askedUout = 0);
+
+// ---- The entries ----
+
+// In the window's order: the output asked (the LM317's, or the typed regulator's), the typed
+// regulator's figures, then the conditions.
+enum class RegulatorEntry {
+    Uout,       // V
+    Dropout,    // V
+    VinMax,     // V (typed: this or VdiffMax)
+    VdiffMax,   // V
+    Iq,         // mA
+    Imax,       // A
+    RthJC,      // K/W
+    RthJA,      // K/W
+    TjMax,      // °C
+    Rejection,  // dB
+    Ta,         // ambient temperature, °C
+    U1,         // mains voltage, V
+};
+inline constexpr int kRegulatorEntryCount = static_cast<int>(RegulatorEntry::U1) + 1;
+
+struct RegulatorEntryInfo {
+    RegulatorEntry entry;
+    const char* key;          // in design files and the case runner, and the field's object name
+    const char* symbol;       // as the messages and captions name the entry
+    const char* unit;         // as the captions write it
+    const char* defaultText;  // the text of a new page, with '.' (DefaultRegulatorTexts puts
+                              // the separator in)
+};
+
+inline constexpr RegulatorEntryInfo kRegulatorEntries[] = {
+    {RegulatorEntry::Uout, "Uout", "Uвих", "В", "12"},
+    {RegulatorEntry::Dropout, "dropout", "Uпад", "В", "2"},
+    {RegulatorEntry::VinMax, "VinMax", "Uвх max", "В", "35"},
+    {RegulatorEntry::VdiffMax, "VdiffMax", "Uвх − Uвих max", "В", ""},
+    {RegulatorEntry::Iq, "Iq", "Iq", "мА", "8"},
+    {RegulatorEntry::Imax, "Imax", "Imax", "А", "1.5"},
+    {RegulatorEntry::RthJC, "RthJC", "RθJC", "K/W", "5"},
+    {RegulatorEntry::RthJA, "RthJA", "RθJA", "K/W", "50"},
+    {RegulatorEntry::TjMax, "TjMax", "TJmax", "°C", "125"},
+    {RegulatorEntry::Rejection, "rejection", "подавлення пульсацій", "дБ", "55"},
+    {RegulatorEntry::Ta, "Ta", "Ta", "°C", "40"},
+    {RegulatorEntry::U1, "U1", "U1", "В", "230"},
+};
+static_assert(std::size(kRegulatorEntries) == kRegulatorEntryCount, "one row for each entry");
+
+constexpr const RegulatorEntryInfo& RegulatorInfo(RegulatorEntry e)
+{
+    return kRegulatorEntries[static_cast<std::size_t>(e)];
+}
+
+// What the page holds: the regulator chosen ("" none, a table part's name, or
+// kTypedRegulatorName) and the texts of the entries. Uout is read for the LM317 and the typed
+// regulator, the figures Dropout…Rejection for the typed one only (exactly one of VinMax and
+// VdiffMax filled), Ta and U1 always.
+struct RegulatorTexts {
+    std::string regulator;
+    std::array<std::string, kRegulatorEntryCount> texts{};
+
+    std::string& operator[](RegulatorEntry e) { return texts[static_cast<std::size_t>(e)]; }
+    const std::string& operator[](RegulatorEntry e) const
+    {
+        return texts[static_cast<std::size_t>(e)];
+    }
+    bool operator==(const RegulatorTexts&) const = default;
+};
+// No regulator, every entry at its default text with `separator`.
+RegulatorTexts DefaultRegulatorTexts(char separator = ',');
+
+// The conditions of the supply: the regulator (none: the resistor Rn as today), the ambient
+// temperature and the mains voltage.
+inline constexpr double kDefaultAmbient = 40;  // °C
+inline constexpr double kDefaultMains = 230;   // V
+struct Supply {
+    std::optional<Regulator> regulator;
+    double Ta = kDefaultAmbient;
+    double U1 = kDefaultMains;
+};
+
+struct RegulatorError {
+    std::optional<RegulatorEntry> entry;  // none: the regulator's name
+    std::string message;                  // Ukrainian, naming the entry and its value
+};
+
+struct SupplyReading {
+    bool ok = false;
+    Supply supply;
+    RegulatorError error;  // when !ok: the first bad entry in the page's order
+};
+
+// Reads the page with the program's number rules and `separator`, and checks it as
+// ValidateSupply does. Messages such as "RθJA = 0 K/W: має бути додатним числом",
+// "Uвх max: не задано, а Uвх − Uвих max також не задано (потрібне одне з двох)".
+SupplyReading ReadSupply(const RegulatorTexts& texts, char separator);
+
+// The first thing wrong: every figure finite; Uout, dropout, the input limit, Imax, RθJC,
+// RθJA and U1 positive; Iq and the rejection not negative; exactly one input limit.
+std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separator);
+
+// ---- The ratings, the losses, the mains side ----
+
+// RθCS of a TO-220 on thermal paste, K/W.
+inline constexpr double kCaseToSink = 0.5;
+
+struct RegulatorCheck {
+    double Uout = 0;          // V
+    double IL = 0;            // the rectifier's load I0 + Iq, A
+    double outputNoLoad = 0;  // capacitorNoLoad, the doubler's ×2, V
+    Rating headroom;          // required Uout + dropout, rated vTroughLow
+    Rating input;             // required outputNoLoad (LM317: − Uout), rated the limit
+    Rating current;           // required I0, rated Imax
+    double power = 0;         // U0max·IL − Uout·I0 at the high corner, W
+    double TjFree = 0;        // Ta + power·RθJA, °C
+    // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
+    // heatsinkPossible false when that bound is 0 or below.
+    std::optional<double> heatsink;
+    bool heatsinkPossible = true;
+    double rippleOut = 0;  // input ripple p-p × 10^(−rejection/20), V
+
+    bool heatMet() const { return !heatsink || heatsinkPossible; }
+    bool allMet() const { return headroom.met && input.met && current.met && heatMet(); }
+};
+
+// At nominal mains, as built; W, and the efficiency as a fraction.
+struct SupplyLosses {
+    int diodeCount = 0;     // 1, 2, 4 or 2
+    double diode = 0;       // one diode: VT0·diodeMean + rT·diodeRms²
+    double diodes = 0;      // all of them
+    double winding = 0;     // Rw·windingRms² (two-phase: both halves)
+    double regulator = 0;   // U0·IL − Uout·I0 (0 without a regulator)
+    double output = 0;      // Uout·I0, or U0·I0 with the resistor
+    double efficiency = 0;  // output / (output + diodes + winding + regulator)
+};
+
+// The slow-blow series, A: 50 mA … 10 A.
+std::span<const double> FuseSeries();
+// The smallest fuse of the series rated at >= `required` A; none beyond 10 A.
+std::optional<double> FuseAtLeast(double required);
+inline constexpr double kFuseFactor = 1.5;
+
+struct MainsSide {
+    double I1 = 0;               // (U2hh/U1)·windingRms (two-phase: ·√2), A
+    double fuseRequired = 0;     // 1.5·max(I1, S/U1), A
+    std::optional<double> fuse;  // A; none: no fuse of the series fits
+};
+
+// ---- The design as built, as a supply ----
+
+// AsBuilt (parts.h) with the supply: with a regulator the check runs with the current load
+// and `regulator` holds its ratings; the losses and the mains side are filled with or without
+// one. A bad supply, or a design whose output falls to 0 under the current load, gives !ok
+// with the error's message (entry none).
+struct SupplyAsBuilt {
+    AsBuilt asBuilt;
+    std::optional<RegulatorCheck> regulator;
+    SupplyLosses losses;
+    MainsSide mains;
+    bool ok() const { return asBuilt.ok; }
+};
+SupplyAsBuilt BuildSupply(Circuit circuit, const RunDesign& run, const Parts& parts,
+                          const Supply& supply, char separator = ',', int samplesPerPeriod = 0);
+
+// The check's parameters with the supply's load (with a regulator: ConstantCurrent, IL).
+SimulationParameters SupplyParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
+                                      DiodeForward forward, const Supply& supply);
+
+// ---- The load characteristic ----
+
+// For IL from 0.1·I0 to 1.5·I0 in 30 points (both ends included), with the current load: the
+// mean output at nominal mains and vTroughLow at the low corner. `dropoutCurrent` is the
+// rectifier's load above which vTroughLow < Uout + dropout (none: not below 1000·I0, or the
+// regulator drops out at any current). Needs a regulator; !ok with the message otherwise.
+struct LoadPoint {
+    double IL = 0;          // the rectifier's load, A
+    double Iout = 0;        // IL − Iq, the regulator's output current, A
+    double U0 = 0;          // V
+    double vTroughLow = 0;  // V
+};
+struct LoadCharacteristic {
+    bool ok = false;
+    std::string message;
+    std::vector<LoadPoint> points;
+    double required = 0;                   // Uout + dropout, V
+    std::optional<double> dropoutCurrent;  // IL, A
+    std::optional<double> dropoutOutput;   // the same as the output current IL − Iq, A
+    bool dropsOutEverywhere = false;       // already at 0.1·I0
+};
+inline constexpr int kLoadPoints = 30;
+LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run,
+                                             const Parts& parts, const Supply& supply);
+
+// ---- The suggestion with a regulator ----
+
+// SuggestParts (parts.h) sized for the supply: with a regulator every figure has the current
+// load; with Kp given the transformer is the lowest voltage with an E12 capacitor up to
+// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. When
+// no voltage gives the headroom: the highest, `headroom` false and a note. Without a
+// regulator it is exactly SuggestParts.
+struct SupplySuggestion {
+    Suggestion suggestion;  // its asBuilt is supply.asBuilt
+    bool headroom = true;
+    SupplyAsBuilt supply;  // of the suggested parts (when made)
+};
+SupplySuggestion SuggestSupply(Circuit circuit, const RunDesign& run, double reg, double margin,
+                               DiodeForward forward, const Supply& supply, char separator = ',');
+
+}  // namespace zelmarith

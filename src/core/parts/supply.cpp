@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The design as built as a supply: the regulator's ratings and heat, the losses, the primary
+// current and the fuse, and the load characteristic.
+#include <cmath>
+#include <numbers>
+
+#include "parts/asbuilt_p.h"
+#include "parts/regulator.h"
+#include "parts/texts_p.h"
+#include "simulation/steady.h"
+
+namespace zelmarith {
+
+namespace {
+
+int DiodeCount(Circuit circuit)
+{
+    switch (circuit) {
+    case Circuit::SinglePhase:
+        return 1;
+    case Circuit::Bridge:
+        return 4;
+    case Circuit::TwoPhase:
+    case Circuit::Doubling:
+        return 2;
+    }
+    return 1;
+}
+
+// What stops the supply before any figure: the parts, then the regulator and the conditions,
+// then the run's I0 that the regulator's load is made of.
+std::optional<PartsError> SupplyError(const RunDesign& run, const Parts& p, const Supply& supply,
+                                      char separator)
+{
+    if (auto error = ValidateParts(p, separator))
+        return error;
+    if (auto error = ValidateSupply(supply, separator))
+        return PartsError{std::nullopt, error->message};
+    if (supply.regulator && !(std::isfinite(run.I0) && run.I0 > 0))
+        return PartsError{std::nullopt,
+                          texts::RunNotValid("I0", "А", run.I0, std::isfinite(run.I0), separator)};
+    return std::nullopt;
+}
+
+std::optional<double> LoadCurrent(const RunDesign& run, const Supply& supply)
+{
+    if (!supply.regulator)
+        return std::nullopt;
+    return run.I0 + supply.regulator->Iq;
+}
+
+RegulatorCheck CheckRegulator(Circuit circuit, const RunDesign& run, const Regulator& g,
+                              const Supply& supply, const AsBuilt& a)
+{
+    const SimulationFigures& f = a.check.figures;
+    RegulatorCheck c;
+    c.Uout = g.Uout;
+    c.IL = a.parameters.IL;
+    c.outputNoLoad = (circuit == Circuit::Doubling ? 2 : 1) * a.capacitorNoLoad;
+    c.headroom = MakeRating(g.Uout + g.dropout, a.vTroughLow);
+    c.input = g.VinMax ? MakeRating(c.outputNoLoad, *g.VinMax)
+                       : MakeRating(c.outputNoLoad - g.Uout, *g.VdiffMax);
+    c.current = MakeRating(run.I0, g.Imax);
+    // With a constant current the input power is exactly mean(v)·IL.
+    c.power = f.U0max * c.IL - g.Uout * run.I0;
+    c.TjFree = supply.Ta + c.power * g.RthJA;
+    if (c.TjFree > g.TjMax) {
+        const double bound = (g.TjMax - supply.Ta) / c.power - g.RthJC - kCaseToSink;
+        c.heatsink = bound;
+        c.heatsinkPossible = c.power > 0 && bound > 0;
+    }
+    c.rippleOut = f.ripplePP * std::pow(10.0, -g.rejection / 20);
+    return c;
+}
+
+SupplyLosses Losses(Circuit circuit, const RunDesign& run, const Parts& p, const Supply& supply,
+                    const AsBuilt& a)
+{
+    const SimulationFigures& f = a.check.figures;
+    SupplyLosses l;
+    l.diodeCount = DiodeCount(circuit);
+    l.diode = a.forward.VT0 * f.diodeMean + a.forward.rT * f.diodeRms * f.diodeRms;
+    l.diodes = l.diodeCount * l.diode;
+    const int windings = parts::Windings(circuit);
+    const double Rw = windings * (p.reg / 100) * p.U2n * p.U2n / p.S;  // each winding's
+    l.winding = windings * Rw * f.windingRms * f.windingRms;
+    if (const std::optional<Regulator>& g = supply.regulator) {
+        l.regulator = f.U0 * a.parameters.IL - g->Uout * run.I0;
+        l.output = g->Uout * run.I0;
+    } else {
+        l.output = f.U0 * run.I0;
+    }
+    l.efficiency = l.output / (l.output + l.diodes + l.winding + l.regulator);
+    return l;
+}
+
+MainsSide Mains(Circuit circuit, const Parts& p, const Supply& supply, const AsBuilt& a)
+{
+    MainsSide m;
+    const double ratio = a.parameters.U2hh / supply.U1;
+    m.I1 = ratio * (circuit == Circuit::TwoPhase ? std::numbers::sqrt2 : 1) *
+           a.check.figures.windingRms;
+    // A transformer's switch-on current follows its rating, not its load.
+    m.fuseRequired = kFuseFactor * std::max(m.I1, p.S / supply.U1);
+    m.fuse = FuseAtLeast(m.fuseRequired);
+    return m;
+}
+
+}  // namespace
+
+SimulationParameters SupplyParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
+                                      DiodeForward forward, const Supply& supply)
+{
+    SimulationParameters q = AsBuiltParameters(circuit, run, parts, forward);
+    if (const auto IL = LoadCurrent(run, supply)) {
+        q.load = LoadKind::ConstantCurrent;
+        q.IL = *IL;
+    }
+    return q;
+}
+
+SupplyAsBuilt BuildSupply(Circuit circuit, const RunDesign& run, const Parts& p,
+                          const Supply& supply, char separator, int samplesPerPeriod)
+{
+    SupplyAsBuilt s;
+    if (const auto error = SupplyError(run, p, supply, separator)) {
+        s.asBuilt.error = *error;
+        return s;
+    }
+    s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod,
+                                     LoadCurrent(run, supply));
+    if (!s.asBuilt.ok)
+        return s;
+    if (supply.regulator)
+        s.regulator = CheckRegulator(circuit, run, *supply.regulator, supply, s.asBuilt);
+    s.losses = Losses(circuit, run, p, supply, s.asBuilt);
+    s.mains = Mains(circuit, p, supply, s.asBuilt);
+    return s;
+}
+
+LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run, const Parts& p,
+                                             const Supply& supply)
+{
+    LoadCharacteristic lc;
+    if (const auto error = SupplyError(run, p, supply, ',')) {
+        lc.message = error->message;
+        return lc;
+    }
+    if (!supply.regulator) {
+        lc.message = "Навантажувальна характеристика: не вибрано стабілізатор";
+        return lc;
+    }
+    const Regulator& g = *supply.regulator;
+    lc.required = g.Uout + g.dropout;
+    SimulationParameters nominal =
+        SupplyParameters(circuit, run, p, ForwardModel(p, run.DUpr), supply);
+    SimulationParameters low = nominal;
+    low.U2hh *= kMainsLowFactor;
+    low.C0uF *= 1 - p.tol / 100;
+
+    // The trough at the low corner above the regulator's need, V; -1 where the output falls
+    // to 0 (the regulator is out of regulation there too).
+    auto margin = [&](double IL) {
+        low.IL = IL;
+        const SimulationResult r = SimulateSteadyState(circuit, low);
+        if (!r.ok)
+            return -1.0;
+        return LowestOutput(circuit, low) - lc.required;
+    };
+
+    const double from = 0.1 * run.I0, to = 1.5 * run.I0;
+    double lastOk = -1, firstShort = -1;
+    for (int k = 0; k < kLoadPoints; ++k) {
+        const double IL = from + (to - from) * k / (kLoadPoints - 1);
+        nominal.IL = IL;
+        const SimulationResult r = SimulateSteadyState(circuit, nominal);
+        const double m = margin(IL);
+        if (r.ok && m > -1) {
+            lc.points.push_back({IL, IL - g.Iq, r.figures.U0, m + lc.required});
+        }
+        if (m >= 0)
+            lastOk = IL;
+        else if (firstShort < 0)
+            firstShort = IL;
+    }
+
+    // The current at which the trough meets the need: bracketed, then halved to rounding.
+    double lo = -1, hi = -1;
+    if (firstShort < 0) {
+        for (double IL = 2 * to; IL <= 1000 * run.I0; IL *= 2)
+            if (margin(IL) < 0) {
+                lo = IL / 2;
+                hi = IL;
+                break;
+            }
+    } else if (firstShort == from) {
+        const double tiny = 1e-6 * run.I0;
+        if (margin(tiny) < 0) {
+            lc.dropsOutEverywhere = true;
+        } else {
+            lo = tiny;
+            hi = from;
+        }
+    } else {
+        lo = lastOk >= 0 && lastOk < firstShort ? lastOk : from;
+        hi = firstShort;
+    }
+    if (hi > 0) {
+        for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (margin(mid) >= 0 ? lo : hi) = mid;
+        }
+        lc.dropoutCurrent = lo;
+        lc.dropoutOutput = lo - g.Iq;
+    }
+    lc.ok = true;
+    return lc;
+}
+
+}  // namespace zelmarith
