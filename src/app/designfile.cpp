@@ -290,7 +290,7 @@ bool CheckRegulator(Checker& c, const Design& d)
 {
     if (!d.regulator)
         return true;
-    const bool part = d.regulator->kind == int(RegulatorChoice::Part);
+    const bool part = d.regulator->kind == int(DesignRegulatorKind::Part);
     if (part && d.regulator->part.isEmpty())
         return c.fail(u"regulator.part"_s, u"kind 1 (a part of the table) needs a part name"_s);
     if (!part && !d.regulator->part.isEmpty())

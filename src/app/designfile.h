@@ -33,7 +33,7 @@
 //
 // Version 3 adds the regulator after "parts": which one ("kind": 0 none, 1 a part of the
 // built-in table named by "part", 2 its figures typed, "part" then ""), and its tab's texts
-// keyed as kSupplyEntries (simulation/supplyentries.h), in that order:
+// keyed as kRegulatorEntries (parts/regulator.h), in that order:
 //
 //       "regulator": {
 //           "texts": {"Uout": "9", "dropout": "", "VinMax": "", "VdiffMax": "", "Iq": "",
@@ -79,8 +79,8 @@
 #include <optional>
 
 #include "parts/entries.h"
+#include "parts/regulator.h"
 #include "rectifier/fields.h"
-#include "simulation/supplyentries.h"
 
 namespace zelmarith {
 
@@ -117,11 +117,13 @@ struct DesignParts {
 };
 
 // The regulator tab as typed: the choice, the table part's name (empty unless a part is
-// chosen) and the texts in the order of kSupplyEntries.
+// chosen) and the texts in the order of kRegulatorEntries.
+enum class DesignRegulatorKind { None, Part, Typed };
+inline constexpr int kDesignRegulatorKindCount = 3;
 struct DesignRegulator {
-    int kind = 0;  // RegulatorChoice: 0 none, 1 a part of the table, 2 figures typed
+    int kind = 0;  // a DesignRegulatorKind: 0 none, 1 a part of the table, 2 figures typed
     QString part;
-    std::array<QString, kSupplyEntryCount> texts;
+    std::array<QString, kRegulatorEntryCount> texts;
 
     bool operator==(const DesignRegulator&) const = default;
 };
@@ -185,13 +187,16 @@ inline QString& ComboBoxKC(Design& d, int) { return d.comboBoxKC; }
 inline bool& TrueTime(Design& d, int) { return d.trueTime; }
 inline QString& Part(Design& d, int i) { return d.parts->texts[static_cast<std::size_t>(i)]; }
 inline QString& Diode(Design& d, int) { return d.parts->diode; }
-inline QString& Supply(Design& d, int i) { return d.regulator->texts[static_cast<std::size_t>(i)]; }
+inline QString& RegulatorText(Design& d, int i)
+{
+    return d.regulator->texts[static_cast<std::size_t>(i)];
+}
 inline int& RegulatorKind(Design& d, int) { return d.regulator->kind; }
 inline QString& RegulatorPart(Design& d, int) { return d.regulator->part; }
 }  // namespace design_members
 
 inline constexpr int kDesignKeyCount =
-    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kSupplyEntryCount + 2;
+    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kRegulatorEntryCount + 2;
 
 inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     namespace m = design_members;
@@ -213,9 +218,10 @@ inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     for (int i = 0; i < kPartsEntryCount; ++i)
         keys[n++] = {"parts", kPartsEntries[i].key, V::Text, 0, 0, 2, i, &m::Part};
     keys[n++] = {"parts", "diode", V::Text, 0, 0, 2, 0, &m::Diode};
-    for (int i = 0; i < kSupplyEntryCount; ++i)
-        keys[n++] = {"regulator.texts", kSupplyEntries[i].key, V::Text, 0, 0, 3, i, &m::Supply};
-    keys[n++] = {"regulator", "kind",  V::Index,         0, kRegulatorChoiceCount - 1, 3,
+    for (int i = 0; i < kRegulatorEntryCount; ++i)
+        keys[n++] = {"regulator.texts", kRegulatorEntries[i].key, V::Text, 0, 0, 3, i,
+                     &m::RegulatorText};
+    keys[n++] = {"regulator", "kind",  V::Index,         0, kDesignRegulatorKindCount - 1, 3,
                  0,           nullptr, &m::RegulatorKind};
     keys[n++] = {"regulator", "part", V::Text, 0, 0, 3, 0, &m::RegulatorPart};
     return keys;
