@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "simulation/checkwindowview.h"
+#include "simulation/supplytab.h"
 
 namespace Ui {
 class TSimulationWindow;
@@ -42,6 +43,7 @@ public:
     void showPartsPage() override;
     bool plotsAsBuilt() const override;
     QString partsTableText() const override;
+    zelmarith::SupplyPageView* supplyPage() override { return supply_; }
 
     // Handlers
     void ButtonSavePlotsClick();
@@ -76,4 +78,5 @@ private:
     Plot output_;    // the output voltage and its mean
     Plot currents_;  // one diode's and the winding's current
     SpiceCommands spice_;
+    SupplyTab* supply_ = nullptr;
 };
