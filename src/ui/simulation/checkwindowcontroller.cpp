@@ -331,6 +331,13 @@ zelmarith::SchematicValues CheckWindowController::schematicShown() const
         values.transformer = zelmarith::Nameplate{parts.U2n, parts.S, parts.reg};
         values.capacitorVoltage = parts.UC;
         values.diodeName = QString::fromStdString(asBuilt_->diode);
+        // The regulator in the load's place, and the fuse on the primary.
+        if (const std::optional<zelmarith::Regulator>& g = asBuilt_->supply.regulator)
+            values.regulator = zelmarith::SchematicRegulator{QString::fromStdString(g->name),
+                                                             g->Uout, asBuilt_->I0, g->R1, g->R2};
+        values.fuse = asBuilt_->mains.fuse
+                          ? zelmarith::FuseText(*asBuilt_->mains.fuse, values.separator)
+                          : u"> 10 A"_s;
     }
     return values;
 }
@@ -464,20 +471,25 @@ void CheckWindowController::presentCharacteristic()
         return;
     if (characteristicTimer_)
         characteristicTimer_->stop();
-    const char sep = zelmarith::DecimalSeparator();
-    if (!asBuilt_ || !asBuilt_->supply.regulator || !checkedRun_) {
-        zelmarith::SupplyCharacteristic none;
-        none.line =
-            asBuilt_ ? u"Навантажувальна характеристика: не вибрано стабілізатор."_s : QString();
-        page->presentCharacteristic(&none);
+    if (const std::optional<zelmarith::SupplyCharacteristic> shown = characteristicFor()) {
+        page->presentCharacteristic(&*shown);
         return;
     }
+    zelmarith::SupplyCharacteristic none;
+    if (asBuilt_)
+        none.line = u"Навантажувальна характеристика: не вибрано стабілізатор."_s;
+    page->presentCharacteristic(&none);
+}
+
+std::optional<zelmarith::SupplyCharacteristic> CheckWindowController::characteristicFor()
+{
+    const std::optional<zelmarith::AsBuiltDesign> built = shownAsBuilt();
+    if (!built || !built->supply.regulator || !checkedRun_)
+        return std::nullopt;
     ++characteristics_;
     const zelmarith::LoadCharacteristic lc = zelmarith::ComputeLoadCharacteristic(
-        asBuilt_->circuit, zelmarith::RunDesignOf(*checkedRun_), asBuilt_->parts, asBuilt_->supply);
-    const zelmarith::SupplyCharacteristic shown =
-        zelmarith::CharacteristicOf(lc, asBuilt_->I0, sep);
-    page->presentCharacteristic(&shown);
+        built->circuit, zelmarith::RunDesignOf(*checkedRun_), built->parts, built->supply);
+    return zelmarith::CharacteristicOf(lc, built->I0, zelmarith::DecimalSeparator());
 }
 
 void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& texts)
@@ -494,7 +506,15 @@ void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& t
 
 void CheckWindowController::supplyChanged(const zelmarith::SupplyPageTexts& page)
 {
-    regulatorTexts_ = zelmarith::FromSupplyPageTexts(page);
+    zelmarith::RegulatorTexts texts = zelmarith::FromSupplyPageTexts(page);
+    const bool picked = texts.regulator != regulatorTexts_.regulator;
+    const zelmarith::RegulatorPart* part =
+        picked ? zelmarith::FindRegulator(texts.regulator) : nullptr;
+    if (part)
+        zelmarith::PutRegulator(texts, *part, zelmarith::DecimalSeparator());
+    regulatorTexts_ = std::move(texts);
+    if (part && view_ && view_->supplyPage())
+        view_->supplyPage()->setTexts(zelmarith::ToSupplyPageTexts(regulatorTexts_));
     if (!isShown())
         return;  // hidden: nothing runs
     checkParts();

@@ -112,6 +112,9 @@ public:
     // Computes and shows the load characteristic now when the tab is in view (it otherwise
     // follows each change at the next turn of the event loop).
     void presentCharacteristic();
+    // The load characteristic of the supply as built, computed now: none without a regulator
+    // or a complete, shown design.
+    std::optional<zelmarith::SupplyCharacteristic> characteristicFor();
     // --- The netlist, the waveforms as CSV and the check by ngspice ---
     // The design the window shows, as the netlist and the waveforms take it (no date); none
     // without a successful run or outside the model's range.

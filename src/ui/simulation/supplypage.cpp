@@ -45,6 +45,25 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& page)
     return texts;
 }
 
+void PutRegulator(RegulatorTexts& t, const RegulatorPart& part, char sep)
+{
+    using E = RegulatorEntry;
+    const auto put = [&](E e, double v) {
+        t[e] = v > 0 ? FormatGeneral(v, 7, sep) : std::string();
+    };
+    if (!part.adjustable)
+        put(E::Uout, part.Uout);
+    put(E::Dropout, part.dropout);
+    put(E::VinMax, part.VinMax);
+    put(E::VdiffMax, part.VdiffMax);
+    put(E::Iq, (part.adjustable ? Lm317Iq(kLm317R1) : part.Iq) * 1000);
+    put(E::Imax, part.Imax);
+    put(E::RthJC, part.RthJC);
+    put(E::RthJA, part.RthJA);
+    put(E::TjMax, part.TjMax);
+    put(E::Rejection, part.rejection);
+}
+
 QStringList RegulatorNames()
 {
     QStringList names;
@@ -73,13 +92,12 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
                                                char sep)
 {
     std::vector<PartsTableRow> rows;
-    rows.push_back(RatingRow(U("Запас: Uвх найменша ≥ Uвих + Uпад, В"), c.headroom, sep));
-    rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаження (мережа +10 %), В")
-                                      : U("Uвх − Uвих без навантаження (мережа +10 %), В"),
+    rows.push_back(RatingRow(U("Запас: Uвх мін ≥ Uвих + Uпад, В"), c.headroom, sep));
+    rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа +10 %), В")
+                                      : U("Uвх − Uвих без навантаги (+10 %), В"),
                              c.input, sep));
     rows.push_back(RatingRow(U("Вихідний струм I0, A"), c.current, sep));
-    rows.push_back(
-        {{U("Розсіювана потужність P (мережа +10 %), Вт"), QString(), F(c.power, sep), QString()}});
+    rows.push_back({{U("Потужність P (мережа +10 %), Вт"), QString(), F(c.power, sep), QString()}});
     QString verdict = U("виконано");
     if (c.heatsink)
         verdict = c.heatsinkPossible ? U("радіатор ≤ ") + F(*c.heatsink, sep) + U(" K/W")

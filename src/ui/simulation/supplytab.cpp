@@ -25,7 +25,8 @@ namespace {
 const QColor kShortText(170, 0, 0);
 const QColor kShortBackground(255, 215, 215);
 
-void SetUpTable(QTableWidget* table, const QStringList& header, const QString& widest)
+// Widths fixed once for the widest texts of each column but the first.
+void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest)
 {
     table->setColumnCount(int(header.size()));
     table->setHorizontalHeaderLabels(header);
@@ -36,9 +37,9 @@ void SetUpTable(QTableWidget* table, const QStringList& header, const QString& w
     const QFontMetrics metrics = table->fontMetrics();
     for (int c = 1; c < int(header.size()); ++c) {
         columns->setSectionResizeMode(c, QHeaderView::Fixed);
-        columns->resizeSection(
-            c,
-            std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(header[c])) + 14);
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest.value(c)),
+                                           metrics.horizontalAdvance(header[c])) +
+                                      14);
     }
 }
 
@@ -103,8 +104,8 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 {
     ui->setupUi(this);
     SetUpTable(ui->TableRegulator, {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
-               u"радіатор ≤ 88,8 K/W"_s);
-    SetUpTable(ui->TableSupply, {u"Величина"_s, u"Значення"_s}, u"жоден до 10 A"_s);
+               {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, u"радіатор ≤ 88,8 K/W"_s});
+    SetUpTable(ui->TableSupply, {u"Величина"_s, u"Значення"_s}, {QString(), u"жоден до 10 A"_s});
     QPalette errorPalette = ui->LabelSupplyError->palette();
     errorPalette.setColor(QPalette::WindowText, kShortText);
     ui->LabelSupplyError->setPalette(errorPalette);
@@ -122,9 +123,9 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setLocalizeNumbers(true);
     mean_ = new QLineSeries;
-    mean_->setName(u"U0 середня (мережа ном.)"_s);
+    mean_->setName(u"U0 середня"_s);
     trough_ = new QLineSeries;
-    trough_->setName(u"U вх найменша (мережа −10 %, C − допуск)"_s);
+    trough_->setName(u"Uвх найменша (−10 %, C − допуск)"_s);
     required_ = new QLineSeries;
     required_->setName(u"Uвих + Uпад"_s);
     run_ = new QLineSeries;
