@@ -250,6 +250,8 @@ std::string HandleCaseLine(const std::string& line, const RectifierDriver& recti
             return AsBuiltCase(o);
         if (kind == "suggest")
             return SuggestCase(o);
+        if (kind == "supply")
+            return SupplyCase(o);
         if (kind == "netlist")
             return NetlistCase(o);
         if (kind == "simcheck")

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The case runner's answers against the expected ones. The answers of the simulation kinds
-# ("simulate", "simcheck", and the parts' "asbuilt" and "suggest") are numbers from a long calculation, where a change of the last bit
+# ("simulate", "simcheck", and the parts' "asbuilt", "suggest" and "supply") are numbers from a long calculation, where a change of the last bit
 # is no fault: their numbers are equal within a relative 1e-9, |a - b| <= 1e-9 max(|a|, |b|)
 # (so exact for 0), and everything else in them exactly. Every other kind compares byte for byte.
 # CMake has only integer arithmetic: a number is taken as its decimal digits and exponent.
@@ -188,7 +188,7 @@ function(zelmarith_compare_answers cases expected actual out)
       string(JSON kind ERROR_VARIABLE error GET "${case}" kind)
     endif()
     set(same FALSE)
-    if(kind MATCHES "^(simulate|simcheck|asbuilt|suggest)$")
+    if(kind MATCHES "^(simulate|simcheck|asbuilt|suggest|supply)$")
       # string(JSON) keeps an object's members sorted by name: their order, and every byte but
       # the numbers', is compared on the texts with each number as 0.
       string(REGEX REPLACE "-?[0-9][-+0-9.eE]*" "0" want_shape "${want}")

@@ -13,6 +13,7 @@
 #include "case_runner/answer_text.h"
 #include "case_runner/simulate_case.h"
 #include "parts/parts.h"
+#include "parts/regulator.h"
 
 namespace zelmarith::cases {
 
@@ -147,6 +148,61 @@ Parts ReadPartsCase(const QJsonObject& o)
     return p;
 }
 
+std::string OptionalNumber(const std::optional<double>& v) { return v ? Number(*v) : "null"; }
+
+// "regulator": {"name":"7812"}, {"name":"LM317","Uout":9}, or every figure typed (a typed
+// Iq in A); "Ta" and "U1" with the page's defaults when left out.
+Supply ReadSupplyCase(const QJsonObject& o)
+{
+    Supply s;
+    if (o.contains("Ta"))
+        s.Ta = Num(o, "Ta");
+    if (o.contains("U1"))
+        s.U1 = Num(o, "U1");
+    const QJsonValue v = o.value("regulator");
+    if (v.isUndefined() || v.isNull())
+        return s;
+    const QJsonObject r = Object(o, "regulator");
+    const QJsonValue name = r.value("name");
+    if (!name.isUndefined() && !name.isString())
+        throw Malformed("'name' of 'regulator' must be a text");
+    const std::string part = name.toString().toStdString();
+    if (!part.empty() && part != kTypedRegulatorName) {
+        const RegulatorPart* found = FindRegulator(part);
+        if (!found)
+            throw Malformed("no regulator named '" + part + "' in the table");
+        if (found->adjustable) {
+            OnlyKeys(r, "regulator", {"name", "Uout"});
+            s.regulator = RegulatorFromPart(*found, Num(r, "Uout"));
+        } else {
+            OnlyKeys(r, "regulator", {"name"});
+            s.regulator = RegulatorFromPart(*found);
+        }
+        return s;
+    }
+    OnlyKeys(r, "regulator",
+             {"name", "Uout", "dropout", "VinMax", "VdiffMax", "Iq", "Imax", "RthJC", "RthJA",
+              "TjMax", "rejection"});
+    Regulator g;
+    g.name = kTypedRegulatorName;
+    g.Uout = Num(r, "Uout");
+    g.dropout = Num(r, "dropout");
+    for (const char* key : {"VinMax", "VdiffMax"}) {
+        const QJsonValue limit = r.value(QLatin1String(key));
+        if (limit.isNull())
+            continue;
+        (key[1] == 'i' ? g.VinMax : g.VdiffMax) = Num(r, key);
+    }
+    g.Iq = Num(r, "Iq");
+    g.Imax = Num(r, "Imax");
+    g.RthJC = Num(r, "RthJC");
+    g.RthJA = Num(r, "RthJA");
+    g.TjMax = Num(r, "TjMax");
+    g.rejection = Num(r, "rejection");
+    s.regulator = g;
+    return s;
+}
+
 std::string RatingJson(const Rating& r)
 {
     return Json().num("required", r.required).num("rated", r.rated).flag("met", r.met).str();
@@ -183,7 +239,58 @@ std::string AsBuiltJson(const AsBuilt& a)
         .str();
 }
 
+std::string SupplyJson(const SupplyAsBuilt& s)
+{
+    std::string json = AsBuiltJson(s.asBuilt);
+    json.pop_back();  // the object goes on
+    std::string regulator = "null";
+    if (const std::optional<RegulatorCheck>& c = s.regulator) {
+        regulator = Json()
+                        .num("Uout", c->Uout)
+                        .raw("R2", OptionalNumber(c->R2))
+                        .num("IL", c->IL)
+                        .num("outputNoLoad", c->outputNoLoad)
+                        .raw("headroom", RatingJson(c->headroom))
+                        .raw("input", RatingJson(c->input))
+                        .raw("current", RatingJson(c->current))
+                        .num("power", c->power)
+                        .num("TjFree", c->TjFree)
+                        .raw("heatsink", OptionalNumber(c->heatsink))
+                        .flag("heatsinkPossible", c->heatsinkPossible)
+                        .num("rippleOut", c->rippleOut)
+                        .str();
+    }
+    const SupplyLosses& l = s.losses;
+    json += ",\"regulator\":" + regulator;
+    json += ",\"losses\":" + Json()
+                                 .num("diodes", l.diodes)
+                                 .num("winding", l.winding)
+                                 .num("regulator", l.regulator)
+                                 .num("output", l.output)
+                                 .num("efficiency", l.efficiency)
+                                 .str();
+    json += ",\"mains\":" +
+            Json().num("I1", s.mains.I1).raw("fuse", OptionalNumber(s.mains.fuse)).str();
+    return json + "}";
+}
+
 }  // namespace
+
+std::string SupplyCase(const QJsonObject& o)
+{
+    try {
+        OnlyKeys(o, "the case",
+                 {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin",
+                  "regulator", "Ta", "U1"});
+        const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
+        const RunDesign run = ReadRun(o, false);
+        const Parts parts = ReadPartsCase(o);
+        const SupplyAsBuilt s = BuildSupply(circuit, run, parts, ReadSupplyCase(o), kSeparator);
+        return s.ok() ? SupplyJson(s) : ErrorAnswer(s.asBuilt.error.message);
+    } catch (const Malformed& e) {
+        return ErrorAnswer(e.what());
+    }
+}
 
 std::string AsBuiltCase(const QJsonObject& o)
 {
@@ -202,11 +309,20 @@ std::string AsBuiltCase(const QJsonObject& o)
 std::string SuggestCase(const QJsonObject& o)
 {
     try {
-        OnlyKeys(o, "the case", {"kind", "scheme", "mode", "run", "reg", "margin"});
+        OnlyKeys(o, "the case",
+                 {"kind", "scheme", "mode", "run", "reg", "margin", "regulator", "Ta", "U1"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
         const RunDesign run = ReadRun(o, true);
-        const Suggestion s =
-            SuggestParts(circuit, run, Num(o, "reg"), Num(o, "margin"), {run.DUpr, 0}, kSeparator);
+        // With any of the supply's keys the answer's "asbuilt" is the supply's.
+        const bool asSupply = o.contains("regulator") || o.contains("Ta") || o.contains("U1");
+        SupplySuggestion z;
+        if (asSupply)
+            z = SuggestSupply(circuit, run, Num(o, "reg"), Num(o, "margin"), {run.DUpr, 0},
+                              ReadSupplyCase(o), kSeparator);
+        else
+            z.suggestion = SuggestParts(circuit, run, Num(o, "reg"), Num(o, "margin"),
+                                        {run.DUpr, 0}, kSeparator);
+        const Suggestion& s = z.suggestion;
         if (s.status != Suggestion::Status::Made)
             return ErrorAnswer(s.message);
         std::string candidates = "[";
@@ -230,7 +346,7 @@ std::string SuggestCase(const QJsonObject& o)
             .raw("diode", s.diode ? Quoted(s.diode->name) : "null")
             .flag("reached", s.reached)
             .raw("candidates", candidates)
-            .raw("asbuilt", AsBuiltJson(s.asBuilt))
+            .raw("asbuilt", asSupply ? SupplyJson(z.supply) : AsBuiltJson(s.asBuilt))
             .str();
     } catch (const Malformed& e) {
         return ErrorAnswer(e.what());

@@ -14,6 +14,16 @@
 //     -> {"transformer":{"U2n","S"},"capacitor":{"C0uF","UC"},"diode":"1N5401" or null,
 //         "reached":true,"candidates":[{"U2n","S","U0","Kp","U0min","load"},...],
 //         "asbuilt":{as above, for the suggested parts}}
+//   {"kind":"supply", the asbuilt request and "regulator":{"name":"7812"} or
+//    {"name":"LM317","Uout":9} or {"Uout","dropout","VinMax","VdiffMax" (one of them null),"Iq"
+//    (A),"Imax","RthJC","RthJA","TjMax","rejection"}, "Ta":40, "U1":230 (both optional)}
+//     -> {the asbuilt answer with the current load,
+//         "regulator":{"Uout","R2" or null,"IL","outputNoLoad","headroom":{rating},"input",
+//         "current","power","TjFree","heatsink" or null,"heatsinkPossible","rippleOut"} or null,
+//         "losses":{"diodes","winding","regulator","output","efficiency"},
+//         "mains":{"I1","fuse" or null}}
+//   The suggest kind takes the same "regulator", "Ta" and "U1"; with any of them its
+//   "asbuilt" is the supply's answer for the suggested parts.
 // Numbers with 17 significant digits; {"error":"..."} for bad parts (the window's Ukrainian
 // sentence), a suggestion that cannot be made, or a malformed case.
 #include <QJsonObject>
@@ -23,5 +33,6 @@ namespace zelmarith::cases {
 
 std::string AsBuiltCase(const QJsonObject& o);
 std::string SuggestCase(const QJsonObject& o);
+std::string SupplyCase(const QJsonObject& o);
 
 }  // namespace zelmarith::cases

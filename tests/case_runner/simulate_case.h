@@ -5,6 +5,9 @@
 //    "F":50.0}
 //     -> {"figures":{"U0":...,...,"reverseMax":...}} with 17 significant digits
 //     or {"error":"..."} for a design outside the model or a malformed case.
+// Optional: "IL" (A), a load that draws that current at every instant of the steady state
+// and the corners, "Rn" then the resistor of the switch-on period alone; "rT" (Ω), each
+// diode's slope within Rtr, for the reverse voltage.
 #include <QJsonObject>
 #include <array>
 #include <string>

@@ -126,6 +126,14 @@ bool NgspiceTest::keep_ = false;
 
 const SimulationParameters kDesign{12.0, 0.91, 1.0, 1846.156, 13.0, 50.0};
 
+// A design whose load draws IL at every instant in place of its resistor.
+SimulationParameters CurrentLoad(SimulationParameters p, double IL)
+{
+    p.load = LoadKind::ConstantCurrent;
+    p.IL = IL;
+    return p;
+}
+
 struct AgreementCase {
     const char* name;
     Circuit circuit;
@@ -133,8 +141,9 @@ struct AgreementCase {
     double rT;
 };
 
-// The example design in every circuit, and the slope's split of Rtr where the check's model of
-// the diode is the netlist's (the reverse peak falls while the diode is off).
+// The example design in every circuit, the slope's split of Rtr (half of it the diodes' in the
+// bridge and the doubler, where a blocked diode sees the conducting ones' rT·i), and a load
+// that draws a constant current in every circuit.
 const AgreementCase kAgreement[] = {
     {"single", Circuit::SinglePhase, kDesign, 0},
     {"twophase", Circuit::TwoPhase, kDesign, 0},
@@ -144,6 +153,12 @@ const AgreementCase kAgreement[] = {
     {"twophase_slope", Circuit::TwoPhase, {9, 0.3, 0.45, 10000, 2.5, 50}, 0.1},
     {"bridge_light", Circuit::Bridge, {24, 2.2, 0.9, 220, 100, 50}, 0},
     {"doubling_heavy", Circuit::Doubling, {115, 1.5, 1.1, 4700, 20, 50}, 0},
+    {"bridge_slope", Circuit::Bridge, kDesign, 0.91 / 4},
+    {"doubling_slope", Circuit::Doubling, kDesign, 0.91 / 2},
+    {"single_current", Circuit::SinglePhase, CurrentLoad(kDesign, 0.8), 0},
+    {"twophase_current", Circuit::TwoPhase, CurrentLoad(kDesign, 0.9), 0},
+    {"bridge_current", Circuit::Bridge, CurrentLoad(kDesign, 0.887), 0.91 / 4},
+    {"doubling_current", Circuit::Doubling, CurrentLoad(kDesign, 1.2), 0.91 / 2},
 };
 
 TEST_F(NgspiceTest, AgreesWithTheEngine)
@@ -158,7 +173,10 @@ TEST_F(NgspiceTest, AgreesWithTheEngine)
         d.inputLines = {"U2hh = 12 В", ".tran 1 2\r\n.end", "*#quit"};
         d.date = "2025-01-31";
         const SpiceMeasures m = Simulate(c.name, d);
-        const SimulationResult engine = SimulateRectifier(c.circuit, c.p, 0);
+        SimulationParameters p = c.p;
+        p.rT = c.rT;
+        const SimulationResult engine = SimulateRectifier(c.circuit, p, 0);
+        ASSERT_TRUE(engine.ok) << c.name;
         for (const SpiceComparison& row : CompareWithEngine(engine.figures, m)) {
             std::printf("  %-12s engine %-14.8g ngspice %-14.8g difference %+.2e\n", row.name,
                         row.engine, row.spice.value_or(NAN), row.difference.value_or(NAN));

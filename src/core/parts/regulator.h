@@ -201,14 +201,15 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separato
 inline constexpr double kCaseToSink = 0.5;
 
 struct RegulatorCheck {
-    double Uout = 0;          // V
-    double IL = 0;            // the rectifier's load I0 + Iq, A
-    double outputNoLoad = 0;  // capacitorNoLoad, the doubler's ×2, V
-    Rating headroom;          // required Uout + dropout, rated vTroughLow
-    Rating input;             // required outputNoLoad (LM317: − Uout), rated the limit
-    Rating current;           // required I0, rated Imax
-    double power = 0;         // U0max·IL − Uout·I0 at the high corner, W
-    double TjFree = 0;        // Ta + power·RθJA, °C
+    double Uout = 0;               // V
+    std::optional<double> R1, R2;  // Ω, the LM317's divider
+    double IL = 0;                 // the rectifier's load I0 + Iq, A
+    double outputNoLoad = 0;       // capacitorNoLoad, the doubler's ×2, V
+    Rating headroom;               // required Uout + dropout, rated vTroughLow
+    Rating input;                  // required outputNoLoad (LM317: − Uout), rated the limit
+    Rating current;                // required I0, rated Imax
+    double power = 0;              // U0max·IL − Uout·I0 at the high corner, W
+    double TjFree = 0;             // Ta + power·RθJA, °C
     // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
     // heatsinkPossible false when that bound is 0 or below.
     std::optional<double> heatsink;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts suggested for a run's design: standard transformers, an E12 capacitor with a
 // standard voltage rating, and the first silicon rectifier of the table that meets.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -89,6 +90,47 @@ public:
         return SimulateSteadyState(circuit_, parameters(U2n, S, C0uF));
     }
 
+    // Whether the current load's trough at the low corner surely stays below `need`, from the
+    // model alone and without a solve. While the trough holds `need`, a diode can conduct only
+    // where the emf, less the diodes' drops, is above what the capacitor holds, so for a known
+    // time of each period none conducts and the capacitor loses IL·t/C; the capacitor never
+    // holds more than the emf's peak less the drops. A swing larger than the room between
+    // those two leaves the trough below `need`. The doubler's capacitor swings between the
+    // peak and `need` less the other's peak, and charges only while e exceeds that plus the
+    // drop. Only a clear shortfall counts, so that rounding never decides.
+    bool troughSurelyShort(double U2n, double S, double C0uF, double need) const
+    {
+        const SimulationParameters q = parameters(U2n, S, C0uF);
+        if (!IL_ || !(q.DUpr >= 0) || !(need > 0))
+            return false;
+        const double peak = std::numbers::sqrt2 * q.U2hh * kMainsLowFactor;
+        const double C = q.C0uF * 1e-6 * (1 - kSuggestedTolerance / 100);
+        const double pi = std::numbers::pi;
+        double blocked = 0, room = 0;  // radians of a period; V
+        if (circuit_ == Circuit::Doubling) {
+            const double top = peak - q.DUpr;
+            room = 2 * top - need;
+            const double threshold = (need - top + q.DUpr) / peak;
+            if (threshold >= 1)
+                return true;
+            blocked = threshold <= -1 ? 0 : pi + 2 * std::asin(threshold);
+        } else {
+            const double drops = (circuit_ == Circuit::Bridge ? 2 : 1) * q.DUpr;
+            room = peak - drops - need;
+            const double threshold = (need + drops) / peak;
+            if (threshold >= 1)
+                return true;
+            // One stretch without a diode: about each zero of the emf in the bridge and the
+            // two-phase circuit, the negative half and its edges in the single-phase circuit.
+            blocked = circuit_ == Circuit::SinglePhase ? pi + 2 * std::asin(threshold)
+                                                       : 2 * std::asin(threshold);
+        }
+        if (!(room > 0))
+            return true;
+        const double swing = *IL_ * blocked / (2 * pi * q.F) / C;
+        return swing > room * (1 + 1e-6) + 1e-9 * need;
+    }
+
     // The lowest instantaneous output at the low corner (emf and C low), V.
     double troughLow(double U2n, double S, double C0uF) const
     {
@@ -98,15 +140,34 @@ public:
         return LowestOutput(circuit_, q);
     }
 
-    // In ascending order of power, as a buyer would.
+    // In ascending order of power, as a buyer would. A larger power has the smaller winding
+    // resistance, so the higher output and the narrower pulses: its winding's rms current is
+    // not smaller, nor the VA it asks. A power below what a smaller one asked cannot carry it
+    // and is not tried.
     Sizing size(double U2n, double C0uF) const
     {
         Sizing s;
+        double asked = 0;
+        bool largestTried = false;
         for (double S : kPowers) {
-            const SimulationResult r = steady(U2n, S, C0uF);
-            if (!r.ok)
+            if (S < asked)
                 continue;
+            const SimulationResult r = steady(U2n, S, C0uF);
+            if (!r.ok) {
+                // Each capacitor's voltage only rises as the winding's resistance falls: a
+                // current load under which even the largest power's output falls to 0 is too
+                // much for every smaller power.
+                if (r.error.overload && !largestTried) {
+                    largestTried = true;
+                    const SimulationResult largest =
+                        steady(U2n, kPowers[std::size(kPowers) - 1], C0uF);
+                    if (!largest.ok && largest.error.overload)
+                        return s;
+                }
+                continue;
+            }
             const double required = parts::TransformerRequired(circuit_, U2n, r.figures.windingRms);
+            asked = std::max(asked, required);
             if (MakeRating(required, S).met) {
                 s.kept = true;
                 s.S = S;
@@ -260,6 +321,8 @@ Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double mar
                 for (double C : E12()) {
                     if (C > 4 * start)
                         break;
+                    if (search.troughSurelyShort(U2n, at(i).S, C, need))
+                        continue;
                     const SimulationResult r = search.steady(U2n, at(i).S, C);
                     if (r.ok && r.figures.Kp <= run.Kp0 &&
                         search.troughLow(U2n, at(i).S, C) >= need) {
@@ -268,7 +331,8 @@ Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double mar
                         break;
                     }
                 }
-            } else if (search.troughLow(U2n, at(i).S, start) >= need) {
+            } else if (!search.troughSurelyShort(U2n, at(i).S, start, need) &&
+                       search.troughLow(U2n, at(i).S, start) >= need) {
                 chosen = i;
             }
         }

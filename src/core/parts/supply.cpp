@@ -55,6 +55,8 @@ RegulatorCheck CheckRegulator(Circuit circuit, const RunDesign& run, const Regul
     const SimulationFigures& f = a.check.figures;
     RegulatorCheck c;
     c.Uout = g.Uout;
+    c.R1 = g.R1;
+    c.R2 = g.R2;
     c.IL = a.parameters.IL;
     c.outputNoLoad = (circuit == Circuit::Doubling ? 2 : 1) * a.capacitorNoLoad;
     c.headroom = MakeRating(g.Uout + g.dropout, a.vTroughLow);
@@ -158,14 +160,17 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& r
     low.U2hh *= kMainsLowFactor;
     low.C0uF *= 1 - p.tol / 100;
 
-    // The trough at the low corner above the regulator's need, V; -1 where the output falls
-    // to 0 (the regulator is out of regulation there too).
-    auto margin = [&](double IL) {
+    // The trough at the low corner, V; none where the output falls to 0 (the regulator is out
+    // of regulation there too).
+    auto trough = [&](double IL) -> std::optional<double> {
         low.IL = IL;
-        const SimulationResult r = SimulateSteadyState(circuit, low);
-        if (!r.ok)
-            return -1.0;
-        return LowestOutput(circuit, low) - lc.required;
+        if (!SimulateSteadyState(circuit, low).ok)
+            return std::nullopt;
+        return LowestOutput(circuit, low);
+    };
+    auto holds = [&](double IL) {
+        const std::optional<double> v = trough(IL);
+        return v && *v >= lc.required;
     };
 
     const double from = 0.1 * run.I0, to = 1.5 * run.I0;
@@ -174,11 +179,10 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& r
         const double IL = from + (to - from) * k / (kLoadPoints - 1);
         nominal.IL = IL;
         const SimulationResult r = SimulateSteadyState(circuit, nominal);
-        const double m = margin(IL);
-        if (r.ok && m > -1) {
-            lc.points.push_back({IL, IL - g.Iq, r.figures.U0, m + lc.required});
-        }
-        if (m >= 0)
+        const std::optional<double> v = trough(IL);
+        if (r.ok && v)
+            lc.points.push_back({IL, IL - g.Iq, r.figures.U0, *v});
+        if (v && *v >= lc.required)
             lastOk = IL;
         else if (firstShort < 0)
             firstShort = IL;
@@ -188,14 +192,14 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& r
     double lo = -1, hi = -1;
     if (firstShort < 0) {
         for (double IL = 2 * to; IL <= 1000 * run.I0; IL *= 2)
-            if (margin(IL) < 0) {
+            if (!holds(IL)) {
                 lo = IL / 2;
                 hi = IL;
                 break;
             }
     } else if (firstShort == from) {
         const double tiny = 1e-6 * run.I0;
-        if (margin(tiny) < 0) {
+        if (!holds(tiny)) {
             lc.dropsOutEverywhere = true;
         } else {
             lo = tiny;
@@ -208,7 +212,7 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& r
     if (hi > 0) {
         for (int i = 0; i < 200 && hi - lo > 1e-12 * hi; ++i) {
             const double mid = 0.5 * (lo + hi);
-            (margin(mid) >= 0 ? lo : hi) = mid;
+            (holds(mid) ? lo : hi) = mid;
         }
         lc.dropoutCurrent = lo;
         lc.dropoutOutput = lo - g.Iq;

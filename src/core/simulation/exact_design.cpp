@@ -129,8 +129,11 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
     } else {
         // Kp falls with C, and about as 1/C: secant steps on ln Kp against ln C, each at the
         // emf that gives U0. Below Rn·C/T = 1e-6 the ripple is that of the rectified sine.
-        const double wMin = std::log(1 / (design.F * design.Rn));
-        const double wMax = std::log(1e12 / (design.F * design.Rn));
+        // a current load's resistor at the asked U0 in place of Rn
+        const double Rn =
+            design.load == LoadKind::ConstantCurrent ? U0target / design.IL : design.Rn;
+        const double wMin = std::log(1 / (design.F * Rn));
+        const double wMax = std::log(1e12 / (design.F * Rn));
         const double target = std::log(Kp0target);
         double prevW = NAN, prevF = NAN;
         bool ended = false;  // the search ended without a C: out.status says why
@@ -186,8 +189,13 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
     const SimulationResult r = SimulateRectifier(circuit, exact, 0, {}, limits);
     log.converged = log.converged && r.converged;
     log.stats.merge(r.stats);
-    if (!r.ok)
+    if (!r.ok) {
+        if (r.error.overload) {  // the asked U0 and Kp would draw the output to 0
+            out.status = ExactDesign::Status::BadParameters;
+            out.error = r.error;
+        }
         return finish();
+    }
     const bool metU0 = std::abs(r.figures.U0 - U0target) <= 1e-6 * U0target;
     const bool metKp = !rippleGiven || std::abs(r.figures.Kp - Kp0target) <= 1e-6 * Kp0target;
     if (!metU0 || !metKp)

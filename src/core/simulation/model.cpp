@@ -21,7 +21,7 @@ struct Modal {
 
 Modal Decompose(const Model& m, const bool on[2])
 {
-    const double b = m.a * m.rho;
+    const double b = m.b();
     Modal d;
     if (m.states() == 1) {
         d.nu[0] = m.a + b * ((on[0] ? 1 : 0) + (m.slots() == 2 && on[1] ? 1 : 0));
@@ -54,8 +54,11 @@ void Build(const Model& m, Segment& s, const double x0[2], Closed& cl)
 {
     cl.modal = Decompose(m, s.on);
     const Modal& d = cl.modal;
-    const double b = m.a * m.rho;
+    const double b = m.b();
     double alpha[2] = {0, 0}, beta[2] = {0, 0};
+    if (m.currentLoad)  // the load's current discharges every capacitor
+        for (int i = 0; i < m.states(); ++i)
+            alpha[i] = -b * m.iL;
     for (int k = 0; k < m.slots(); ++k)
         if (s.on[k]) {
             alpha[m.node(k)] -= b * m.drop();
@@ -78,7 +81,10 @@ void Build(const Model& m, Segment& s, const double x0[2], Closed& cl)
             y.z = Complex(R, -P) * rot;
             y.k[i] = y0 - y.c - y.z.real();
         } else {
-            y.c = y0;  // the doubler's difference mode while no diode conducts: unforced
+            // no diode feeds the mode: the doubler's difference mode with a resistive load
+            // (unforced), or a capacitor that the current load discharges (a ramp)
+            y.c = y0;
+            y.s = al;
         }
     }
     for (int r = 0; r < 2; ++r)
@@ -94,6 +100,8 @@ void Finish(const Segment& s, const Closed& cl, double L, double dx[2], double j
     for (int i = 0; i < 2; ++i) {
         const Wave& y = cl.y[i];
         dy[i] = (y.z * rotL).real() + (y.k[i] != 0 ? y.k[i] * std::expm1(s.rates.l[i] * L) : 0);
+        if (y.s != 0)
+            dy[i] += y.s * L;
         decay[i] = std::exp(s.rates.l[i] * L);
     }
     for (int r = 0; r < 2; ++r) {
@@ -222,19 +230,26 @@ namespace {
 // from the crest before θ = 0 to θ = 0.
 double FirstGuess(const Model& m)
 {
-    const double peak = m.sourcePeak() * m.rho / (1 + m.rho);
     double sinceCrest = kPi / 2;
     if (m.circuit == Circuit::SinglePhase && m.E > 0)
         sinceCrest = 3 * kPi / 2;
+    if (m.currentLoad)  // the peak less the winding's drop, then the load's ramp
+        return m.sourcePeak() - m.iL - m.bI * m.iL * sinceCrest;
+    const double peak = m.sourcePeak() * m.rho / (1 + m.rho);
     return peak * std::exp(-m.a * sinceCrest);
 }
 
 // v(0) of the single-state circuits: Newton's method on v(P) − v(0) over the symmetry period,
-// kept inside a bracket. v stays within [0, peak of the sources].
+// kept inside a bracket. v stays within [0, peak of the sources] with a resistive load. A
+// current load draws v below 0 where the design is beyond it, and each of the doubler's
+// capacitors where their sum is not: v turns up only while a diode conducts, from no less
+// than −(|E| + |drop|), and falls at most b·iL·period before that.
 double Solve1(const Model& m, double guess, SolveLog& log)
 {
     const double period = m.symmetryPeriod();
-    const double lo = 0, hi = m.sourcePeak();
+    const double hi = m.sourcePeak();
+    const double lo =
+        m.currentLoad ? -2 * (std::abs(m.E) + std::abs(m.drop()) + m.bI * m.iL * period) : 0;
     double v = std::clamp(guess, lo, hi);
     if (!(v > lo && v < hi))
         v = 0.5 * (lo + hi);
@@ -249,9 +264,13 @@ double Solve1(const Model& m, double guess, SolveLog& log)
         return true;
     };
     const SolverLimits& lim = log.limits;
-    const RootResult root =
-        FindRoot(v, {lo, hi},
-                 {.relative = lim.steadyStateTolerance, .maxSteps = lim.steadyStateSteps}, newton);
+    // v near 0 has no digits of its own: the tolerance on the scale of the peak
+    const double absolute = m.currentLoad ? lim.steadyStateTolerance * std::abs(hi) : 0;
+    const RootResult root = FindRoot(v, {lo, hi},
+                                     {.absolute = absolute,
+                                      .relative = lim.steadyStateTolerance,
+                                      .maxSteps = lim.steadyStateSteps},
+                                     newton);
     log.note(log.stats.steadyStateSteps, root.iterations, root.converged);
     return root.x;
 }
@@ -323,7 +342,19 @@ void SolveSteadyState(const Model& m, const double* guess, SteadyState& out, Sol
         out.x0[0] = Solve1(m, guess ? guess[0] : FirstGuess(m), log);
         out.x0[1] = 0;
     } else {
-        if (guess) {
+        if (m.currentLoad) {
+            // A current load leaves the two capacitors apart: each is a half-wave rectifier's,
+            // the second half a period behind, x1(θ) = x0(θ − π). Newton's steps in both
+            // from elsewhere could reach a state where neither diode conducts, whose
+            // Jacobian is singular with a current load.
+            Model half = m;
+            half.circuit = Circuit::SinglePhase;
+            out.x0[0] = Solve1(half, guess ? guess[0] : FirstGuess(half), log);
+            Propagation p;
+            const double x0[2] = {out.x0[0], 0};
+            Propagate(half, 0, kPi, x0, nullptr, p, log);
+            out.x0[1] = p.x[0];
+        } else if (guess) {
             out.x0[0] = guess[0];
             out.x0[1] = guess[1];
         } else {

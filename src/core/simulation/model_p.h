@@ -4,6 +4,8 @@
 // no scale: time as the phase θ = ωt, voltages in units of Vs, currents in units of Vs/Rtr.
 // Then dx/dθ = −N·x + f(θ) with N = a·(load) + b·(conducting diodes), a = 1/(ωRnC) and
 // b = 1/(ωRtrC): the design enters only through E/Vs, DUpr/Vs, a and ρ = Rn/Rtr.
+// A load that draws a constant current adds nothing to N (a = 0) and −b·iL to f for every
+// capacitor it discharges; while no diode conducts that capacitor's voltage is a ramp.
 #include <vector>
 
 #include "rectifier/circuit.h"
@@ -15,8 +17,23 @@ struct Model {
     Circuit circuit = Circuit::Bridge;
     double E = 0;    // peak emf (signed), in units of Vs
     double D = 0;    // forward drop of one diode, in units of Vs
-    double a = 1;    // 1/(ωRnC)
-    double rho = 1;  // Rn/Rtr; b = a·rho
+    double a = 1;    // 1/(ωRnC); 0 with a current load
+    double rho = 1;  // Rn/Rtr; b = a·rho with a resistive load
+    bool currentLoad = false;
+    double bI = 0;  // with a current load, b itself
+    double iL = 0;  // with a current load, its current in units of Vs/Rtr
+    // Each diode's slope rT in units of Rtr, for the reverse voltage alone (it is part of Rtr).
+    double slope = 0;
+
+    double b() const { return currentLoad ? bI : a * rho; }
+    // The same circuit with the capacitance divided by factor.
+    void scaleCapacitance(double factor)
+    {
+        if (currentLoad)
+            bI /= factor;
+        else
+            a /= factor;
+    }
 
     int states() const { return circuit == Circuit::Doubling ? 2 : 1; }
     int slots() const

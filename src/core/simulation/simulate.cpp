@@ -7,6 +7,7 @@
 
 #include "simulation/figures_p.h"
 #include "simulation/model_p.h"
+#include "simulation/trough_p.h"
 
 namespace zelmarith {
 
@@ -40,29 +41,45 @@ Signals SignalsOf(const Model& m, const Segment& s)
     g.diodeOn = on[0];
     const bool twoWay = m.circuit == Circuit::Bridge || m.circuit == Circuit::Doubling;
     g.winding = twoWay ? g.diode - g.other : g.diode;
-    const Wave load = (1 / m.rho) * g.v;
+    const Wave load = m.currentLoad ? Constant(m.iL) : (1 / m.rho) * g.v;
     g.capacitor = (m.circuit == Circuit::Doubling ? g.diode : total) - load;
     const Wave e = Sine(m.E, s.theta0);
+    // A conducting diode's drop is D + rT·i: Rtr holds its slope, but the diode it is in
+    // series with across a blocked one is only the diode, not the winding.
+    const bool sloped = m.slope != 0;
     switch (m.circuit) {
     case Circuit::SinglePhase:
     case Circuit::TwoPhase:
-        g.reverse = g.v - e;
+        if (sloped && on[0])
+            g.reverse = Constant(-m.D) - m.slope * g.diode;
+        else  // blocked, its winding carries no current
+            g.reverse = g.v - e;
         break;
     case Circuit::Bridge:
-        if (on[1])
+        if (on[1]) {
             g.reverse = g.v + Constant(m.D);
-        else if (on[0])
+            if (sloped)
+                g.reverse += m.slope * g.other;
+        } else if (on[0]) {
             g.reverse = Constant(-m.D);
-        else  // the floating winding centred between the rails
+            if (sloped)
+                g.reverse -= m.slope * g.diode;
+        } else {  // the floating winding centred between the rails
             g.reverse = 0.5 * (g.v + Sine(m.amplitude(0, s.halfPeriod), s.theta0));
+        }
         break;
     case Circuit::Doubling:
-        if (on[1])
+        if (on[1]) {
             g.reverse = Constant(-m.D);
-        else if (on[0])
+            if (sloped)
+                g.reverse -= m.slope * g.other;
+        } else if (on[0]) {
             g.reverse = g.v + Constant(m.D);
-        else
+            if (sloped)
+                g.reverse += m.slope * g.diode;
+        } else {
             g.reverse = e + s.x[1];
+        }
         break;
     }
     return g;
@@ -115,6 +132,16 @@ Scales ScalesOf(Circuit circuit, const SimulationParameters& p)
     sc.model.rho =
         static_cast<double>(std::clamp(static_cast<long double>(p.Rn) / p.Rtr, 1e-12L, 1e12L));
     sc.amps = sc.volts * sc.model.rho / p.Rn;  // Vs/Rtr, with the Rtr of the clamped ratio
+    if (p.load == LoadKind::ConstantCurrent) {
+        // Rn is not in the steady state: b = 1/(ωRtrC) itself, clamped as a and ρ are
+        const long double wc = 2 * std::numbers::pi_v<long double> * p.F * (p.C0uF * 1e-6L);
+        sc.model.currentLoad = true;
+        sc.model.a = 0;
+        sc.model.bI = static_cast<double>(std::clamp(1 / (wc * p.Rtr), 1e-12L, 1e12L));
+        sc.amps = sc.volts * sc.model.bI * wc;
+        sc.model.iL = static_cast<double>(p.IL / sc.amps);
+    }
+    sc.model.slope = static_cast<double>(p.rT * sc.amps / sc.volts);
     return sc;
 }
 
@@ -264,12 +291,37 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     SteadyState st;
     const int perPeriod = std::clamp(samplesPerPeriod, 0, 1 << 20);
     SolveLog log{limits};
+    // A current load keeps drawing where the output has reached 0, which no circuit does: such
+    // a design, at nominal mains or at a corner, has no figures.
+    auto overloaded = [&](const Model& at, const SteadyState& state) {
+        return m.currentLoad && !(Trough(at, state, log) > 0);
+    };
+    auto overload = [&] {
+        SimulationResult r;
+        r.error = SimulationError{SimulationParameter::IL, parameters.IL, true, true};
+        r.converged = log.converged;
+        r.stats = log.stats;
+        return r;
+    };
 
     result.conducts = m.sourcePeak() > 0;
+    if (m.currentLoad && !result.conducts)
+        return overload();
     if (result.conducts) {
         SolveSteadyState(m, nullptr, st, log);
+        if (overloaded(m, st))
+            return overload();
         Figures(m, st, f, sc, parameters.U2hh, log);
-        f.surgePeak = ToDouble(sc.amps * SurgePeak(m, log));
+        if (m.currentLoad) {
+            // the switch-on period from an empty capacitor into the resistor Rn: a regulator
+            // draws nothing until its input has risen
+            SimulationParameters resistive = parameters;
+            resistive.load = LoadKind::Resistor;
+            const Scales rs = ScalesOf(circuit, resistive);
+            f.surgePeak = ToDouble(rs.amps * SurgePeak(rs.model, log));
+        } else {
+            f.surgePeak = ToDouble(sc.amps * SurgePeak(m, log));
+        }
     } else {
         f.reversePeak = ToDouble(sc.volts * IdleReverse(m));
     }
@@ -283,20 +335,28 @@ SimulationResult SimulateRectifier(Circuit circuit, const SimulationParameters& 
     };
     Model low = m;
     low.E *= corners.mainsLow;
-    low.a /= corners.capacitanceLow;
+    low.scaleCapacitance(corners.capacitanceLow);
+    if (m.currentLoad && !(low.sourcePeak() > 0))
+        return overload();
     if (low.sourcePeak() > 0) {
         SteadyState corner;
         double mean, kp;
         solveCorner(low, corners.mainsLow, corner, mean, kp);
+        if (overloaded(low, corner))
+            return overload();
         f.U0min = ToDouble(sc.volts * mean);
         f.Kpmax = kp;
     }
     Model high = m;
     high.E *= corners.mainsHigh;
+    if (m.currentLoad && !(high.sourcePeak() > 0))
+        return overload();
     if (high.sourcePeak() > 0) {
         SteadyState corner;
         double mean, kp;
         solveCorner(high, corners.mainsHigh, corner, mean, kp);
+        if (overloaded(high, corner))
+            return overload();
         f.U0max = ToDouble(sc.volts * mean);
         f.reverseMax = ToDouble(sc.volts * ReversePeak(high, corner, log));
     } else {

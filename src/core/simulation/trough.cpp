@@ -24,7 +24,7 @@ double Trough(const Model& m, const SteadyState& st, SolveLog& log)
         // A minimum inside: v' enters v' > 0. Its root is bracketed by Scan and refined by
         // Newton's steps to the rounding of θ; v is flat there, so its value is exact.
         const Wave d = Derivative(v, r);
-        if (d.z == Complex(0, 0) && (d.k[0] == 0 || d.k[1] == 0))
+        if (v.s == 0 && d.z == Complex(0, 0) && (d.k[0] == 0 || d.k[1] == 0))
             continue;  // a constant or a single exponential: monotone
         auto visit = [&](double x) {
             lowest = std::min(lowest, Value(v, r, x));
@@ -32,7 +32,7 @@ double Trough(const Model& m, const SteadyState& st, SolveLog& log)
         };
         Scan(d, r, 0, s.L, Value(d, r, 0), Value(d, r, s.L), visit, log);
     }
-    return std::max(0.0, lowest);  // v >= 0: no rounding below
+    return lowest;
 }
 
 }  // namespace simulation
@@ -49,9 +49,20 @@ SimulationResult SimulateSteadyState(Circuit circuit, const SimulationParameters
     const SolverLimits limits;
     SolveLog log{limits};
     result.conducts = sc.model.sourcePeak() > 0;
+    const SimulationError overload{SimulationParameter::IL, parameters.IL, true, true};
+    if (sc.model.currentLoad && !result.conducts) {
+        result = SimulationResult{};
+        result.error = overload;
+        return result;
+    }
     if (result.conducts) {
         SteadyState st;
         SolveSteadyState(sc.model, nullptr, st, log);
+        if (sc.model.currentLoad && !(Trough(sc.model, st, log) > 0)) {
+            result = SimulationResult{};
+            result.error = overload;
+            return result;
+        }
         Figures(sc.model, st, result.figures, sc, parameters.U2hh, log);
     } else {
         result.figures.reversePeak = ToDouble(sc.volts * IdleReverse(sc.model));
@@ -72,7 +83,9 @@ double LowestOutput(Circuit circuit, const SimulationParameters& parameters)
     SolveLog log{limits};
     SteadyState st;
     SolveSteadyState(sc.model, nullptr, st, log);
-    return ToDouble(sc.volts * Trough(sc.model, st, log));
+    // v >= 0 with a resistive load: no rounding below; below 0 a current load is outside
+    // the model, where 0 is the answer as well
+    return ToDouble(sc.volts * std::max(0.0, Trough(sc.model, st, log)));
 }
 
 }  // namespace zelmarith

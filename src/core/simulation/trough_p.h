@@ -7,7 +7,8 @@ namespace zelmarith::simulation {
 
 // The minimum of the output (x0, the doubler's x0 + x1) over the segments: at a segment's end
 // or where its derivative turns from negative to positive inside it (after a diode turns on,
-// v falls on until the diode's current reaches the load's).
+// v falls on until the diode's current reaches the load's). Not clamped: below 0 a current
+// load has drawn the output under the model's reach.
 double Trough(const Model& m, const SteadyState& st, SolveLog& log);
 
 }  // namespace zelmarith::simulation

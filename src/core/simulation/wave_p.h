@@ -4,9 +4,10 @@
 // simulation needs of it: values, integrals of products, Fourier integrals, roots and extrema.
 //
 // On one segment the local time x = θ − θ0 runs from 0 to L (θ = ωt), and a signal is
-//     c + Re[z·e^{jx}] + k0·e^{l0·x} + k1·e^{l1·x}
+//     c + s·x + Re[z·e^{jx}] + k0·e^{l0·x} + k1·e^{l1·x}
 // with the rates l0, l1 ≤ 0 shared by all signals of the segment: the linear circuit's own
-// decays. Re[z·e^{jx}] carries the sinusoidal source and the forced response to it.
+// decays. Re[z·e^{jx}] carries the sinusoidal source and the forced response to it; the ramp
+// s·x is a capacitor that a constant current discharges while no diode feeds it (rate 0).
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -38,12 +39,14 @@ struct Rates {
 
 struct Wave {
     double c = 0;
+    double s = 0;  // the ramp's slope
     Complex z{};
     double k[2] = {0, 0};
 
     Wave& operator+=(const Wave& o)
     {
         c += o.c;
+        s += o.s;
         z += o.z;
         k[0] += o.k[0];
         k[1] += o.k[1];
@@ -52,17 +55,19 @@ struct Wave {
     Wave& operator-=(const Wave& o)
     {
         c -= o.c;
+        s -= o.s;
         z -= o.z;
         k[0] -= o.k[0];
         k[1] -= o.k[1];
         return *this;
     }
-    Wave& operator*=(double s)
+    Wave& operator*=(double f)
     {
-        c *= s;
-        z *= s;
-        k[0] *= s;
-        k[1] *= s;
+        c *= f;
+        s *= f;
+        z *= f;
+        k[0] *= f;
+        k[1] *= f;
         return *this;
     }
     friend Wave operator+(Wave a, const Wave& b) { return a += b; }
@@ -89,6 +94,7 @@ inline Wave Sine(double amplitude, double theta0)
 inline Wave Derivative(const Wave& w, const Rates& r)
 {
     Wave d;
+    d.c = w.s;
     d.z = Complex(0, 1) * w.z;
     d.k[0] = r.l[0] * w.k[0];
     d.k[1] = r.l[1] * w.k[1];
@@ -98,6 +104,8 @@ inline Wave Derivative(const Wave& w, const Rates& r)
 inline double Value(const Wave& w, const Rates& r, double x)
 {
     double v = w.c + w.z.real() * std::cos(x) - w.z.imag() * std::sin(x);
+    if (w.s != 0)
+        v += w.s * x;
     for (int m = 0; m < 2; ++m)
         if (w.k[m] != 0)
             v += w.k[m] * std::exp(r.l[m] * x);
@@ -110,6 +118,10 @@ inline void Value2(const Wave& w, const Rates& r, double x, double& f, double& f
     const double cs = std::cos(x), sn = std::sin(x);
     f = w.c + w.z.real() * cs - w.z.imag() * sn;
     f1 = -w.z.real() * sn - w.z.imag() * cs;
+    if (w.s != 0) {
+        f += w.s * x;
+        f1 += w.s;
+    }
     for (int m = 0; m < 2; ++m)
         if (w.k[m] != 0) {
             const double e = w.k[m] * std::exp(r.l[m] * x);
@@ -133,10 +145,29 @@ inline Complex ExpIntegral(Complex mu, double L)
     return mu == Complex(0, 0) ? Complex(L, 0) : Expm1(mu * L) / mu;
 }
 
+// ∫₀ᴸ x·e^{μx} dx = L²·g(μL), g(u) = (u·e^u − e^u + 1)/u² = Σₙ (n+1)/(n+2)!·uⁿ; the series
+// where the closed form would lose digits.
+template <class T>
+T RampExpIntegral(T mu, double L)
+{
+    const T u = mu * L;
+    if (std::abs(u) < 1) {
+        T term = 0.5, sum = 0.5;  // (n+1)/(n+2)!·uⁿ
+        for (int n = 1; n < 30; ++n) {
+            term *= u * (double(n + 1) / (double(n) * double(n + 2)));
+            sum += term;
+        }
+        return L * L * sum;
+    }
+    return (u * std::exp(u) - (std::exp(u) - 1.0)) / (mu * mu);
+}
+
 // ∫₀ᴸ w dx
 inline double Integral(const Wave& w, const Rates& r, double L)
 {
     double s = w.c * L + (w.z * ExpIntegral(Complex(0, 1), L)).real();
+    if (w.s != 0)
+        s += 0.5 * w.s * L * L;
     for (int m = 0; m < 2; ++m)
         if (w.k[m] != 0)
             s += w.k[m] * ExpIntegral(r.l[m], L);
@@ -160,6 +191,13 @@ inline double ProductIntegral(const Wave& a, const Wave& b, const Rates& r, doub
             if (a.k[m] != 0 && b.k[n] != 0)
                 s += a.k[m] * b.k[n] * ExpIntegral(r.l[m] + r.l[n], L);
     }
+    if (a.s != 0 || b.s != 0) {
+        s += (a.s * b.c + b.s * a.c) * 0.5 * L * L + a.s * b.s * L * L * L / 3;
+        s += ((a.s * b.z + b.s * a.z) * RampExpIntegral(j, L)).real();
+        for (int m = 0; m < 2; ++m)
+            if (a.k[m] != 0 || b.k[m] != 0)
+                s += (a.s * b.k[m] + b.s * a.k[m]) * RampExpIntegral(r.l[m], L);
+    }
     return s;
 }
 
@@ -173,6 +211,8 @@ inline Complex FourierIntegral(const Wave& w, const Rates& r, double theta0, dou
     for (int m = 0; m < 2; ++m)
         if (w.k[m] != 0)
             s += w.k[m] * ExpIntegral(r.l[m] + mh, L);
+    if (w.s != 0)
+        s += w.s * (h == 0 ? Complex(0.5 * L * L, 0) : RampExpIntegral(mh, L));
     return s * std::exp(mh * theta0);
 }
 
@@ -208,7 +248,7 @@ bool Scan(const Wave& f, const Rates& r, double a, double b, double fa, double f
     const bool ina = fa > 0, inb = fb > 0;
     const double width = b - a;
     const double zabs = std::abs(f.z);
-    double s1 = zabs, s2 = zabs;
+    double s1 = zabs + std::abs(f.s), s2 = zabs;
     for (int m = 0; m < 2; ++m)
         if (f.k[m] != 0) {
             const double e = std::abs(f.k[m]) * std::exp(r.l[m] * a);
@@ -250,7 +290,7 @@ inline double Maximum(const Wave& w, const Rates& r, double L, SolveLog& log)
 {
     double best = std::max(Value(w, r, 0), Value(w, r, L));
     const Wave d = -Derivative(w, r);  // enters > 0 where w' turns negative: a maximum
-    if (d.z == Complex(0, 0) && (d.k[0] == 0 || d.k[1] == 0))
+    if (w.s == 0 && d.z == Complex(0, 0) && (d.k[0] == 0 || d.k[1] == 0))
         return best;  // a constant or a single exponential is monotone
     auto visit = [&](double x) {
         best = std::max(best, Value(w, r, x));

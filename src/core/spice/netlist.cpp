@@ -114,7 +114,11 @@ std::string NetlistErrorMessage(const NetlistError& error)
     static const char* const kNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
     switch (error.kind) {
     case NetlistError::Kind::Parameter: {
+        if (error.parameter.overload)
+            return "the output falls to 0 or below under IL = " + Number(error.parameter.value);
         const std::string name = kNames[static_cast<int>(error.parameter.parameter)];
+        if (error.parameter.parameter == SimulationParameter::rT && error.parameter.finite)
+            return name + " must not be negative: " + Number(error.parameter.value);
         return error.parameter.finite ? name + " must be positive: " + Number(error.parameter.value)
                                       : name + " is not finite";
     }
@@ -173,7 +177,9 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         for (int i = 0; i < kStartSamples / 2; ++i)
             integral +=
                 0.5 * (w.output[i] + w.output[i + 1]) * (w.timeMs[i + 1] - w.timeMs[i]) * 1e-3;
-        const double q = integral / (p.Rn * p.C0uF * 1e-6);
+        const bool current = p.load == LoadKind::ConstantCurrent;
+        const double q =
+            current ? p.IL * 0.5 * period / (p.C0uF * 1e-6) : integral / (p.Rn * p.C0uF * 1e-6);
         c2Start = engine.conducts ? 0.5 * (v0 + q) : 0;
         c1Start = engine.conducts ? 0.5 * (v0 - q) : 0;
     }
@@ -198,6 +204,9 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
                  Number(rw) + " Ohm + " + std::to_string(k) + " x rT,");
     deck.comment("  VT0 = DUpr = " + Number(p.DUpr) + " V, rT = " + Number(d.rT) + " Ohm, C0 = " +
                  Number(p.C0uF) + " uF, Rn = " + Number(p.Rn) + " Ohm, F = " + Number(p.F) + " Hz");
+    if (p.load == LoadKind::ConstantCurrent)
+        deck.comment("  The load draws a constant IL = " + Number(p.IL) +
+                     " A in place of Rn (the check's Rn is the switch-on surge's alone).");
     deck.comment();
     deck.comment(
         "Each diode: a source VT0 (the threshold; its current is the diode's), a resistor");
@@ -297,7 +306,10 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         reverse = "V(w1)";  // D2's, as the check's figure; the same as D1's in the steady state
         break;
     }
-    deck.line("RN out 0 " + Number(p.Rn));
+    if (p.load == LoadKind::ConstantCurrent)
+        deck.line("IL out 0 DC " + Number(p.IL));
+    else
+        deck.line("RN out 0 " + Number(p.Rn));
     deck.comment("The reverse voltage of the diode of the figures, as a node for .meas");
     deck.line("BREV rev 0 V=" + reverse);
     deck.line(".model dideal D(IS=" + Number(is) + " N=" + Number(emission) + ")");

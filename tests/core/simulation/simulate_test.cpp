@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "simulation/simulate.h"
+#include "simulation/steady.h"
 
 namespace zelmarith {
 namespace {
@@ -184,10 +185,14 @@ TEST(Limits, TinyCapacitorGivesTheRectifiedSineThroughTheDivider)
 // --- brute force ---------------------------------------------------------------------------
 
 // Every figure of the steady state by a fine fixed-step RK4 integration run for many periods,
-// with the waveforms sampled at every step.
+// with the waveforms sampled at every step. The reverse voltage from the node voltages, with
+// each conducting diode's drop DUpr + rT·i and the winding's resistance Rtr less the diodes'.
 struct BruteForce {
     Circuit circuit;
     SimulationParameters p;
+    double lowest = 0;  // the least output of the last period
+
+    double load(double v) const { return p.load == LoadKind::ConstantCurrent ? p.IL : v / p.Rn; }
 
     // The currents of the model, indexed by diode: D1 (or the bridge's pair for e > 0), D2.
     void currents(double t, const double x[2], double i[2]) const
@@ -224,10 +229,10 @@ struct BruteForce {
         const double C = p.C0uF * 1e-6;
         const double v = circuit == Circuit::Doubling ? x[0] + x[1] : x[0];
         if (circuit == Circuit::Doubling) {
-            d[0] = (i[0] - v / p.Rn) / C;
-            d[1] = (i[1] - v / p.Rn) / C;
+            d[0] = (i[0] - load(v)) / C;
+            d[1] = (i[1] - load(v)) / C;
         } else {
-            d[0] = (i[0] + i[1] - v / p.Rn) / C;
+            d[0] = (i[0] + i[1] - load(v)) / C;
             d[1] = 0;
         }
     }
@@ -248,7 +253,7 @@ struct BruteForce {
             x[j] += h / 6 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
     }
 
-    SimulationFigures run(int periods, int n) const
+    SimulationFigures run(int periods, int n)
     {
         const double T = 1 / p.F, h = T / n;
         double x[2] = {0, 0};
@@ -275,13 +280,21 @@ struct BruteForce {
             const bool twoWay = circuit == Circuit::Bridge || circuit == Circuit::Doubling;
             const double w = twoWay ? i[0] - i[1] : i[0];
             sw2 += w * w;
-            const double ic = (circuit == Circuit::Doubling ? i[0] : i[0] + i[1]) - v / p.Rn;
+            const double ic = (circuit == Circuit::Doubling ? i[0] : i[0] + i[1]) - load(v);
             sc2 += ic * ic;
-            double rev = v - e;
-            if (circuit == Circuit::Bridge)
-                rev = i[1] > 0 ? v + p.DUpr : i[0] > 0 ? -p.DUpr : (v + std::abs(e)) / 2;
+            const double Rw = p.Rtr - (circuit == Circuit::Bridge ? 2 : 1) * p.rT;
+            auto forward = [&](double current) { return p.DUpr + p.rT * current; };
+            // D1's anode: its winding's end (the bridge's a, the doubler's the winding's end
+            // whose reverse voltage is D2's, from the negative rail)
+            double rev = v - (e - Rw * i[0]);
+            if (circuit == Circuit::Bridge) {
+                const double anode = i[0] > 0   ? v + forward(i[0])
+                                     : i[1] > 0 ? -forward(i[1])
+                                                : (v - std::abs(e)) / 2;
+                rev = v - anode;
+            }
             if (circuit == Circuit::Doubling)
-                rev = i[1] > 0 ? -p.DUpr : i[0] > 0 ? v + p.DUpr : e + x[1];
+                rev = i[0] > 0 ? v + forward(i[0]) : i[1] > 0 ? -forward(i[1]) : e + x[1];
             f.reversePeak = std::max(f.reversePeak, rev);
             step(t, h, x);
         }
@@ -292,14 +305,17 @@ struct BruteForce {
         f.diodeRms = std::sqrt(si2 / n);
         f.windingRms = std::sqrt(sw2 / n);
         f.capacitorRms = std::sqrt(sc2 / n);
-        // the switch-on period
+        lowest = vmin;
+        // the switch-on period, into the resistor whatever the load of the steady state
+        BruteForce surge = *this;
+        surge.p.load = LoadKind::Resistor;
         x[0] = x[1] = 0;
         for (int s = 0; s < n; ++s) {
             const double t = T / 4 + s * h;
             double i[2];
-            currents(t, x, i);
+            surge.currents(t, x, i);
             f.surgePeak = std::max({f.surgePeak, i[0], i[1]});
-            step(t, h, x);
+            surge.step(t, h, x);
         }
         return f;
     }
@@ -309,6 +325,8 @@ struct BruteCase {
     Circuit circuit;
     double rnct, rtr, drop;
     int periods;
+    double IL = 0;     // a current load of IL·peak/Rn; 0: the resistor Rn
+    double slope = 0;  // rT = slope·Rtr/k
 };
 
 class AgainstBruteForce : public ::testing::TestWithParam<BruteCase> {};
@@ -316,12 +334,22 @@ class AgainstBruteForce : public ::testing::TestWithParam<BruteCase> {};
 TEST_P(AgainstBruteForce, AgreesOnEveryFigure)
 {
     const BruteCase c = GetParam();
-    const SimulationParameters p = Design(c.rnct, c.rtr, c.drop, 50, 12, 13);
-    const SimulationFigures b = BruteForce{c.circuit, p}.run(c.periods, 20000);
-    const SimulationFigures s = SimulateRectifier(c.circuit, p, 0).figures;
+    SimulationParameters p = Design(c.rnct, c.rtr, c.drop, 50, 12, 13);
+    const double peak = kSqrt2 * p.U2hh;
+    if (c.IL > 0) {
+        p.load = LoadKind::ConstantCurrent;
+        p.IL = c.IL * peak / p.Rn;
+    }
+    p.rT = c.slope * p.Rtr / (c.circuit == Circuit::Bridge ? 2 : 1);
+    BruteForce brute{c.circuit, p};
+    const SimulationFigures b = brute.run(c.periods, 20000);
+    const SimulationResult r = SimulateRectifier(c.circuit, p, 0);
+    ASSERT_TRUE(r.ok);
+    ASSERT_TRUE(r.converged);
+    const SimulationFigures& s = r.figures;
     // The brute force is good to about (step)² where the diodes switch.
     const double tol = 2e-6;
-    const double peak = kSqrt2 * p.U2hh;
+    EXPECT_NEAR(LowestOutput(c.circuit, p), brute.lowest, tol * peak);
     EXPECT_NEAR(s.U0, b.U0, tol * peak);
     EXPECT_NEAR(s.ripplePP, b.ripplePP, tol * peak);
     EXPECT_NEAR(s.Kp, b.Kp, tol * peak / b.U0);
@@ -341,32 +369,54 @@ std::vector<BruteCase> BruteCases()
     for (Circuit c : kCircuits) {
         cases.push_back({c, 0.3, 0.5, 0.1, 12});
         cases.push_back({c, 3, 0.05, 0.05, 80});
+        // a current load, with the diodes' slope half of Rtr and without it
+        cases.push_back({c, 3, 0.05, 0.05, 80, 0.6, 0.5});
+        cases.push_back({c, 1, 0.2, 0.1, 30, 0.15});
+        // the slope with the resistor
+        cases.push_back({c, 3, 0.05, 0.05, 80, 0, 0.5});
     }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, AgainstBruteForce, ::testing::ValuesIn(BruteCases()),
                          [](const auto& info) {
-                             return std::string(Name(info.param.circuit)) + "_" +
-                                    std::to_string(info.index % 2);
+                             const BruteCase& c = info.param;
+                             const int k = info.index % 5;
+                             return std::string(Name(c.circuit)) + "_" +
+                                    (k < 2 ? std::to_string(k)
+                                           : (c.IL > 0 ? "current" : "resistor") +
+                                                 std::string(c.slope > 0 ? "_slope" : "") +
+                                                 (k == 3 ? "_heavy" : ""));
                          });
 
 // The corners are the design's own check at their emf and capacitance.
+void ExpectCornersAreTheDesignAtThem(Circuit c, const SimulationParameters& p)
+{
+    const SimulationFigures f = SimulateRectifier(c, p, 0).figures;
+    SimulationParameters low = p, high = p;
+    low.U2hh *= 0.9;
+    low.C0uF *= 0.8;
+    high.U2hh *= 1.1;
+    const SimulationFigures fl = SimulateRectifier(c, low, 0).figures;
+    const SimulationFigures fh = SimulateRectifier(c, high, 0).figures;
+    EXPECT_NEAR(f.U0min, fl.U0, 1e-10 * fl.U0) << Name(c);
+    EXPECT_NEAR(f.Kpmax, fl.Kp, 1e-9 * fl.Kp) << Name(c);
+    EXPECT_NEAR(f.U0max, fh.U0, 1e-10 * fh.U0) << Name(c);
+    EXPECT_NEAR(f.reverseMax, fh.reversePeak, 1e-10 * fh.reversePeak) << Name(c);
+}
+
 TEST(Corners, AreTheDesignAtTheirEmfAndCapacitance)
 {
     for (Circuit c : kCircuits) {
-        const SimulationParameters p = Design(2, 0.07, 0.06);
-        const SimulationFigures f = SimulateRectifier(c, p, 0).figures;
-        SimulationParameters low = p, high = p;
-        low.U2hh *= 0.9;
-        low.C0uF *= 0.8;
-        high.U2hh *= 1.1;
-        const SimulationFigures fl = SimulateRectifier(c, low, 0).figures;
-        const SimulationFigures fh = SimulateRectifier(c, high, 0).figures;
-        EXPECT_NEAR(f.U0min, fl.U0, 1e-10 * fl.U0) << Name(c);
-        EXPECT_NEAR(f.Kpmax, fl.Kp, 1e-9 * fl.Kp) << Name(c);
-        EXPECT_NEAR(f.U0max, fh.U0, 1e-10 * fh.U0) << Name(c);
-        EXPECT_NEAR(f.reverseMax, fh.reversePeak, 1e-10 * fh.reversePeak) << Name(c);
+        SimulationParameters p = Design(2, 0.07, 0.06);
+        const SimulationFigures resistive = SimulateRectifier(c, p, 0).figures;
+        ExpectCornersAreTheDesignAtThem(c, p);
+        p.load = LoadKind::ConstantCurrent;
+        p.IL = resistive.U0 / p.Rn;
+        p.rT = 0.02 * p.Rtr;
+        ExpectCornersAreTheDesignAtThem(c, p);
+        // the switch-on period keeps the resistor whatever the steady state's load
+        EXPECT_EQ(SimulateRectifier(c, p, 0).figures.surgePeak, resistive.surgePeak) << Name(c);
     }
 }
 
@@ -425,6 +475,86 @@ TEST(BadParameters, TheFirstInTheOrderOfTheParameters)
 {
     const SimulationParameters p{12, -1, kNaN, 0, 13, 50};
     EXPECT_EQ(SimulateRectifier(Circuit::Bridge, p).error.parameter, SimulationParameter::Rtr);
+}
+
+// The current and the slope: IL only with a current load, rT not negative.
+TEST(BadParameters, TheLoadsCurrentAndTheSlope)
+{
+    struct Case {
+        LoadKind load;
+        double IL, rT;
+        bool ok;
+        SimulationParameter which;
+        bool finite;
+    };
+    using P = SimulationParameter;
+    const LoadKind R = LoadKind::Resistor, I = LoadKind::ConstantCurrent;
+    for (const Case& c :
+         {Case{I, 0, 0, false, P::IL, true}, Case{I, -1, 0, false, P::IL, true},
+          Case{I, kNaN, 0, false, P::IL, false}, Case{I, kInf, 0, false, P::IL, false},
+          Case{R, kNaN, 0, true, P::IL, true}, Case{R, -1, 0, true, P::IL, true},
+          Case{R, 0, -0.1, false, P::rT, true}, Case{I, 0.5, kNaN, false, P::rT, false},
+          Case{R, 0, 0.3, true, P::rT, true}}) {
+        SimulationParameters p{12, 0.91, 1, 1846.156, 13, 50};
+        p.load = c.load;
+        p.IL = c.IL;
+        p.rT = c.rT;
+        const SimulationResult r = SimulateRectifier(Circuit::Bridge, p, 8);
+        ASSERT_EQ(r.ok, c.ok) << c.IL << " " << c.rT;
+        if (c.ok)
+            continue;
+        EXPECT_EQ(r.error.parameter, c.which);
+        EXPECT_EQ(r.error.finite, c.finite);
+        EXPECT_FALSE(r.error.overload);
+        EXPECT_TRUE(r.waveforms.output.empty());
+        EXPECT_EQ(SolveExactDesign(Circuit::Bridge, p, Given::Ripple, 12, 0.1).status,
+                  ExactDesign::Status::BadParameters);
+    }
+}
+
+// A current load under which the output reaches 0, at nominal mains or only at the low
+// corner, or where no diode conducts: no figures, the overload, never a clamped answer.
+TEST(Overload, GivesTheErrorAndNoFigures)
+{
+    for (Circuit c : kCircuits) {
+        SimulationParameters p = Design(2, 0.07, 0.06);
+        p.load = LoadKind::ConstantCurrent;
+        SimulationParameters low = p;
+        low.U2hh *= 0.9;
+        low.C0uF *= 0.8;
+        // the least current that draws the low corner's output to 0
+        double ok = 1e-3, over = 100;
+        for (int i = 0; i < 60; ++i) {
+            low.IL = 0.5 * (ok + over);
+            (LowestOutput(c, low) > 0 ? ok : over) = low.IL;
+        }
+        SimulationParameters atNominal = p, atCorner = p, noConduction = p;
+        atNominal.IL = 3 * over;
+        atCorner.IL = 1.001 * over;
+        noConduction.IL = 0.01;
+        noConduction.DUpr = 20;
+        ASSERT_TRUE(SimulateSteadyState(c, atCorner).ok) << Name(c);
+        EXPECT_GT(LowestOutput(c, atCorner), 0) << Name(c);
+        for (const SimulationParameters& q : {atNominal, atCorner, noConduction}) {
+            const SimulationResult r = SimulateRectifier(c, q, 8);
+            ASSERT_FALSE(r.ok) << Name(c) << " " << q.IL;
+            EXPECT_TRUE(r.error.overload);
+            EXPECT_EQ(r.error.parameter, SimulationParameter::IL);
+            EXPECT_EQ(r.error.value, q.IL);
+            EXPECT_TRUE(r.waveforms.output.empty());
+            EXPECT_EQ(r.figures.U0, 0);
+        }
+        for (const SimulationParameters& q : {atNominal, noConduction}) {
+            EXPECT_TRUE(SimulateSteadyState(c, q).error.overload) << Name(c);
+            EXPECT_EQ(LowestOutput(c, q), 0) << Name(c);
+        }
+        // just below the corner's limit every figure is there
+        atCorner.IL = 0.999 * ok;
+        const SimulationResult r = SimulateRectifier(c, atCorner, 8);
+        ASSERT_TRUE(r.ok) << Name(c);
+        EXPECT_TRUE(r.converged) << Name(c);
+        EXPECT_GT(r.figures.U0min, 0) << Name(c);
+    }
 }
 
 // --- no conduction -------------------------------------------------------------------------
@@ -503,6 +633,30 @@ INSTANTIATE_TEST_SUITE_P(Designs, Exact,
                                            ExactCase{Circuit::Bridge, 0, 0.05, 1, 3, 0},
                                            ExactCase{Circuit::Doubling, 0, 5000, 1e-4, 100, 0}));
 
+// With a current load the exact design meets U0 and Kp as well; the surge keeps Rn.
+TEST(Exact, MeetsTheTargetsWithACurrentLoad)
+{
+    for (Circuit c : kCircuits)
+        for (Given given : {Given::Ripple, Given::Capacitance}) {
+            SimulationParameters p = Design(2, 0.07, 0.06);
+            p.load = LoadKind::ConstantCurrent;
+            p.IL = 12 / p.Rn;
+            const ExactDesign e = SolveExactDesign(c, p, given, 12, 0.1);
+            ASSERT_EQ(e.status, ExactDesign::Status::Found) << Name(c);
+            EXPECT_TRUE(e.converged);
+            p.U2hh = e.U2hh;
+            p.C0uF = e.C0uF;
+            const SimulationFigures f = SimulateRectifier(c, p, 0).figures;
+            EXPECT_NEAR(f.U0, 12, 1e-6 * 12) << Name(c);
+            if (given == Given::Ripple) {
+                EXPECT_NEAR(f.Kp, 0.1, 1e-6 * 0.1) << Name(c);
+            } else {
+                EXPECT_EQ(e.C0uF, Design(2, 0.07, 0.06).C0uF);
+            }
+            EXPECT_EQ(e.figures.surgePeak, f.surgePeak);
+        }
+}
+
 TEST(Exact, SaysWhenNoDesignReachesTheTargets)
 {
     using S = ExactDesign::Status;
@@ -534,6 +688,7 @@ TEST(RandomDesigns, GiveFiniteFiguresThatBalanceTheCharge)
     auto logUniform = [&](double lo, double hi) {
         return std::exp(std::uniform_real_distribution<double>(std::log(lo), std::log(hi))(rng));
     };
+    int overloaded = 0;
     for (int i = 0; i < 400; ++i) {
         const Circuit c = kCircuits[i % 4];
         const double F = logUniform(1, 1e4);
@@ -544,16 +699,35 @@ TEST(RandomDesigns, GiveFiniteFiguresThatBalanceTheCharge)
         ASSERT_TRUE(r.ok);
         ASSERT_TRUE(r.conducts);
         ASSERT_TRUE(r.converged) << i;
-        for (double v : AllFigures(r.figures)) {
-            ASSERT_TRUE(std::isfinite(v)) << i;
-            ASSERT_GE(v, 0) << i;
+        auto holds = [&](const SimulationResult& r, double load) {
+            for (double v : AllFigures(r.figures)) {
+                ASSERT_TRUE(std::isfinite(v)) << i;
+                ASSERT_GE(v, 0) << i;
+            }
+            const SimulationFigures& f = r.figures;
+            ASSERT_NEAR(load, DiodesPerLoad(c) * f.diodeMean, 1e-9 * load) << i;
+            ASSERT_LE(f.U0, (c == Circuit::Doubling ? 2 : 1) * kSqrt2 * p.U2hh) << i;
+            for (double v : r.waveforms.output)
+                ASSERT_TRUE(std::isfinite(v)) << i;
+        };
+        holds(r, r.figures.U0 / p.Rn);
+        // The same design with a current load near the resistor's: a solution or the
+        // overload, never a solve that does not converge.
+        SimulationParameters q = p;
+        q.load = LoadKind::ConstantCurrent;
+        q.IL = std::uniform_real_distribution<double>(0.2, 1.2)(rng) * r.figures.U0 / p.Rn;
+        const SimulationResult s = SimulateRectifier(c, q, 16);
+        if (!s.ok) {
+            ASSERT_TRUE(s.error.overload) << i;
+            ++overloaded;
+            continue;
         }
-        const SimulationFigures& f = r.figures;
-        ASSERT_NEAR(f.U0 / p.Rn, DiodesPerLoad(c) * f.diodeMean, 1e-9 * f.U0 / p.Rn) << i;
-        ASSERT_LE(f.U0, (c == Circuit::Doubling ? 2 : 1) * kSqrt2 * p.U2hh) << i;
-        for (double v : r.waveforms.output)
-            ASSERT_TRUE(std::isfinite(v)) << i;
+        ASSERT_TRUE(s.converged) << i;
+        holds(s, q.IL);
+        ASSERT_GT(LowestOutput(c, q), 0) << i;
     }
+    // most designs hold such a current: the sweep covers the current load, not its error
+    EXPECT_LT(overloaded, 100);
 }
 
 // --- solves that reach their caps ----------------------------------------------------------

@@ -123,6 +123,31 @@ TEST(SpiceNetlist, TwoPhaseHalvesInAntiphase)
     EXPECT_EQ(e.at("VW2")[1], "0");
 }
 
+// A current load: a current source from the output to 0 in place of the resistor, and a
+// design it overloads refused as the check refuses it.
+TEST(SpiceNetlist, CurrentLoadIsACurrentSource)
+{
+    for (Circuit c :
+         {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge, Circuit::Doubling}) {
+        SimulationParameters p = kDesign;
+        p.load = LoadKind::ConstantCurrent;
+        p.IL = 0.75;
+        const auto e = Elements(Netlist(c, p));
+        EXPECT_FALSE(e.count("RN"));
+        ASSERT_TRUE(e.count("IL"));
+        EXPECT_EQ(e.at("IL"), (std::vector<std::string>{"IL", "out", "0", "DC", "0.75"}));
+        p.IL = 50;
+        NetlistDesign d;
+        d.circuit = c;
+        d.p = p;
+        const SpiceNetlistResult r = SpiceNetlist(d);
+        ASSERT_TRUE(r.error);
+        EXPECT_TRUE(r.error->parameter.overload);
+        EXPECT_EQ(NetlistErrorMessage(*r.error), "the output falls to 0 or below under IL = 50");
+        EXPECT_TRUE(r.netlist.empty());
+    }
+}
+
 // Rtr = Rw + k·rT: the winding gets the rest, every diode rT; a winding that is all slope is
 // a wire, not a resistor of 0 Ω (which SPICE refuses).
 TEST(SpiceNetlist, SlopeIsTakenOutOfTheWinding)

@@ -1,0 +1,505 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The regulated supply: the regulators' table and the LM317's divider, the page's entries, every
+// regulator rating at its edges, the losses and the mains side, the fuse series, the load
+// characteristic, and the suggestion with each kind of regulator.
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fakes/rectifier_fake.h"
+#include "numfield/numfield.h"
+#include "parts/regulator.h"
+#include "simulation/steady.h"
+
+namespace zelmarith {
+namespace {
+
+const Circuit kCircuits[] = {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge,
+                             Circuit::Doubling};
+
+RunDesign InitialRun(int scheme, int mode = 1)
+{
+    SetDecimalSeparator(',');
+    fake::FakeRectifierView view;
+    view.logging = false;
+    view.controls.scheme = scheme;
+    view.run();
+    return RunDesignOf(CurrentRectifierQuantities(), GivenFromIndex(mode));
+}
+
+// 12 V at 1 A into a 7812: "18 V 30 VA", 10 %, 2200 µF ±20 %, a diode with two forward points
+// (so that rT is not 0).
+RunDesign RegulatedRun()
+{
+    RunDesign r;
+    r.U0 = 16;
+    r.I0 = 1;
+    r.Kp0 = 0.05;
+    r.C0uF = 2200;
+    r.Rn = 16;
+    r.F = 50;
+    r.DUpr = 1.0;
+    return r;
+}
+
+Parts RegulatedParts()
+{
+    Parts p;
+    p.U2n = 15;
+    p.S = 30;
+    p.reg = 10;
+    p.C0uF = 3300;
+    p.tol = 20;
+    p.UC = 35;
+    p.VRRM = 100;
+    p.IFAV = 3;
+    p.IFSM = 200;
+    p.points = 2;
+    p.IF[0] = 1;
+    p.VF[0] = 0.9;
+    p.IF[1] = 3;
+    p.VF[1] = 1.0;
+    p.margin = 20;
+    return p;
+}
+
+Supply With(const char* name, double askedUout = 0)
+{
+    Supply s;
+    s.regulator = RegulatorFromPart(*FindRegulator(name), askedUout);
+    return s;
+}
+
+TEST(Regulators, TheTablesFigures)
+{
+    struct Row {
+        const char* name;
+        double Uout, dropout, VinMax, VdiffMax, Iq, rejection;
+    };
+    const Row rows[] = {{"7805", 5, 2, 35, 0, 8e-3, 62},  {"7806", 6, 2, 35, 0, 8e-3, 59},
+                        {"7808", 8, 2, 35, 0, 8e-3, 55},  {"7812", 12, 2, 35, 0, 8e-3, 55},
+                        {"7815", 15, 2, 35, 0, 8e-3, 54}, {"7818", 18, 2, 35, 0, 8e-3, 53},
+                        {"7824", 24, 2, 40, 0, 8e-3, 50}, {"LM317", 0, 2.5, 0, 40, 0, 66}};
+    ASSERT_EQ(BuiltInRegulators().size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const RegulatorPart& p = BuiltInRegulators()[i];
+        const Row& r = rows[i];
+        SCOPED_TRACE(r.name);
+        EXPECT_STREQ(p.name, r.name);
+        EXPECT_EQ(p.Uout, r.Uout);
+        EXPECT_EQ(p.dropout, r.dropout);
+        EXPECT_EQ(p.VinMax, r.VinMax);
+        EXPECT_EQ(p.VdiffMax, r.VdiffMax);
+        EXPECT_EQ(p.Iq, r.Iq);
+        EXPECT_EQ(p.rejection, r.rejection);
+        EXPECT_EQ(p.Imax, 1.5);
+        EXPECT_EQ(p.RthJC, 5);
+        EXPECT_EQ(p.RthJA, 50);
+        EXPECT_EQ(p.TjMax, 125);
+    }
+    EXPECT_EQ(FindRegulator("7809"), nullptr);
+}
+
+TEST(Regulators, Lm317DividerTakesTheNearestE96AndTheSmallerOnATie)
+{
+    EXPECT_EQ(E96Resistors().size(), 385u);
+    EXPECT_EQ(E96Resistors().front(), 100);
+    EXPECT_EQ(E96Resistors().back(), 1e6);
+
+    const Lm317Divider nine = Lm317DividerFor(9.0);
+    EXPECT_EQ(nine.R1, 240);
+    EXPECT_EQ(nine.R2, 1470);  // 8.98 V; 1.5 kΩ gives 9.14 V
+    EXPECT_DOUBLE_EQ(nine.Uout, 1.25 * (1 + 1470.0 / 240) + 50e-6 * 1470);
+
+    // Half way between the outputs of 1.47 kΩ and 1.5 kΩ: the smaller.
+    const double mid = 0.5 * (Lm317Output(240, 1470) + Lm317Output(240, 1500));
+    EXPECT_EQ(Lm317DividerFor(mid).R2, 1470);
+    EXPECT_EQ(Lm317DividerFor(mid + 1e-6).R2, 1500);
+    // Beyond the series' ends: its ends.
+    EXPECT_EQ(Lm317DividerFor(1.0).R2, 100);
+    EXPECT_EQ(Lm317DividerFor(1e5).R2, 1e6);
+
+    const Regulator r = RegulatorFromPart(*FindRegulator("LM317"), 9.0);
+    EXPECT_EQ(r.Uout, nine.Uout);  // the divider's, not the asked
+    EXPECT_DOUBLE_EQ(r.Iq, 0.1e-3 + 1.25 / 240);
+    EXPECT_EQ(r.R2, 1470);
+    EXPECT_FALSE(r.VinMax.has_value());
+    EXPECT_EQ(r.VdiffMax, 40);
+}
+
+TEST(Regulators, FuseSeriesAtItsSteps)
+{
+    const std::pair<double, std::optional<double>> rows[] = {
+        {0.01, 0.05},      {0.05, 0.05}, {0.0501, 0.063},        {1.0, 1.0},
+        {1.0000001, 1.25}, {10, 10},     {10.0001, std::nullopt}};
+    for (const auto& [in, out] : rows)
+        EXPECT_EQ(FuseAtLeast(in), out) << in;
+    EXPECT_EQ(FuseSeries().size(), 24u);
+}
+
+TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
+{
+    RegulatorTexts t = DefaultRegulatorTexts(',');
+    SupplyReading none = ReadSupply(t, ',');
+    ASSERT_TRUE(none.ok) << none.error.message;
+    EXPECT_FALSE(none.supply.regulator.has_value());
+    EXPECT_EQ(none.supply.Ta, 40);
+    EXPECT_EQ(none.supply.U1, 230);
+
+    t.regulator = "LM317";
+    t[RegulatorEntry::Uout] = "9,0";
+    const SupplyReading lm = ReadSupply(t, ',');
+    ASSERT_TRUE(lm.ok) << lm.error.message;
+    EXPECT_EQ(lm.supply.regulator->R2, 1470);
+
+    t.regulator = kTypedRegulatorName;
+    const SupplyReading typed = ReadSupply(t, ',');
+    ASSERT_TRUE(typed.ok) << typed.error.message;
+    EXPECT_EQ(typed.supply.regulator->Uout, 9);
+    EXPECT_EQ(typed.supply.regulator->Iq, 8e-3);  // typed in mA
+    EXPECT_EQ(typed.supply.regulator->Imax, 1.5);
+    EXPECT_EQ(typed.supply.regulator->VinMax, 35);
+
+    struct Row {
+        RegulatorEntry entry;
+        const char* text;
+        const char* message;
+    };
+    const Row rows[] = {
+        {RegulatorEntry::RthJA, "0", "RθJA = 0 K/W: має бути додатним числом"},
+        {RegulatorEntry::Iq, "-1", "Iq = -1 мА: не може бути від'ємним"},
+        {RegulatorEntry::Dropout, "", "Uпад: не задано"},
+        {RegulatorEntry::Imax, "x", "Imax = «x»: не число"},
+        {RegulatorEntry::VinMax, "",
+         "Uвх max і Uвх − Uвих max: не задано жодної (потрібна одна з "
+         "двох)"},
+        {RegulatorEntry::VdiffMax, "40",
+         "Uвх max і Uвх − Uвих max задано обидві: потрібна одна з двох"},
+        {RegulatorEntry::U1, "0", "U1 = 0 В: має бути додатним числом"},
+        {RegulatorEntry::Ta, "1e999", "Ta = «1e999»: число завелике"},
+    };
+    for (const Row& row : rows) {
+        RegulatorTexts bad = t;
+        bad[row.entry] = row.text;
+        const SupplyReading r = ReadSupply(bad, ',');
+        EXPECT_FALSE(r.ok) << row.text;
+        EXPECT_EQ(r.error.message, row.message);
+    }
+    RegulatorTexts unknown = t;
+    unknown.regulator = "7809";
+    EXPECT_EQ(ReadSupply(unknown, ',').error.message,
+              "Стабілізатор «7809»: немає у вбудованій таблиці");
+
+    // A typed figure the runner gives as NaN is refused by name, never computed with.
+    Supply nan = With("7812");
+    nan.regulator->RthJC = NAN;
+    EXPECT_EQ(ValidateSupply(nan, ',')->message, "RθJC: має бути скінченним числом");
+}
+
+TEST(BuildSupply, WithoutARegulatorTheAsBuiltIsTodays)
+{
+    for (const Circuit circuit : kCircuits) {
+        const RunDesign run = RegulatedRun();
+        const AsBuilt plain = BuildAsBuilt(circuit, run, RegulatedParts());
+        const SupplyAsBuilt s = BuildSupply(circuit, run, RegulatedParts(), Supply{});
+        ASSERT_TRUE(s.ok());
+        EXPECT_FALSE(s.regulator.has_value());
+        EXPECT_EQ(s.asBuilt.check.figures.U0, plain.check.figures.U0);
+        EXPECT_EQ(s.asBuilt.check.figures.reverseMax, plain.check.figures.reverseMax);
+        EXPECT_EQ(s.asBuilt.vTroughLow, plain.vTroughLow);
+        EXPECT_EQ(s.losses.output, plain.check.figures.U0 * run.I0);
+        EXPECT_EQ(s.losses.regulator, 0);
+    }
+}
+
+TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
+{
+    const RunDesign run = RegulatedRun();
+    const SupplyAsBuilt s = BuildSupply(Circuit::Bridge, run, RegulatedParts(), With("7812"));
+    ASSERT_TRUE(s.ok()) << s.asBuilt.error.message;
+    EXPECT_EQ(s.asBuilt.parameters.load, LoadKind::ConstantCurrent);
+    EXPECT_EQ(s.asBuilt.parameters.IL, 1 + 8e-3);
+    EXPECT_EQ(s.asBuilt.parameters.Rn, run.Rn);
+    EXPECT_EQ(s.regulator->IL, 1 + 8e-3);
+    // The trough at the low corner is that of the current load.
+    SimulationParameters low = s.asBuilt.parameters;
+    low.U2hh *= 0.9;
+    low.C0uF *= 0.8;
+    EXPECT_EQ(s.asBuilt.vTroughLow, LowestOutput(Circuit::Bridge, low));
+
+    // A run's I0 that is not a current gives the error, not a figure.
+    RunDesign noCurrent = run;
+    noCurrent.I0 = 0;
+    const SupplyAsBuilt bad =
+        BuildSupply(Circuit::Bridge, noCurrent, RegulatedParts(), With("7812"));
+    EXPECT_FALSE(bad.ok());
+    EXPECT_EQ(bad.asBuilt.error.message, "I0 = 0 А розрахунку: має бути додатним числом");
+}
+
+// A typed regulator whose figures put each rating exactly at its edge, then just past it.
+TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
+{
+    const RunDesign run = RegulatedRun();
+    const Parts parts = RegulatedParts();
+    Supply base = With("7812");
+    const SupplyAsBuilt first = BuildSupply(Circuit::Bridge, run, parts, base);
+    ASSERT_TRUE(first.ok()) << first.asBuilt.error.message;
+    const AsBuilt& a = first.asBuilt;
+    const RegulatorCheck& c = *first.regulator;
+    EXPECT_EQ(c.outputNoLoad, a.capacitorNoLoad);
+    EXPECT_EQ(c.headroom.required, 14);
+    EXPECT_EQ(c.headroom.rated, a.vTroughLow);
+    EXPECT_DOUBLE_EQ(c.power, a.check.figures.U0max * c.IL - 12 * run.I0);
+    EXPECT_DOUBLE_EQ(c.TjFree, 40 + c.power * 50);
+    EXPECT_DOUBLE_EQ(c.rippleOut, a.check.figures.ripplePP * std::pow(10, -55.0 / 20));
+
+    auto check = [&](auto edit) {
+        Supply s = base;
+        edit(*s.regulator, s);
+        const SupplyAsBuilt r = BuildSupply(Circuit::Bridge, run, parts, s);
+        EXPECT_TRUE(r.ok()) << r.asBuilt.error.message;
+        return *r.regulator;
+    };
+    const double below = std::nextafter(1.0, 0.0);
+    // Headroom: Uout + dropout against vTroughLow.
+    EXPECT_TRUE(check([&](Regulator& g, Supply&) { g.dropout = a.vTroughLow - 12; }).headroom.met);
+    const RegulatorCheck shortHead =
+        check([&](Regulator& g, Supply&) { g.dropout = (a.vTroughLow - 12) * 1.01; });
+    EXPECT_FALSE(shortHead.headroom.met);
+    EXPECT_GT(shortHead.headroom.shortByPercent, 0);
+    // The input limit, 78xx style and LM317 style.
+    EXPECT_TRUE(check([&](Regulator& g, Supply&) { g.VinMax = c.outputNoLoad; }).input.met);
+    EXPECT_FALSE(
+        check([&](Regulator& g, Supply&) { g.VinMax = c.outputNoLoad * below; }).input.met);
+    const RegulatorCheck diff = check([&](Regulator& g, Supply&) {
+        g.VinMax.reset();
+        g.VdiffMax = c.outputNoLoad - 12;
+    });
+    EXPECT_TRUE(diff.input.met);
+    EXPECT_EQ(diff.input.required, c.outputNoLoad - 12);
+    // The current.
+    EXPECT_TRUE(check([&](Regulator& g, Supply&) { g.Imax = run.I0; }).current.met);
+    EXPECT_FALSE(check([&](Regulator& g, Supply&) { g.Imax = run.I0 * below; }).current.met);
+    // The heat: free air at TJmax exactly, then a heat sink, then none that can hold it.
+    const RegulatorCheck free = check([&](Regulator& g, Supply&) { g.TjMax = c.TjFree; });
+    EXPECT_FALSE(free.heatsink.has_value());
+    EXPECT_TRUE(free.heatMet());
+    const RegulatorCheck sink = check([&](Regulator& g, Supply& s) {
+        g.TjMax = 125;
+        s.Ta = 125 - c.power * (5 + 0.5 + 2);  // leaves 2 K/W for the sink
+    });
+    ASSERT_TRUE(sink.heatsink.has_value());
+    EXPECT_NEAR(*sink.heatsink, 2, 1e-9);
+    EXPECT_TRUE(sink.heatsinkPossible);
+    const RegulatorCheck none = check([&](Regulator&, Supply& s) { s.Ta = 125 - c.power * 5.5; });
+    ASSERT_TRUE(none.heatsink.has_value());
+    EXPECT_LE(*none.heatsink, 1e-9);
+    const RegulatorCheck hot = check([&](Regulator&, Supply& s) { s.Ta = 125 - c.power * 5; });
+    EXPECT_FALSE(hot.heatsinkPossible);
+    EXPECT_FALSE(hot.heatMet());
+    EXPECT_FALSE(hot.allMet());
+
+    // The doubler's two capacitors in series: twice the one's no-load voltage.
+    const SupplyAsBuilt doubler = BuildSupply(Circuit::Doubling, run, parts, base);
+    ASSERT_TRUE(doubler.ok()) << doubler.asBuilt.error.message;
+    EXPECT_EQ(doubler.regulator->outputNoLoad, 2 * doubler.asBuilt.capacitorNoLoad);
+}
+
+TEST(BuildSupply, LossesAndTheMainsSideOfEveryCircuit)
+{
+    const RunDesign run = RegulatedRun();
+    const Parts p = RegulatedParts();
+    const int diodes[] = {1, 2, 4, 2};
+    for (const Circuit circuit : kCircuits) {
+        SCOPED_TRACE(CircuitIndex(circuit));
+        const SupplyAsBuilt s = BuildSupply(circuit, run, p, With("7812"));
+        ASSERT_TRUE(s.ok()) << s.asBuilt.error.message;
+        const SimulationFigures& f = s.asBuilt.check.figures;
+        const double VT0 = 0.85, rT = 0.05;  // through (1 A, 0.9 V) and (3 A, 1.0 V)
+        const SupplyLosses& l = s.losses;
+        EXPECT_EQ(l.diodeCount, diodes[CircuitIndex(circuit)]);
+        EXPECT_NEAR(l.diode, VT0 * f.diodeMean + rT * f.diodeRms * f.diodeRms, 1e-12);
+        EXPECT_NEAR(l.diodes, l.diodeCount * l.diode, 1e-12);
+        const bool two = circuit == Circuit::TwoPhase;
+        const double Rw = (two ? 2 : 1) * 0.1 * 15 * 15 / 30;  // each half rated S/2
+        EXPECT_NEAR(l.winding, (two ? 2 : 1) * Rw * f.windingRms * f.windingRms, 1e-12);
+        EXPECT_NEAR(l.regulator, f.U0 * (1 + 8e-3) - 12, 1e-12);
+        EXPECT_EQ(l.output, 12);
+        EXPECT_NEAR(l.efficiency, 12 / (12 + l.diodes + l.winding + l.regulator), 1e-15);
+        EXPECT_GT(l.efficiency, 0);
+        EXPECT_LT(l.efficiency, 1);
+        const double I1 = 16.5 / 230 * (two ? std::numbers::sqrt2 : 1) * f.windingRms;
+        EXPECT_NEAR(s.mains.I1, I1, 1e-15);
+        EXPECT_NEAR(s.mains.fuseRequired, 1.5 * std::max(I1, 30.0 / 230), 1e-15);
+        EXPECT_EQ(s.mains.fuse, FuseAtLeast(s.mains.fuseRequired));
+    }
+    // The transformer's rating decides: 1.5·100 VA/100 V = 1.5 A, which takes the 1.6 A fuse.
+    Supply at = With("7812");
+    at.U1 = 100;
+    Parts rated = p;
+    rated.S = 100;
+    const SupplyAsBuilt s = BuildSupply(Circuit::Bridge, run, rated, at);
+    ASSERT_TRUE(s.ok());
+    EXPECT_EQ(s.mains.fuseRequired, 1.5);
+    EXPECT_EQ(s.mains.fuse, 1.6);
+    // At 1 V mains (45 A) no fuse of the series fits.
+    at.U1 = 1;
+    EXPECT_FALSE(BuildSupply(Circuit::Bridge, run, p, at).mains.fuse.has_value());
+}
+
+TEST(LoadCharacteristic, ThirtyPointsAndTheCurrentWhereTheRegulatorDropsOut)
+{
+    const RunDesign run = RegulatedRun();
+    const Parts p = RegulatedParts();
+    const Supply supply = With("7812");
+    const LoadCharacteristic lc = ComputeLoadCharacteristic(Circuit::Bridge, run, p, supply);
+    ASSERT_TRUE(lc.ok) << lc.message;
+    ASSERT_EQ(lc.points.size(), 30u);
+    EXPECT_DOUBLE_EQ(lc.points.front().IL, 0.1);
+    EXPECT_DOUBLE_EQ(lc.points.back().IL, 1.5);
+    for (std::size_t i = 1; i < lc.points.size(); ++i) {
+        EXPECT_LT(lc.points[i].U0, lc.points[i - 1].U0);
+        EXPECT_LT(lc.points[i].vTroughLow, lc.points[i].U0);
+    }
+    EXPECT_EQ(lc.required, 14);
+    ASSERT_TRUE(lc.dropoutCurrent.has_value());
+    EXPECT_DOUBLE_EQ(*lc.dropoutOutput, *lc.dropoutCurrent - 8e-3);
+    // At the current named the trough at the low corner meets the regulator's need.
+    SimulationParameters low =
+        SupplyParameters(Circuit::Bridge, run, p, ForwardModel(p, 1), supply);
+    low.U2hh *= 0.9;
+    low.C0uF *= 0.8;
+    low.IL = *lc.dropoutCurrent;
+    EXPECT_NEAR(LowestOutput(Circuit::Bridge, low), 14, 1e-6);
+
+    EXPECT_FALSE(ComputeLoadCharacteristic(Circuit::Bridge, run, p, Supply{}).ok);
+}
+
+// What a suggestion with a regulator must satisfy, from the public checks.
+void ExpectRegulated(Circuit circuit, const RunDesign& run, const Supply& supply,
+                     const SupplySuggestion& z)
+{
+    const Suggestion& s = z.suggestion;
+    ASSERT_EQ(s.status, Suggestion::Status::Made) << s.message;
+    ASSERT_TRUE(z.supply.ok()) << z.supply.asBuilt.error.message;
+    ASSERT_TRUE(z.supply.regulator.has_value());
+    const Regulator& g = *supply.regulator;
+    const double need = g.Uout + g.dropout;
+    EXPECT_TRUE(z.supply.asBuilt.transformer.met);
+    EXPECT_EQ(z.supply.asBuilt.parameters.load, LoadKind::ConstantCurrent);
+    if (z.headroom) {
+        EXPECT_TRUE(z.supply.regulator->headroom.met);
+    } else {
+        EXPECT_FALSE(s.notes.empty());
+    }
+    if (run.given == Given::Ripple && z.headroom) {
+        EXPECT_LE(z.supply.asBuilt.check.figures.Kp, run.Kp0);
+        EXPECT_LE(s.C0uF, 4 * s.startC0uF);
+    }
+    if (run.given == Given::Capacitance) {
+        EXPECT_EQ(s.C0uF, s.startC0uF);
+    }
+    // No lower candidate (with its own step's S) gives the headroom with any capacitor allowed.
+    if (!z.headroom)
+        return;
+    const DiodeForward forward{run.DUpr, 0};
+    for (int i = 0; i < s.chosen; ++i) {
+        const Candidate& c = s.candidates[i];
+        Parts p = s.parts;
+        p.U2n = c.U2n;
+        p.S = c.S;
+        auto meets = [&](double C) {
+            p.C0uF = C;
+            SimulationParameters q = SupplyParameters(circuit, run, p, forward, supply);
+            const SimulationResult r = SimulateSteadyState(circuit, q);
+            q.U2hh *= 0.9;
+            q.C0uF *= 0.8;
+            return r.ok && (run.given == Given::Capacitance || r.figures.Kp <= run.Kp0) &&
+                   LowestOutput(circuit, q) >= need;
+        };
+        if (run.given == Given::Capacitance) {
+            EXPECT_FALSE(meets(s.startC0uF)) << c.U2n;
+        } else {
+            for (double C = 1; C <= 4 * s.startC0uF; C = *E12AtLeast(C * 1.1))
+                ASSERT_FALSE(meets(C)) << c.U2n << " V, " << C << " µF";
+        }
+    }
+}
+
+TEST(SuggestSupply, EachKindOfRegulatorOnTheInitialDesigns)
+{
+    Supply typed;
+    typed.regulator = Regulator{};
+    Regulator& t = *typed.regulator;
+    t.name = kTypedRegulatorName;
+    t.Uout = 10;
+    t.dropout = 1.2;
+    t.VinMax = 30;
+    t.Iq = 5e-3;
+    t.Imax = 2;
+    t.RthJC = 3;
+    t.RthJA = 60;
+    t.TjMax = 150;
+    t.rejection = 60;
+    const Supply supplies[] = {With("7812"), With("LM317", 9.0), typed};
+    for (const Circuit circuit : kCircuits)
+        for (const int mode : {0, 1})
+            for (const Supply& supply : supplies) {
+                const RunDesign run = InitialRun(CircuitIndex(circuit), mode);
+                SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)) + " mode " +
+                             std::to_string(mode) + " " + supply.regulator->name);
+                const SupplySuggestion z =
+                    SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
+                ExpectRegulated(circuit, run, supply, z);
+                EXPECT_TRUE(z.headroom);
+            }
+}
+
+TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
+{
+    // 1000 V out of the bridge: even 500 V leaves the trough far below.
+    Supply high;
+    high.regulator = RegulatorFromPart(*FindRegulator("7812"));
+    high.regulator->name = kTypedRegulatorName;
+    high.regulator->Uout = 1000;
+    high.regulator->VinMax = 2000;
+    RunDesign run = RegulatedRun();
+    run.U2hh = 15;
+    run.Rtr = 0.5;
+    for (const Given given : {Given::Ripple, Given::Capacitance}) {
+        run.given = given;
+        const SupplySuggestion z = SuggestSupply(Circuit::Bridge, run, 10, 20, {1.0, 0}, high);
+        ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.message;
+        EXPECT_FALSE(z.headroom);
+        // The highest voltage a standard power carries.
+        EXPECT_EQ(z.suggestion.chosen, static_cast<int>(z.suggestion.candidates.size()) - 1);
+        bool said = false;
+        for (const std::string& note : z.suggestion.notes)
+            said = said || note.find("не дає стабілізатору запасу") != std::string::npos;
+        EXPECT_TRUE(said);
+        EXPECT_FALSE(z.supply.regulator->headroom.met);
+        if (given == Given::Ripple) {
+            EXPECT_LE(z.supply.asBuilt.check.figures.Kp, run.Kp0);  // Kp alone decides C
+        }
+        ExpectRegulated(Circuit::Bridge, run, high, z);
+    }
+
+    // Without a regulator: the suggestion of parts.h, and the supply's figures beside it.
+    for (const Circuit circuit : kCircuits) {
+        const RunDesign initial = InitialRun(CircuitIndex(circuit));
+        const Suggestion s = SuggestParts(circuit, initial, 10, 20, {initial.DUpr, 0});
+        const SupplySuggestion z =
+            SuggestSupply(circuit, initial, 10, 20, {initial.DUpr, 0}, Supply{});
+        EXPECT_EQ(z.suggestion.U2n, s.U2n);
+        EXPECT_EQ(z.suggestion.S, s.S);
+        EXPECT_EQ(z.suggestion.C0uF, s.C0uF);
+        EXPECT_EQ(z.suggestion.diode, s.diode);
+        EXPECT_EQ(z.suggestion.asBuilt.check.figures.U0, s.asBuilt.check.figures.U0);
+        EXPECT_GT(z.supply.losses.efficiency, 0);
+    }
+}
+
+}  // namespace
+}  // namespace zelmarith
