@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "app/designio.h"
+#include "app/partsreport.h"
+#include "app/supplyreport.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
 #include "rectifier/tform1.h"
@@ -49,6 +51,8 @@ void Type(QLineEdit* edit, const QString& text)
     else
         QTest::keyClicks(edit, text);
 }
+
+QString FuseHtml(double amperes) { return zelmarith::FuseText(amperes, ',').toHtmlEscaped(); }
 
 QString Key(E e) { return QString::fromLatin1(zelmarith::RegulatorInfo(e).key); }
 
@@ -231,6 +235,21 @@ void SupplyTabTest::regulatorRatings()
     QVERIFY(built->mains.fuse);
     QCOMPARE(Cell(figures, fuse, 1), zelmarith::FuseText(*built->mains.fuse, ','));
     QVERIFY(Cell(figures, fuse, 1).startsWith(u"T "_s));
+
+    // The schematic draws it, and the printed page lists it with its ratings and its plot.
+    QVERIFY(window_->findChild<QWidget*>(u"ViewSchematic"_s)
+                ->accessibleName()
+                .contains(u"стабілізатор 7812, Uвих 12 В"_s));
+    const auto parts = zelmarith::PartsReportSection(check_);
+    QVERIFY(parts);
+    for (const QString& item : {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s,
+                                u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
+        QVERIFY2(parts->html.contains(item), qPrintable(item));
+    const auto supply = zelmarith::SupplyReportSection(check_);
+    QVERIFY(supply);
+    QVERIFY(supply->html.contains(u"<b>"_s + Cell(ratings, headroom, 3) + u"</b>"_s));
+    QCOMPARE(supply->images.size(), 1);
+    QVERIFY(!supply->images.first().second.isNull());
 
     // Back to none: the resistor again, the regulator's rows gone, the fuse still there.
     pick(u"немає"_s);
