@@ -495,6 +495,9 @@ std::optional<zelmarith::SupplyCharacteristic> CheckWindowController::characteri
 void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& texts)
 {
     regulatorTexts_ = texts;
+    // A part of the table shows its own figures, whatever a file held for them.
+    if (const zelmarith::RegulatorPart* part = zelmarith::FindRegulator(texts.regulator))
+        zelmarith::PutRegulator(regulatorTexts_, *part, zelmarith::DecimalSeparator());
     if (view_ && view_->supplyPage())
         view_->supplyPage()->setTexts(zelmarith::ToSupplyPageTexts(regulatorTexts_));
     if (isShown() && !stale_) {

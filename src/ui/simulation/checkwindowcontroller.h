@@ -102,7 +102,8 @@ public:
     // How many as-built checks were computed since this object was made.
     int asBuiltChecks() const { return asBuiltChecks_; }
     // ---- The regulator tab ----
-    // Its texts: kept here from a file even before the window exists.
+    // Its texts: kept here from a file even before the window exists. A part of the table
+    // gets its own figures in the entries it fixes.
     const zelmarith::RegulatorTexts& regulatorTexts() const { return regulatorTexts_; }
     void setRegulatorTexts(const zelmarith::RegulatorTexts& texts);
     const zelmarith::SupplyPagePresentation& supplyPage() const { return supplyPage_; }

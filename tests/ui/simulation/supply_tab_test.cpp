@@ -348,6 +348,16 @@ void SupplyTabTest::savedAndOpened()
     QCOMPARE(combo()->currentText(), u"LM317"_s);
     QCOMPARE(edit(u"EditUout"_s)->text(), u"9"_s);
     QVERIFY(edit(u"EditUout"_s)->isEnabled());
+    QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
+
+    // A file whose part of the table has other figures opens with the part's own.
+    QVERIFY(bytes.contains("\"dropout\": \"2,5\""));
+    QByteArray tampered = bytes;
+    tampered.replace("\"dropout\": \"2,5\"", "\"dropout\": \"99\"");
+    QVERIFY(zelmarith::WriteDesignFile(path, tampered).isEmpty());
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
+    QCOMPARE(check_->regulatorTexts(), saved);
 }
 
 QTEST_MAIN(SupplyTabTest)
