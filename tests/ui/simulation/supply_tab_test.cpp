@@ -79,6 +79,7 @@ private slots:
     void badEntry_data();
     void badEntry();
     void characteristicOnlyInView();
+    void suggestionForTheRegulator();
     void savedAndOpened();
 
 private:
@@ -319,6 +320,28 @@ void SupplyTabTest::characteristicOnlyInView()
     QCOMPARE(check_->characteristics(), before);
     tabs_->setCurrentWidget(supplyTab);
     QTRY_COMPARE(check_->characteristics(), before + 1);
+}
+
+// "Підібрати деталі" sizes the parts for the regulator chosen: the 7812 that the parts typed
+// leave short of headroom gets it; a bad entry of the tab refuses, naming it.
+void SupplyTabTest::suggestionForTheRegulator()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QVERIFY(!check_->shownAsBuilt()->regulator->headroom.met);
+    QVERIFY(check_->suggestParts());
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QVERIFY(built->regulator->headroom.met);
+    QVERIFY(built->asBuilt.vTroughLow >= 14);
+
+    Type(edit(u"EditU1"_s), u"0"_s);
+    const zelmarith::PartsTexts before = check_->partsTexts();
+    QVERIFY(!check_->suggestParts());
+    QCOMPARE(check_->partsTexts(), before);
+    const QString note = window_->findChild<QLabel*>(u"LabelSuggestion"_s)->text();
+    QVERIFY2(note.contains(u"U1 = 0"_s), qPrintable(note));
 }
 
 // The tab's choice and texts go into the file as version 3 and come back, even to a window
