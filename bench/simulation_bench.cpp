@@ -3,7 +3,8 @@
 // both corners) and the exact design, at the main window's initial design of each circuit,
 // and at the slowest point of a sweep over the range (Rn·C/T 0.05..5000, Rtr/Rn 1e-4..1,
 // F 1 Hz..10 kHz, the drop 0..30 % of the peak). The sweep's point is given in the label, the
-// most iterations each kind of solve used over it in the counters.
+// most iterations each kind of solve used over it in the counters. Each also with a load that
+// draws a constant current, the resistor's U0/Rn, in place of the resistor.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -58,18 +59,29 @@ double Seconds(auto&& f, int repeat)
     return best;
 }
 
-// The most iterations of each kind of solve over the sweep, for the check and the exact design.
-SolverStats sweepStats[2];
-bool sweepConverged[2] = {true, true};
-
-// The slowest point of the sweep for the check (exact = false) or the exact design.
-const Design& Worst(bool exact)
+// The design with a load that draws the current the resistor draws at U0.
+SimulationParameters CurrentLoad(SimulationParameters p, double U0)
 {
-    static Design worst[2];
+    p.load = LoadKind::ConstantCurrent;
+    p.IL = U0 / p.Rn;
+    return p;
+}
+
+// The most iterations of each kind of solve over the sweep: the check and the exact design,
+// then both with the current load.
+SolverStats sweepStats[4];
+bool sweepConverged[4] = {true, true, true, true};
+int sweepOverloaded = 0;  // designs of the sweep that the current load draws to 0
+
+// The slowest point of the sweep for the check (exact = false) or the exact design, with the
+// resistor or the current load.
+const Design& Worst(bool exact, bool current = false)
+{
+    static Design worst[4];
     static bool swept = false;
     if (!swept) {
         swept = true;
-        double slowest[2] = {0, 0};
+        double slowest[4] = {0, 0, 0, 0};
         const double sqrt2 = std::sqrt(2.0);
         for (int c = 0; c < 4; ++c)
             for (double rnct : {0.05, 0.2, 1.0, 10.0, 100.0, 1000.0, 5000.0})
@@ -112,9 +124,37 @@ const Design& Worst(bool exact)
                                     slowest[k] = t[k];
                                     worst[k] = d;
                                 }
+                            Design dc = d;
+                            dc.p = CurrentLoad(d.p, f.U0);
+                            const SimulationResult rc = SimulateRectifier(dc.circuit, dc.p, 0);
+                            if (!rc.ok) {
+                                ++sweepOverloaded;
+                                continue;
+                            }
+                            dc.U0 = 1.05 * rc.figures.U0;
+                            dc.Kp0 = 0.95 * rc.figures.Kp;
+                            const ExactDesign ec =
+                                SolveExactDesign(dc.circuit, dc.p, Given::Ripple, dc.U0, dc.Kp0);
+                            sweepStats[2].merge(rc.stats);
+                            sweepStats[3].merge(ec.stats);
+                            sweepConverged[2] = sweepConverged[2] && rc.converged;
+                            sweepConverged[3] = sweepConverged[3] && ec.converged;
+                            const double tc[2] = {
+                                Seconds([&] { SimulateRectifier(dc.circuit, dc.p, 0); }, 3),
+                                Seconds(
+                                    [&] {
+                                        SolveExactDesign(dc.circuit, dc.p, Given::Ripple, dc.U0,
+                                                         dc.Kp0);
+                                    },
+                                    2)};
+                            for (int k = 0; k < 2; ++k)
+                                if (tc[k] > slowest[2 + k]) {
+                                    slowest[2 + k] = tc[k];
+                                    worst[2 + k] = dc;
+                                }
                         }
     }
-    return worst[exact ? 1 : 0];
+    return worst[(current ? 2 : 0) + (exact ? 1 : 0)];
 }
 
 void BM_Check(benchmark::State& state)
@@ -142,10 +182,30 @@ void BM_ExactDesign(benchmark::State& state)
 }
 BENCHMARK(BM_ExactDesign)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
-// The sweep's most iterations of each kind, as counters; "converged" is 1 if every solve did.
-void Count(benchmark::State& state, bool exact)
+// The same with a load that draws the run's I0 at every instant, as a regulator does.
+void BM_CheckCurrentLoad(benchmark::State& state)
 {
-    const SolverStats& s = sweepStats[exact ? 1 : 0];
+    Design d = Initial(static_cast<int>(state.range(0)));
+    d.p = CurrentLoad(d.p, d.U0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulateRectifier(d.circuit, d.p, 0).figures.U0);
+}
+BENCHMARK(BM_CheckCurrentLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactDesignCurrentLoad(benchmark::State& state)
+{
+    Design d = Initial(static_cast<int>(state.range(0)));
+    d.p = CurrentLoad(d.p, d.U0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0, d.Kp0).U2hh);
+}
+BENCHMARK(BM_ExactDesignCurrentLoad)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// The sweep's most iterations of each kind, as counters; "converged" is 1 if every solve did.
+void Count(benchmark::State& state, bool exact, bool current = false)
+{
+    const int k = (current ? 2 : 0) + (exact ? 1 : 0);
+    const SolverStats& s = sweepStats[k];
     state.counters["segments"] = s.segments;
     state.counters["steady"] = s.steadyStateSteps;
     state.counters["doubler"] = s.doublerSteps;
@@ -156,7 +216,9 @@ void Count(benchmark::State& state, bool exact)
         state.counters["emf"] = s.emfSteps;
         state.counters["capacitance"] = s.capacitanceSteps;
     }
-    state.counters["converged"] = sweepConverged[exact ? 1 : 0] ? 1 : 0;
+    state.counters["converged"] = sweepConverged[k] ? 1 : 0;
+    if (current)
+        state.counters["overloaded"] = sweepOverloaded;
 }
 
 void BM_CheckWorstOfSweep(benchmark::State& state)
@@ -178,5 +240,25 @@ void BM_ExactDesignWorstOfSweep(benchmark::State& state)
     Count(state, true);
 }
 BENCHMARK(BM_ExactDesignWorstOfSweep)->Unit(benchmark::kMicrosecond);
+
+void BM_CheckCurrentLoadWorstOfSweep(benchmark::State& state)
+{
+    const Design& d = Worst(false, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SimulateRectifier(d.circuit, d.p, 0).figures.U0);
+    state.SetLabel(d.label);
+    Count(state, false, true);
+}
+BENCHMARK(BM_CheckCurrentLoadWorstOfSweep)->Unit(benchmark::kMicrosecond);
+
+void BM_ExactDesignCurrentLoadWorstOfSweep(benchmark::State& state)
+{
+    const Design& d = Worst(true, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SolveExactDesign(d.circuit, d.p, Given::Ripple, d.U0, d.Kp0).U2hh);
+    state.SetLabel(d.label);
+    Count(state, true, true);
+}
+BENCHMARK(BM_ExactDesignCurrentLoadWorstOfSweep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

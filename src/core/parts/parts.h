@@ -160,7 +160,8 @@ struct AsBuilt {
 AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& parts,
                      char separator = ',', int samplesPerPeriod = 0);
 
-// The parts as built into the check's parameters (no test of the parts).
+// The parts as built into the check's parameters (no test of the parts): Rtr holds the
+// diodes' slope, and rT gives it apart for the reverse voltage. A resistive load Rn.
 SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
                                        DiodeForward forward);
 

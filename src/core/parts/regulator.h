@@ -8,7 +8,7 @@
 // one everything is as in parts.h.
 //
 // Units: V, A, Ω, W, °C, K/W, dB; capacitances in µF as elsewhere. A typed Iq is in A here;
-// the window's entry for it is in mA (RegulatorEntry::Iq), and ReadRegulator converts.
+// the window's entry for it is in mA (RegulatorEntry::Iq), and ReadSupply converts.
 //
 // Example, the 7812 on the bridge with the parts of a page:
 //   Supply supply;
@@ -266,7 +266,8 @@ SimulationParameters SupplyParameters(Circuit circuit, const RunDesign& run, con
 // ---- The load characteristic ----
 
 // For IL from 0.1·I0 to 1.5·I0 in 30 points (both ends included), with the current load: the
-// mean output at nominal mains and vTroughLow at the low corner. `dropoutCurrent` is the
+// mean output at nominal mains and vTroughLow at the low corner (a point where the output falls
+// to 0 is left out). `dropoutCurrent` is the
 // rectifier's load above which vTroughLow < Uout + dropout (none: not below 1000·I0, or the
 // regulator drops out at any current). Needs a regulator; !ok with the message otherwise.
 struct LoadPoint {
@@ -286,7 +287,8 @@ struct LoadCharacteristic {
 };
 inline constexpr int kLoadPoints = 30;
 LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run,
-                                             const Parts& parts, const Supply& supply);
+                                             const Parts& parts, const Supply& supply,
+                                             char separator = ',');
 
 // ---- The suggestion with a regulator ----
 

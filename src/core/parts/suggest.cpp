@@ -147,7 +147,17 @@ public:
     Sizing size(double U2n, double C0uF) const
     {
         Sizing s;
+        // A current load's diodes carry IL on the mean, so a winding's rms current is at least
+        // its share of that mean: IL in the single-phase circuit and the bridge, IL/2 in each
+        // half of the two-phase one, 2·IL in the doubler, whose winding charges each capacitor
+        // in turn. Powers below the VA of that mean cannot carry it.
         double asked = 0;
+        if (IL_) {
+            const double share = circuit_ == Circuit::TwoPhase   ? 0.5
+                                 : circuit_ == Circuit::Doubling ? 2
+                                                                 : 1;
+            asked = parts::TransformerRequired(circuit_, U2n, share * *IL_) * (1 - 1e-9);
+        }
         bool largestTried = false;
         for (double S : kPowers) {
             if (S < asked)

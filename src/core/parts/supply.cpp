@@ -141,10 +141,10 @@ SupplyAsBuilt BuildSupply(Circuit circuit, const RunDesign& run, const Parts& p,
 }
 
 LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run, const Parts& p,
-                                             const Supply& supply)
+                                             const Supply& supply, char separator)
 {
     LoadCharacteristic lc;
-    if (const auto error = SupplyError(run, p, supply, ',')) {
+    if (const auto error = SupplyError(run, p, supply, separator)) {
         lc.message = error->message;
         return lc;
     }

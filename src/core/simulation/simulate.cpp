@@ -44,8 +44,8 @@ Signals SignalsOf(const Model& m, const Segment& s)
     const Wave load = m.currentLoad ? Constant(m.iL) : (1 / m.rho) * g.v;
     g.capacitor = (m.circuit == Circuit::Doubling ? g.diode : total) - load;
     const Wave e = Sine(m.E, s.theta0);
-    // A conducting diode's drop is D + rT·i: Rtr holds its slope, but the diode it is in
-    // series with across a blocked one is only the diode, not the winding.
+    // A conducting diode drops D + rT·i. The model counts rT in Rtr, but where a conducting
+    // diode lies across a blocked one the blocked one sees its whole drop, rT·i included.
     const bool sloped = m.slope != 0;
     switch (m.circuit) {
     case Circuit::SinglePhase:

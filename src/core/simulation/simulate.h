@@ -97,14 +97,16 @@ struct SolverLimits {
     // period and the bridge adds its half periods, so 7 at most over the range. Past the cap
     // the rest of the interval is one segment whose switchings are not looked for.
     int segments = 64;
-    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak], 9 at
-    // most over the range. 100 leaves room for halving [0, peak] to the tolerance (47 steps)
-    // wherever Newton's steps would leave the bracket.
+    // The single-state circuits' v(0): Newton's steps on v(P) − v(0) kept in [0, peak] (a
+    // current load's bracket reaches below 0), 9 at most over the range (10 with a current
+    // load). 100 leaves room for halving [0, peak] to the tolerance (47 steps) wherever
+    // Newton's steps would leave the bracket.
     int steadyStateSteps = 100;
     // On v(0), relative: the last digits a double holds, below which the residual is rounding.
     double steadyStateTolerance = 1e-14;
     // The doubler's (v1, v2)(0): Newton's steps in both, each halved while the residual does
-    // not fall. 6 steps and 6 halvings of one step at most over the range.
+    // not fall. 6 steps and 6 halvings of one step at most over the range; none with a
+    // current load, whose state the single-state solve gives.
     int doublerSteps = 60;
     // 2⁻¹² of a step far from the root is still a step; below that the residual is rounding.
     int doublerHalvings = 12;

@@ -401,12 +401,15 @@ void ExpectRegulated(Circuit circuit, const RunDesign& run, const Supply& supply
     if (run.given == Given::Capacitance) {
         EXPECT_EQ(s.C0uF, s.startC0uF);
     }
-    // No lower candidate (with its own step's S) gives the headroom with any capacitor allowed.
+    // No lower candidate (with its own S, sized with C_a) gives the headroom with any capacitor
+    // allowed.
     if (!z.headroom)
         return;
     const DiodeForward forward{run.DUpr, 0};
-    for (int i = 0; i < s.chosen; ++i) {
+    // Nor any smaller capacitor with the chosen voltage.
+    for (int i = 0; i <= s.chosen; ++i) {
         const Candidate& c = s.candidates[i];
+        const double below = i == s.chosen ? s.C0uF : 4 * s.startC0uF * (1 + 1e-12);
         Parts p = s.parts;
         p.U2n = c.U2n;
         p.S = c.S;
@@ -420,9 +423,11 @@ void ExpectRegulated(Circuit circuit, const RunDesign& run, const Supply& supply
                    LowestOutput(circuit, q) >= need;
         };
         if (run.given == Given::Capacitance) {
-            EXPECT_FALSE(meets(s.startC0uF)) << c.U2n;
+            if (i < s.chosen) {
+                EXPECT_FALSE(meets(s.startC0uF)) << c.U2n;
+            }
         } else {
-            for (double C = 1; C <= 4 * s.startC0uF; C = *E12AtLeast(C * 1.1))
+            for (double C = 1; C < below; C = *E12AtLeast(C * 1.1))
                 ASSERT_FALSE(meets(C)) << c.U2n << " V, " << C << " µF";
         }
     }

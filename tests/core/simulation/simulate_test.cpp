@@ -657,6 +657,20 @@ TEST(Exact, MeetsTheTargetsWithACurrentLoad)
         }
 }
 
+// An asked U0 whose ripple the current load would draw below 0: outside the model, not Found.
+TEST(Exact, SaysWhenTheCurrentLoadOverloadsTheTarget)
+{
+    for (Circuit c : kCircuits) {
+        SimulationParameters p = Design(2, 0.07, 0.06);
+        p.load = LoadKind::ConstantCurrent;
+        p.IL = 12 / p.Rn;
+        const ExactDesign e = SolveExactDesign(c, p, Given::Capacitance, 0.5, 0);
+        EXPECT_EQ(e.status, ExactDesign::Status::BadParameters) << Name(c);
+        EXPECT_TRUE(e.error.overload) << Name(c);
+        EXPECT_TRUE(e.converged) << Name(c);
+    }
+}
+
 TEST(Exact, SaysWhenNoDesignReachesTheTargets)
 {
     using S = ExactDesign::Status;
