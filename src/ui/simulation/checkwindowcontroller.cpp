@@ -487,9 +487,10 @@ std::optional<zelmarith::SupplyCharacteristic> CheckWindowController::characteri
     if (!built || !built->supply.regulator || !checkedRun_)
         return std::nullopt;
     ++characteristics_;
+    const char sep = zelmarith::DecimalSeparator();
     const zelmarith::LoadCharacteristic lc = zelmarith::ComputeLoadCharacteristic(
-        built->circuit, zelmarith::RunDesignOf(*checkedRun_), built->parts, built->supply);
-    return zelmarith::CharacteristicOf(lc, built->I0, zelmarith::DecimalSeparator());
+        built->circuit, zelmarith::RunDesignOf(*checkedRun_), built->parts, built->supply, sep);
+    return zelmarith::CharacteristicOf(lc, built->I0, sep);
 }
 
 void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& texts)
