@@ -14,12 +14,15 @@
 //   Supply supply;
 //   supply.regulator = RegulatorFromPart(*FindRegulator("7812"));    // Uout 12 V, Iq 8 mA
 //   supply.Ta = 40; supply.U1 = 230;
-//   AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, parts, supply);
-//   if (a.ok && a.regulator) {
+//   SupplyAsBuilt a = BuildSupply(Circuit::Bridge, run, parts, supply);
+//   if (a.ok() && a.regulator) {
 //       a.regulator->headroom.met;   // vTroughLow >= 12 + 2 V
 //       a.regulator->heatsink;       // RθSA bound in K/W, or none when free air will do
+//       a.losses.efficiency;         // 0..1
+//       a.mains.fuse;                // A, or none beyond 10 A
 //   }
-//   a.losses.efficiency; a.mains.fuse;   // 0..1; A, or none beyond 10 A
+//   // !a.ok(): a.asBuilt.error.message says why (a bad entry, or an output that the current
+//   // load draws to 0).
 //
 // The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 240 Ω,
 // R2 = 1.47 kΩ (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.

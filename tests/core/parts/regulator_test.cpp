@@ -401,6 +401,15 @@ void ExpectRegulated(Circuit circuit, const RunDesign& run, const Supply& supply
     if (run.given == Given::Capacitance) {
         EXPECT_EQ(s.C0uF, s.startC0uF);
     }
+    // S is the smallest standard power that carries the current load's winding current.
+    for (double S : StandardPowers()) {
+        if (S >= s.S)
+            break;
+        Parts p = s.parts;
+        p.S = S;
+        const SupplyAsBuilt smaller = BuildSupply(circuit, run, p, supply);
+        EXPECT_FALSE(smaller.ok() && smaller.asBuilt.transformer.met) << S;
+    }
     // No lower candidate (with its own S, sized with C_a) gives the headroom with any capacitor
     // allowed.
     if (!z.headroom)
