@@ -10,6 +10,7 @@
 #include "keystroke_fixture.h"
 #include "app/appservices.h"
 #include "simulation/checkwindowcontroller.h"
+#include "simulation/supplyview.h"
 
 using namespace keystroke;
 
@@ -68,6 +69,63 @@ void BM_PresentAndRedraw(benchmark::State& state)
     state.SetLabel("table and plots of a ready check");
 }
 BENCHMARK(BM_PresentAndRedraw)->Unit(benchmark::kMillisecond);
+
+// The regulator tab in view with a 7812 after the initial bridge built of real parts: a
+// keystroke in the main window (three nested runs), or in the tab's Ta ("40" <-> "4"), checks
+// the supply and draws the load characteristic of 30 points anew, as the tab shows it.
+void BM_KeystrokeSupplyTab(benchmark::State& state)
+{
+    const bool inTab = state.range(0) != 0;
+    Window window;
+    const auto check = zelmarith::MakeCheckWindowController(window.form);
+    if (!check->showFromMenu() || !QTest::qWaitForWindowExposed(check->window()))
+        state.SkipWithError("the check window was not shown");
+    zelmarith::PartsTexts parts = zelmarith::DefaultPartsTexts();
+    using P = zelmarith::PartsEntry;
+    for (const auto& [entry, text] : {std::pair{P::U2n, "12"},
+                                      {P::S, "30"},
+                                      {P::C, "2700"},
+                                      {P::UC, "25"},
+                                      {P::VRRM, "100"},
+                                      {P::IFAV, "3"},
+                                      {P::IFSM, "200"},
+                                      {P::IF1, "3"},
+                                      {P::VF1, "1"}})
+        parts[entry] = text;
+    check->setPartsTexts(parts);
+    zelmarith::RegulatorTexts supply = zelmarith::DefaultRegulatorTexts(',');
+    supply.regulator = "7812";
+    check->setRegulatorTexts(supply);
+    check->view()->supplyPage()->showTab();
+    QCoreApplication::processEvents();
+    if (!check->shownAsBuilt() || !check->shownAsBuilt()->regulator)
+        state.SkipWithError("no supply as built");
+    QLineEdit* ta = check->window()->findChild<QLineEdit*>(u"EditTa"_s);
+    if (inTab) {
+        ta->setFocus();
+        ta->end(false);
+    } else {
+        window.form.activateWindow();
+        window.u0->setFocus();
+    }
+    QCoreApplication::processEvents();
+    const int before = check->characteristics();
+    bool shorter = true;
+    for (auto _ : state) {
+        if (inTab)
+            QTest::keyClick(ta, shorter ? Qt::Key_Backspace : Qt::Key_0);
+        else
+            window.keystroke(shorter);
+        shorter = !shorter;
+        QCoreApplication::processEvents();
+        RedrawAll(check->window());
+    }
+    if (check->characteristics() - before != int(state.iterations()))
+        state.SkipWithError("not one load characteristic per keystroke");
+    state.SetLabel(inTab ? "Ta typed: supply, characteristic, redrawn"
+                         : "EditU0 typed: 3 runs, check, supply, characteristic, redrawn");
+}
+BENCHMARK(BM_KeystrokeSupplyTab)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The same keystroke and repaint of the main window with the check window closed again.
 void BM_KeystrokeCheckHidden(benchmark::State& state)

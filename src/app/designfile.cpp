@@ -403,10 +403,51 @@ bool DiodeAsBuiltIn(Checker& c, const DesignParts& parts, char separator)
 
 }  // namespace
 
+namespace {
+
+// ---- the regulator ----
+
+// The version a design is written as: the oldest that holds all it has.
+int VersionOf(const Design& d)
+{
+    if (d.regulator)
+        return kDesignVersion;
+    return d.parts ? kDesignVersionWithParts : kDesignVersionWithoutParts;
+}
+
+// A version-3 file always holds the parts: a design with a regulator and none gets the parts
+// page's defaults, which read back as the same page.
+void FillPartsForRegulator(Design& d)
+{
+    if (!d.regulator || d.parts)
+        return;
+    d.parts.emplace();
+    for (int i = 0; i < kPartsEntryCount; ++i)
+        d.parts->texts[std::size_t(i)] = QString::fromUtf8(kPartsEntries[i].defaultText);
+}
+
+// What the keys alone cannot say: a part is named exactly when the kind says a part is chosen.
+bool CheckRegulator(Checker& c, const Design& d)
+{
+    if (!d.regulator)
+        return true;
+    const bool part = d.regulator->kind == int(DesignRegulatorKind::Part);
+    if (part && d.regulator->part.isEmpty())
+        return c.fail(u"regulator.part"_s, u"kind 1 (a part of the table) needs a part name"_s);
+    if (!part && !d.regulator->part.isEmpty())
+        return c.fail(u"regulator.part"_s,
+                      u"\""_s + d.regulator->part.left(40) + u"\" is named, but kind "_s +
+                          QString::number(d.regulator->kind) + u" is not a part of the table"_s);
+    return true;
+}
+
+}  // namespace
+
 QString DesignTextsProblem(const Design& design)
 {
     Design d = design;
-    const int version = d.parts ? kDesignVersion : kDesignVersionWithoutParts;
+    FillPartsForRegulator(d);  // as WriteDesign writes it
+    const int version = VersionOf(d);
     for (const DesignKey& key : kDesignKeys) {
         if (key.value != DesignValue::Text || key.version > version)
             continue;
@@ -424,14 +465,16 @@ bool Design::sameInputs(const Design& other) const
     return separator == other.separator && entries == other.entries && scheme == other.scheme &&
            mode == other.mode && rtrEntered == other.rtrEntered && realTime == other.realTime &&
            editR == other.editR && editC == other.editC && comboBoxKR == other.comboBoxKR &&
-           comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts;
+           comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts &&
+           regulator == other.regulator;
 }
 
 QByteArray WriteDesign(const Design& design)
 {
     // The members are reached as kDesignKeys reach them, through a copy: its texts are shared.
     Design d = design;
-    const int version = d.parts ? kDesignVersion : kDesignVersionWithoutParts;
+    FillPartsForRegulator(d);
+    const int version = VersionOf(d);
     QByteArray out;
     ObjectWriter top(out, 0);
     top.string("format", QString::fromLatin1(kDesignFormat));
@@ -514,7 +557,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
     if (!c.expect(u"version"_s, versionValue, QJsonValue::Double, u"an integer"_s))
         return failed();
     const double versionNumber = versionValue.toDouble();
-    if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersion) {
+    if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersionWithParts &&
+        versionNumber != kDesignVersion) {
         c.fail(u"version"_s, u"version "_s + QString::number(versionNumber, 'g', 17) +
                                  u" is not supported (this program reads versions "_s +
                                  QString::number(kDesignVersionWithoutParts) + u" to "_s +
@@ -536,8 +580,10 @@ DesignRead ReadDesign(const QByteArray& bytes)
         return failed();
     }
     d.separator = separator == u"."_s ? '.' : ',';
-    if (version >= kDesignVersion)
+    if (version >= kDesignVersionWithParts)
         d.parts.emplace();
+    if (version >= kDesignVersion)
+        d.regulator.emplace();
 
     // Each object is checked, whole, when its first key comes.
     QHash<QString, QJsonObject> objects{{QString(), top}};
@@ -580,6 +626,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
         if (!good)
             return failed();
     }
+    if (!CheckRegulator(c, d))
+        return failed();
 
     if (d.parts && !DiodeAsBuiltIn(c, *d.parts, d.separator))
         return failed();

@@ -31,10 +31,23 @@
 //                 "IF1": "3", "VF1": "1", "IF2": "", "VF2": "", "margin": "20",
 //                 "diode": "1N5401"},
 //
-// A design without parts is written as version 1, so that older programs keep reading it.
+// Version 3 adds the regulator after "parts": which one ("kind": 0 none, 1 a part of the
+// built-in table named by "part", 2 its figures typed, "part" then ""), and its tab's texts
+// keyed as kRegulatorEntries (parts/regulator.h), in that order:
+//
+//       "regulator": {
+//           "texts": {"Uout": "9", "dropout": "", "VinMax": "", "VdiffMax": "", "Iq": "",
+//                     "Imax": "", "RthJC": "", "RthJA": "", "TjMax": "", "rejection": "",
+//                     "Ta": "40", "U1": "230"},
+//           "kind": 1, "part": "LM317"
+//       },
+//
+// A design without parts is written as version 1, and one without a regulator as version 1
+// or 2, so that older programs keep reading them. A version-3 file always has its parts: a
+// design with a regulator and no parts writes the parts page's defaults.
 //
 // Reading accepts a file only when all of this holds, and otherwise names the first problem:
-// - "format" is the string "zelmarith-design" and "version" the integer 1 or 2;
+// - "format" is the string "zelmarith-design" and "version" the integer 1, 2 or 3;
 // - "separator" is "," or ".": the mark the texts were typed under. The texts are kept as
 //   typed, never converted: a number field reads either mark, so a file written under the
 //   other separator opens as it was;
@@ -42,13 +55,15 @@
 //   exactly (an escaped lone surrogate such as "\ud800" is refused, since no save could
 //   write it back; a longer text is no number anyone typed, and would be laid out whole);
 //   all seven entries of the main window and all four inputs of the filters dialog are
-//   there, and in version 2 every text of the parts and "diode";
+//   there, from version 2 every text of the parts and "diode", and in version 3 every text
+//   of the regulator and "part";
 // - no object gives a key twice (a JSON reader would keep the last one silently);
 // - a "diode" that names a built-in part has that part's own figures in the diode's entries
 //   (as the page writes them under either separator): a file with other figures is refused,
 //   since the window would show one figure and rate the part by another;
 // - "scheme" is an integer 0 to 3 (the item of Shema), "mode" 0 or 1 (the item of TypeConst);
-//   "rtrEntered", "realTime" and "trueTime" are true or false;
+//   "rtrEntered", "realTime" and "trueTime" are true or false; "regulator.kind" is 0 to 2, and
+//   "regulator.part" names a part exactly when "kind" is 1;
 // - "results", when present, is an object. It is written for the reader of the file; reading
 //   never looks inside it, since opening a design recomputes;
 // - keys may come in any order; every required key is present and no other key is (so a
@@ -69,13 +84,16 @@
 #include <optional>
 
 #include "parts/entries.h"
+#include "parts/regulator.h"
 #include "rectifier/fields.h"
 
 namespace zelmarith {
 
 inline constexpr char kDesignFormat[] = "zelmarith-design";
-// The newest version, the one with the parts; a design without them is written as version 1.
-inline constexpr int kDesignVersion = 2;
+// The newest version, the one with the regulator; a design without it is written as version 2
+// with parts and as version 1 without them.
+inline constexpr int kDesignVersion = 3;
+inline constexpr int kDesignVersionWithParts = 2;
 inline constexpr int kDesignVersionWithoutParts = 1;
 inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
 inline constexpr char kDesignMimeType[] = "application/x-zelmarith-design";
@@ -105,6 +123,18 @@ struct DesignParts {
     bool operator==(const DesignParts&) const = default;
 };
 
+// The regulator tab as typed: the choice, the table part's name (empty unless a part is
+// chosen) and the texts in the order of kRegulatorEntries.
+enum class DesignRegulatorKind { None, Part, Typed };
+inline constexpr int kDesignRegulatorKindCount = 3;
+struct DesignRegulator {
+    int kind = 0;  // a DesignRegulatorKind: 0 none, 1 a part of the table, 2 figures typed
+    QString part;
+    std::array<QString, kRegulatorEntryCount> texts;
+
+    bool operator==(const DesignRegulator&) const = default;
+};
+
 struct Design {
     char separator = ',';
 
@@ -119,6 +149,8 @@ struct Design {
 
     // Written as version 2 with them, as version 1 without.
     std::optional<DesignParts> parts;
+    // Written as version 3 with it.
+    std::optional<DesignRegulator> regulator;
 
     // Written as "results", in this order; never read back.
     QList<QPair<QString, QString>> results;
@@ -162,9 +194,16 @@ inline QString& ComboBoxKC(Design& d, int) { return d.comboBoxKC; }
 inline bool& TrueTime(Design& d, int) { return d.trueTime; }
 inline QString& Part(Design& d, int i) { return d.parts->texts[static_cast<std::size_t>(i)]; }
 inline QString& Diode(Design& d, int) { return d.parts->diode; }
+inline QString& RegulatorText(Design& d, int i)
+{
+    return d.regulator->texts[static_cast<std::size_t>(i)];
+}
+inline int& RegulatorKind(Design& d, int) { return d.regulator->kind; }
+inline QString& RegulatorPart(Design& d, int) { return d.regulator->part; }
 }  // namespace design_members
 
-inline constexpr int kDesignKeyCount = kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1;
+inline constexpr int kDesignKeyCount =
+    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kRegulatorEntryCount + 2;
 
 inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     namespace m = design_members;
@@ -186,6 +225,12 @@ inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     for (int i = 0; i < kPartsEntryCount; ++i)
         keys[n++] = {"parts", kPartsEntries[i].key, V::Text, 0, 0, 2, i, &m::Part};
     keys[n++] = {"parts", "diode", V::Text, 0, 0, 2, 0, &m::Diode};
+    for (int i = 0; i < kRegulatorEntryCount; ++i)
+        keys[n++] = {"regulator.texts", kRegulatorEntries[i].key, V::Text, 0, 0, 3, i,
+                     &m::RegulatorText};
+    keys[n++] = {"regulator", "kind",  V::Index,         0, kDesignRegulatorKindCount - 1, 3,
+                 0,           nullptr, &m::RegulatorKind};
+    keys[n++] = {"regulator", "part", V::Text, 0, 0, 3, 0, &m::RegulatorPart};
     return keys;
 }();
 

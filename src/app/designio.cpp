@@ -64,6 +64,45 @@ PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts)
     return texts;
 }
 
+std::optional<DesignRegulator> DesignRegulatorOf(const RegulatorTexts& texts)
+{
+    if (texts == DefaultRegulatorTexts(DecimalSeparator()))
+        return std::nullopt;
+    DesignRegulator regulator;
+    if (texts.regulator.empty())
+        regulator.kind = int(DesignRegulatorKind::None);
+    else if (texts.regulator == kTypedRegulatorName)
+        regulator.kind = int(DesignRegulatorKind::Typed);
+    else {
+        regulator.kind = int(DesignRegulatorKind::Part);
+        regulator.part = QString::fromStdString(texts.regulator);
+    }
+    for (std::size_t i = 0; i < regulator.texts.size(); ++i)
+        regulator.texts[i] = QString::fromStdString(texts.texts[i]);
+    return regulator;
+}
+
+RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator)
+{
+    RegulatorTexts texts = DefaultRegulatorTexts(DecimalSeparator());
+    if (!regulator)
+        return texts;
+    for (std::size_t i = 0; i < regulator->texts.size(); ++i)
+        texts.texts[i] = regulator->texts[i].toStdString();
+    switch (DesignRegulatorKind(regulator->kind)) {
+    case DesignRegulatorKind::None:
+        texts.regulator.clear();
+        break;
+    case DesignRegulatorKind::Part:
+        texts.regulator = regulator->part.toStdString();
+        break;
+    case DesignRegulatorKind::Typed:
+        texts.regulator = kTypedRegulatorName;
+        break;
+    }
+    return texts;
+}
+
 Design DesignOf(const TForm1& form, const TPagesDlg1* filters, const CheckWindowController* check)
 {
     Design d;
@@ -89,8 +128,10 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters, const CheckWindow
         d.results.append({u"filters.EditF"_s, filters->EditF->text()});
         d.results.append({u"filters.Edit1"_s, filters->Edit1->text()});
     }
-    if (check)
+    if (check) {
         d.parts = DesignPartsOf(check->partsTexts());
+        d.regulator = DesignRegulatorOf(check->regulatorTexts());
+    }
     return d;
 }
 
@@ -130,8 +171,10 @@ void ShowDesign(TForm1& form, TPagesDlg1* filters, const QString& path, const De
     if (filters)
         filters->setInputsQuietly({d.editR, d.editC, d.comboBoxKR, d.comboBoxKC, d.trueTime});
     // Before the run: the check window, if shown, checks the parts with it.
-    if (check)
+    if (check) {
+        check->setRegulatorTexts(RegulatorTextsOf(d.regulator));
         check->setPartsTexts(PartsTextsOf(d.parts));
+    }
     form.setDesignPath(path);
     // Everything is in place: now the one calculation of each window, as its button makes it.
     form.ButtonRaschetClick();

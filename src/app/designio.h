@@ -8,6 +8,7 @@
 
 #include "app/designfile.h"
 #include "parts/entries.h"
+#include "parts/regulator.h"
 
 class CheckWindowController;
 class TForm1;
@@ -16,9 +17,9 @@ class TPagesDlg1;
 namespace zelmarith {
 
 // The design the windows show, with the results as shown. Without the filters dialog its
-// inputs are those it starts with. The parts come from the check window's controller `check`:
-// none without it, and none while the parts page is untouched (every text at its default and
-// no diode picked), so that such a design is written as before the parts existed.
+// inputs are those it starts with. The parts and the regulator come from the check window's
+// controller `check`: none without it, and none while their page is untouched (every text at
+// its default, nothing picked), so that such a design is written as before they existed.
 Design DesignOf(const TForm1& form, const TPagesDlg1* filters,
                 const CheckWindowController* check = nullptr);
 
@@ -26,6 +27,11 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters,
 // for a design without parts.
 std::optional<DesignParts> DesignPartsOf(const PartsTexts& texts);
 PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts);
+// The regulator tab's texts as a design's regulator, none for an untouched tab (no regulator,
+// every entry at its default with the separator in use); and back, the defaults for a design
+// without one.
+std::optional<DesignRegulator> DesignRegulatorOf(const RegulatorTexts& texts);
+RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator);
 
 // Opens the design at `path`: checks the whole file first, and on any problem shows a box
 // naming the file and the problem and changes nothing. A good file sets the entries,

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "app/supplyreport.h"
 #include "numfield/numfield.h"
 #include "simulation/checkwindowcontroller.h"
 
@@ -49,6 +50,8 @@ QString BillOfMaterials(const AsBuiltDesign& d, char sep)
                      u" A"_s;
     const QString name = d.diode.empty() ? u"власний"_s : QString::fromStdString(d.diode);
     html += Item(u"Діод "_s + name + u", "_s + QString::number(diodes) + u" шт."_s, diode);
+    for (const QStringList& item : SupplyBillItems(d, sep))
+        html += Item(item.value(0), {item.value(1)});
     html += u"</table>"_s;
     return html;
 }

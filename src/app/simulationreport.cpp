@@ -3,6 +3,7 @@
 
 #include "app/partsreport.h"
 #include "app/schematicreport.h"
+#include "app/supplyreport.h"
 
 #include <vector>
 
@@ -99,6 +100,8 @@ QList<ReportSection> CheckWindowReportSections(CheckWindowController* check)
         sections.append(*simulation);
         if (auto parts = PartsReportSection(check))
             sections.append(*parts);
+        if (auto supply = SupplyReportSection(check))
+            sections.append(*supply);
     }
     return sections;
 }

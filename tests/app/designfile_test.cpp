@@ -145,6 +145,77 @@ const QByteArray kWrittenVersion2 = R"({
 }
 )";
 
+const QByteArray kWrittenVersion3 = R"({
+    "format": "zelmarith-design",
+    "version": 3,
+    "separator": ",",
+    "rectifier": {
+        "texts": {
+            "EditU0": "12",
+            "EditI0": "1",
+            "EditKp0": "0,1",
+            "EditF": "50",
+            "EditDUpr": "1,0",
+            "EditRtr": "0,84",
+            "EditC0": "2000,002"
+        },
+        "scheme": 2,
+        "mode": 1,
+        "rtrEntered": false,
+        "realTime": true
+    },
+    "filters": {
+        "texts": {
+            "EditR": "4,7",
+            "EditC": "2,2",
+            "ComboBoxKR": "kilo",
+            "ComboBoxKC": "nano"
+        },
+        "trueTime": true
+    },
+    "parts": {
+        "U2n": "12",
+        "S": "30",
+        "reg": "10",
+        "C0uF": "2200",
+        "tol": "20",
+        "UC": "25",
+        "IC": "",
+        "VRRM": "100",
+        "IFAV": "3",
+        "IFSM": "200",
+        "IF1": "3",
+        "VF1": "1",
+        "IF2": "",
+        "VF2": "",
+        "margin": "20",
+        "diode": "1N5401"
+    },
+    "regulator": {
+        "texts": {
+            "Uout": "9",
+            "dropout": "",
+            "VinMax": "",
+            "VdiffMax": "",
+            "Iq": "",
+            "Imax": "",
+            "RthJC": "",
+            "RthJA": "",
+            "TjMax": "",
+            "rejection": "",
+            "Ta": "40",
+            "U1": "230"
+        },
+        "kind": 1,
+        "part": "LM317"
+    },
+    "results": {
+        "EditRn": "12",
+        "Edit1": "0,604"
+    }
+}
+)";
+
 const QStringList kPartsKeys = {u"U2n"_s, u"S"_s,   u"reg"_s,  u"C0uF"_s, u"tol"_s,
                                 u"UC"_s,  u"IC"_s,  u"VRRM"_s, u"IFAV"_s, u"IFSM"_s,
                                 u"IF1"_s, u"VF1"_s, u"IF2"_s,  u"VF2"_s,  u"margin"_s};
@@ -157,6 +228,21 @@ Design SampleWithParts()
                    u"3"_s,  u"200"_s, u"3"_s,  u"1"_s,    u""_s,   u""_s,   u"20"_s};
     parts.diode = u"1N5401"_s;
     d.parts = parts;
+    return d;
+}
+
+const QStringList kRegulatorKeys = {u"Uout"_s,  u"dropout"_s,   u"VinMax"_s, u"VdiffMax"_s,
+                                    u"Iq"_s,    u"Imax"_s,      u"RthJC"_s,  u"RthJA"_s,
+                                    u"TjMax"_s, u"rejection"_s, u"Ta"_s,     u"U1"_s};
+
+Design SampleWithRegulator()
+{
+    Design d = SampleWithParts();
+    zelmarith::DesignRegulator regulator;
+    regulator.kind = 1;
+    regulator.part = u"LM317"_s;
+    regulator.texts = {u"9"_s, {}, {}, {}, {}, {}, {}, {}, {}, {}, u"40"_s, u"230"_s};
+    d.regulator = regulator;
     return d;
 }
 
@@ -213,6 +299,7 @@ private slots:
     void writesTheDocumentedShape();
     void writesFilesAsTheyWere_data();
     void writesFilesAsTheyWere();
+    void regulatorWithoutPartsWritesThePageDefaults();
     void readsKeysInAnyOrder();
     void roundTrip_data();
     void roundTrip();
@@ -240,20 +327,48 @@ void DesignFileTest::writesFilesAsTheyWere_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("withParts");
-    QTest::newRow("without parts: version 1") << kWrittenVersion1 << false;
-    QTest::newRow("with parts: version 2") << kWrittenVersion2 << true;
+    QTest::addColumn<bool>("withRegulator");
+    QTest::newRow("without parts: version 1") << kWrittenVersion1 << false << false;
+    QTest::newRow("with parts: version 2") << kWrittenVersion2 << true << false;
+    QTest::newRow("with a regulator: version 3") << kWrittenVersion3 << true << true;
 }
 
 void DesignFileTest::writesFilesAsTheyWere()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, withParts);
-    const Design d = withParts ? SampleWithParts() : Sample();
+    QFETCH(bool, withRegulator);
+    const Design d = withRegulator ? SampleWithRegulator()
+                     : withParts   ? SampleWithParts()
+                                   : Sample();
     QCOMPARE(zelmarith::WriteDesign(d), bytes);
     const DesignRead read = zelmarith::ReadDesign(bytes);
     QVERIFY2(read.design, qPrintable(read.problem));
     QVERIFY(read.design->sameInputs(d));
     QCOMPARE(read.design->parts.has_value(), withParts);
+    QCOMPARE(read.design->regulator.has_value(), withRegulator);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
+}
+
+// A version-3 file holds the parts whole: a design with a regulator and an untouched parts
+// page writes the page's defaults, and writes the same bytes again once read back.
+void DesignFileTest::regulatorWithoutPartsWritesThePageDefaults()
+{
+    Design d = SampleWithRegulator();
+    d.parts.reset();
+    d.regulator->kind = 2;
+    d.regulator->part.clear();
+    const QByteArray bytes = zelmarith::WriteDesign(d);
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->parts && read.design->regulator);
+    QCOMPARE(read.design->regulator->kind, 2);
+    for (int i = 0; i < zelmarith::kPartsEntryCount; ++i)
+        QCOMPARE(read.design->parts->texts[std::size_t(i)],
+                 QString::fromUtf8(zelmarith::kPartsEntries[i].defaultText));
+    QCOMPARE(read.design->parts->diode, QString());
     Design again = *read.design;
     again.results = d.results;
     QCOMPARE(zelmarith::WriteDesign(again), bytes);
@@ -300,18 +415,25 @@ void DesignFileTest::roundTrip_data()
 {
     QTest::addColumn<QString>("text");    // into EditU0 and EditR, and the parts' first and last
     QTest::addColumn<bool>("withParts");  // and their diode
-    for (const bool withParts : {false, true}) {
-        const char* what = withParts ? "with parts" : "without parts";
-        QTest::addRow("plain, %s", what) << u"12"_s << withParts;
-        QTest::addRow("empty, %s", what) << QString() << withParts;
-        QTest::addRow("quotes and backslashes, %s", what) << u"\"1\\2\"/"_s << withParts;
+    QTest::addColumn<bool>("withRegulator");  // its first and last text, and its part
+    for (const auto& [withParts, withRegulator] :
+         {std::pair(false, false), std::pair(true, false), std::pair(true, true)}) {
+        const char* what = withRegulator ? "with a regulator"
+                           : withParts   ? "with parts"
+                                         : "without parts";
+        QTest::addRow("plain, %s", what) << u"12"_s << withParts << withRegulator;
+        QTest::addRow("empty, %s", what) << QString() << withParts << withRegulator;
+        QTest::addRow("quotes and backslashes, %s", what)
+            << u"\"1\\2\"/"_s << withParts << withRegulator;
         QTest::addRow("control characters, %s", what)
-            << u"a\tb\nc\rd\u0001e\u001f\bf"_s << withParts;
-        QTest::addRow("Cyrillic and more, %s", what) << u"Кп0 ≈ 0,1 µF 🙂"_s << withParts;
-        QTest::addRow("noncharacters, %s", what) << u"\uFFFE\uFFFF\U0010FFFF"_s << withParts;
-        QTest::addRow("blanks kept, %s", what) << u"  1,5  "_s << withParts;
+            << u"a\tb\nc\rd\u0001e\u001f\bf"_s << withParts << withRegulator;
+        QTest::addRow("Cyrillic and more, %s", what)
+            << u"Кп0 ≈ 0,1 µF 🙂"_s << withParts << withRegulator;
+        QTest::addRow("noncharacters, %s", what)
+            << u"\uFFFE\uFFFF\U0010FFFF"_s << withParts << withRegulator;
+        QTest::addRow("blanks kept, %s", what) << u"  1,5  "_s << withParts << withRegulator;
         QTest::addRow("the longest text, %s", what)
-            << QString(zelmarith::kMaxDesignTextLength, u'7') << withParts;
+            << QString(zelmarith::kMaxDesignTextLength, u'7') << withParts << withRegulator;
     }
 }
 
@@ -319,13 +441,20 @@ void DesignFileTest::roundTrip()
 {
     QFETCH(QString, text);
     QFETCH(bool, withParts);
-    Design d = withParts ? SampleWithParts() : Sample();
+    QFETCH(bool, withRegulator);
+    Design d = withRegulator ? SampleWithRegulator() : withParts ? SampleWithParts() : Sample();
     d.entries[0] = text;
     d.editR = text;
     if (withParts) {
         d.parts->texts.front() = text;
         d.parts->texts.back() = text;
         d.parts->diode = text;
+    }
+    if (withRegulator) {
+        d.regulator->texts.front() = text;
+        d.regulator->texts.back() = text;
+        if (!text.isEmpty())
+            d.regulator->part = text;
     }
     d.separator = '.';
     const QByteArray first = zelmarith::WriteDesign(d);
@@ -372,7 +501,7 @@ void DesignFileTest::brokenFiles_data()
                                << u"not a Zelmarith design"_s;
     QTest::newRow("another format")
         << Json(With(o, u"format"_s, u"zelmarith"_s)) << u"format: \"zelmarith\" is not"_s;
-    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(3), QJsonValue(1.5), QJsonValue(-1)})
+    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(4), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
             << Json(With(o, u"version"_s, v)) << u"is not supported"_s;
     QTest::newRow("version as text")
@@ -490,6 +619,55 @@ void DesignFileTest::brokenFiles_data()
         << Json(With(two, u"rectifier.texts.U2n"_s, u""_s))
         << u"rectifier.texts.U2n: unknown key"_s;
 
+    // The regulator: only in version 3, and there whole and consistent.
+    const QJsonObject three = QJsonDocument::fromJson(kWrittenVersion3).object();
+    QTest::newRow("version 3 without a regulator")
+        << Json(With(three, u"regulator"_s, kRemove))
+        << u"the design: the key \"regulator\" is missing"_s;
+    QTest::newRow("version 3 without parts")
+        << Json(With(three, u"parts"_s, kRemove)) << u"the design: the key \"parts\" is missing"_s;
+    QTest::newRow("a regulator in version 2")
+        << Json(With(three, u"version"_s, 2)) << u"regulator: unknown key"_s;
+    QTest::newRow("regulator as a text") << Json(With(three, u"regulator"_s, u"7812"_s))
+                                         << u"regulator: expected an object, found a text"_s;
+    for (const QString& key : kRegulatorKeys) {
+        QTest::addRow("missing regulator.texts.%s", qPrintable(key))
+            << Json(With(three, u"regulator.texts."_s + key, kRemove))
+            << u"regulator.texts: the key \""_s + key + u"\" is missing"_s;
+        QTest::addRow("regulator.texts.%s as a number", qPrintable(key))
+            << Json(With(three, u"regulator.texts."_s + key, 9))
+            << u"regulator.texts."_s + key + u": expected a text, found a number"_s;
+    }
+    for (const QString& key : {u"texts"_s, u"kind"_s, u"part"_s})
+        QTest::addRow("missing regulator.%s", qPrintable(key))
+            << Json(With(three, u"regulator."_s + key, kRemove))
+            << u"regulator: the key \""_s + key + u"\" is missing"_s;
+    for (const QString& where : {u"regulator."_s, u"regulator.texts."_s})
+        QTest::addRow("unknown key in %s", qPrintable(where))
+            << Json(With(three, where + u"Extra"_s, u""_s)) << where + u"Extra: unknown key"_s;
+    QTest::newRow("a key of the regulator in the parts")
+        << Json(With(three, u"parts.Ta"_s, u"40"_s)) << u"parts.Ta: unknown key"_s;
+    const QList<QPair<QJsonValue, QString>> kinds3 = {
+        {QJsonValue(-1), u"regulator.kind: -1 is out of range (0 to 2)"_s},
+        {QJsonValue(3), u"regulator.kind: 3 is out of range (0 to 2)"_s},
+        {QJsonValue(1.5), u"regulator.kind: expected an integer, found 1.5"_s},
+        {QJsonValue(true), u"regulator.kind: expected an integer, found true or false"_s},
+        {QJsonValue(u"1"_s), u"regulator.kind: expected an integer, found a text"_s}};
+    for (const auto& [v, problem] : kinds3)
+        QTest::addRow("regulator.kind %s", qPrintable(problem.section(u' ', 1)))
+            << Json(With(three, u"regulator.kind"_s, v)) << problem;
+    QTest::newRow("regulator.part as null")
+        << Json(With(three, u"regulator.part"_s, QJsonValue::Null))
+        << u"regulator.part: expected a text, found null"_s;
+    QTest::newRow("a part of the table without its name")
+        << Json(With(three, u"regulator.part"_s, u""_s))
+        << u"regulator.part: kind 1 (a part of the table) needs a part name"_s;
+    for (const int kind : {0, 2})
+        QTest::addRow("kind %d with a part named", kind)
+            << Json(With(three, u"regulator.kind"_s, kind))
+            << u"regulator.part: \"LM317\" is named, but kind "_s + QString::number(kind) +
+                   u" is not a part of the table"_s;
+
     // Texts that are not Unicode: an escaped surrogate without its other half parses, but no
     // save could write it back. A pair in its order is a character (readsKeysInAnyOrder).
     const QList<QPair<QByteArray, QByteArray>> surrogates = {
@@ -509,6 +687,9 @@ void DesignFileTest::brokenFiles_data()
         QTest::addRow("parts.diode: %s", what.constData())
             << QByteArray(kWrittenVersion2).replace(R"("1N5401")", text)
             << u"parts.diode: the text is not valid Unicode"_s;
+        QTest::addRow("regulator.texts.Ta: %s", what.constData())
+            << QByteArray(kWrittenVersion3).replace(R"("Ta": "40")", "\"Ta\": " + text)
+            << u"regulator.texts.Ta: the text is not valid Unicode"_s;
     }
     // UTF-8 that is not: a surrogate encoded, an overlong form, beyond U+10FFFF, cut short.
     for (const QByteArray& bytes :

@@ -178,6 +178,8 @@ private slots:
     void openFromTheDialog();
     void printsOnePage_data();
     void printsOnePage();
+    void regulatorTexts_data();
+    void regulatorTexts();
 
 private:
     std::unique_ptr<zelmarith::AppServices> app_;
@@ -547,6 +549,39 @@ void DesignIoTest::printsOnePage()
     for (const char* english : {"Rectifier", "Entr", "Result", "RC filter", "estimated", "entered",
                                 "Frame", "Value", "Quantity", "Unit", "failed"})
         QVERIFY2(!page.contains(QString::fromLatin1(english)), english);
+}
+
+void DesignIoTest::regulatorTexts_data()
+{
+    QTest::addColumn<QString>("regulator");  // as the tab holds it
+    QTest::addColumn<QString>("U1");
+    QTest::addColumn<int>("kind");  // -1: no regulator in the file
+    QTest::addColumn<QString>("part");
+    QTest::newRow("untouched") << QString() << u"230"_s << -1 << QString();
+    QTest::newRow("none, other mains") << QString() << u"220"_s << 0 << QString();
+    QTest::newRow("a part of the table") << u"7812"_s << u"230"_s << 1 << u"7812"_s;
+    QTest::newRow("typed") << u"інший"_s << u"230"_s << 2 << QString();
+}
+
+// The tab's texts as the file keeps them and back: an untouched tab leaves the file as before,
+// a tab with no regulator but other conditions keeps them, a part by its name.
+void DesignIoTest::regulatorTexts()
+{
+    QFETCH(QString, regulator);
+    QFETCH(QString, U1);
+    QFETCH(int, kind);
+    QFETCH(QString, part);
+    zelmarith::RegulatorTexts texts = zelmarith::DefaultRegulatorTexts(',');
+    texts.regulator = regulator.toStdString();
+    texts[zelmarith::RegulatorEntry::U1] = U1.toStdString();
+    const std::optional<zelmarith::DesignRegulator> kept = zelmarith::DesignRegulatorOf(texts);
+    QCOMPARE(kept.has_value(), kind >= 0);
+    if (kept) {
+        QCOMPARE(kept->kind, kind);
+        QCOMPARE(kept->part, part);
+        QCOMPARE(kept->texts[std::size_t(zelmarith::RegulatorEntry::U1)], U1);
+    }
+    QVERIFY(zelmarith::RegulatorTextsOf(kept) == texts);
 }
 
 int main(int argc, char* argv[])

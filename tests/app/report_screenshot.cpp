@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the report, with the check by simulation, after one run on the main window's initial
-// entries and one of the filters dialog: report_screenshot OUT.pdf (then, for the picture,
-// pdftoppm -png -r 60 -singlefile OUT.pdf docs/report). Not a test.
+// entries and one of the filters dialog: report_screenshot OUT.pdf [REGULATOR] (then, for the
+// picture, pdftoppm -png -r 60 -singlefile OUT.pdf docs/report). With a regulator of the
+// built-in table the parts are those suggested for it, and the report has its section. Not a
+// test.
 #include <QApplication>
 #include <QPrinter>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
+#include "simulation/supplypage.h"
 #include "support/appfixture.h"
 
 using namespace Qt::StringLiterals;
@@ -21,8 +24,8 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: report_screenshot OUT.pdf\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: report_screenshot OUT.pdf [REGULATOR]\n");
         return 2;
     }
     zelmarith::SetDecimalSeparator(',');
@@ -37,6 +40,15 @@ int main(int argc, char* argv[])
     form.buttonRaschet()->click();
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))
         return 1;
+    if (argc == 3) {
+        zelmarith::RegulatorTexts supply = zelmarith::DefaultRegulatorTexts(',');
+        supply.regulator = argv[2];
+        if (const zelmarith::RegulatorPart* part = zelmarith::FindRegulator(supply.regulator))
+            zelmarith::PutRegulator(supply, *part, ',');
+        check.setRegulatorTexts(supply);
+        if (!check.suggestFromMenu())
+            return 1;
+    }
 
     const QList<zelmarith::ReportSection> sections = zelmarith::CheckWindowReportSections(&check);
     QPrinter printer(QPrinter::HighResolution);

@@ -140,6 +140,42 @@ public:
         p_->restore();
     }
 
+    // A capacitor without polarity from top to bottom, its plates at `centre`.
+    void plainCapacitor(QPointF top, QPointF bottom, double centre)
+    {
+        const double x = top.x(), w = kPlate * 0.75, gap = 3;
+        wire({top, QPointF(x, centre - gap)});
+        wire({QPointF(x, centre + gap), bottom});
+        wire({QPointF(x - w / 2, centre - gap), QPointF(x + w / 2, centre - gap)});
+        wire({QPointF(x - w / 2, centre + gap), QPointF(x + w / 2, centre + gap)});
+    }
+
+    // A fuse as IEC draws it: a rectangle on the wire, the wire through it.
+    void fuse(QPointF centre)
+    {
+        const QRectF body(centre.x() - 9, centre.y() - 4, 18, 8);
+        extend(body);
+        if (!p_)
+            return;
+        p_->save();
+        p_->setBrush(Qt::white);
+        p_->drawRect(body);
+        p_->restore();
+        p_->drawLine(QPointF(body.left(), centre.y()), QPointF(body.right(), centre.y()));
+    }
+
+    // A rectangle with nothing in it, for an integrated circuit.
+    void box(const QRectF& body)
+    {
+        extend(body);
+        if (!p_)
+            return;
+        p_->save();
+        p_->setBrush(Qt::white);
+        p_->drawRect(body);
+        p_->restore();
+    }
+
     // An open circle: a lead that goes on to the mains.
     void terminal(QPointF at)
     {
@@ -297,30 +333,22 @@ void Transformer(Sheet& sheet, const SchematicValues& v, double y1, double y2)
     const double p1 = y1 + kLoop, p2 = y2 - kLoop;
     const double primary = 36;
     sheet.winding(primary, p1, p2, std::max(2, loops - 2), false);
-    sheet.wire({QPointF(primary, p1), QPointF(14, p1)});
-    sheet.wire({QPointF(primary, p2), QPointF(14, p2)});
-    sheet.terminal(QPointF(11, p1));
-    sheet.terminal(QPointF(11, p2));
-    sheet.label(QPointF(11, (p1 + p2) / 2), {U("~")}, Qt::AlignHCenter | Qt::AlignVCenter, false);
+    // With its fuse the upper lead is longer, the fuse on it and its rating above.
+    const double lead = v.fuse.isEmpty() ? 14 : -46;
+    sheet.wire({QPointF(primary, p1), QPointF(lead, p1)});
+    sheet.wire({QPointF(primary, p2), QPointF(lead, p2)});
+    if (!v.fuse.isEmpty()) {
+        sheet.fuse(QPointF(-16, p1));
+        sheet.label(QPointF(-16, p1 - 8), {U("FU1"), v.fuse}, Qt::AlignHCenter | Qt::AlignBottom);
+    }
+    sheet.terminal(QPointF(lead - 3, p1));
+    sheet.terminal(QPointF(lead - 3, p2));
+    sheet.label(QPointF(lead - 3, (p1 + p2) / 2), {U("~")}, Qt::AlignHCenter | Qt::AlignVCenter,
+                false);
     QStringList lines = TransformerLines(v);
     sheet.label(QPointF(53, y1 - 8), {lines.takeFirst()}, Qt::AlignHCenter | Qt::AlignBottom);
     if (!lines.isEmpty())
         sheet.label(QPointF(4, y2 + 10), lines, Qt::AlignLeft | Qt::AlignTop, false);
-}
-
-// The capacitor and the load side by side from the + rail at `top` down to `bottom`, the
-// capacitor at x, the load after the capacitor's label. Returns the load's x.
-double Filter(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
-              double labelWidth)
-{
-    sheet.capacitor(QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
-    sheet.label(QPointF(x + kPlate / 2 + kLabelGap - 4, (top + bottom) / 2),
-                CapacitorLines(v, u"C"_s), Qt::AlignLeft | Qt::AlignVCenter);
-    const double load = x + kPlate / 2 + kLabelGap + labelWidth + 20;
-    sheet.resistor(QPointF(load, top), QPointF(load, bottom));
-    sheet.label(QPointF(load + 5 + kLabelGap, (top + bottom) / 2), LoadLines(v),
-                Qt::AlignLeft | Qt::AlignVCenter);
-    return load;
 }
 
 double LabelWidth(const QFont& font, const QStringList& lines)
@@ -333,6 +361,110 @@ double LabelWidth(const QFont& font, const QStringList& lines)
     return width;
 }
 
+QStringList SmallCapacitorLines(const QString& name, double uF, char separator)
+{
+    return {name, Num(uF, separator) + U(" мкФ")};
+}
+
+// The regulator after the capacitor between the + rail at `top` and the − rail at `bottom`,
+// from its input capacitor at x: the box with IN, OUT and GND (ADJ for the adjustable one, with
+// R1, R2 and 10 µF), the output capacitor and the output's terminals with Uвих and I0.
+void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
+                    const QFont& font)
+{
+    const SchematicRegulator& g = *v.regulator;
+    const char s = v.separator;
+    const double middle = (top + bottom) / 2;
+    const QStringList in = SmallCapacitorLines(U("Cвх"), 0.33, s);
+    sheet.plainCapacitor(QPointF(x, top), QPointF(x, bottom), middle);
+    sheet.label(QPointF(x + kPlate / 2, middle), in, Qt::AlignLeft | Qt::AlignVCenter);
+    sheet.dot(QPointF(x, top));
+    sheet.dot(QPointF(x, bottom));
+
+    const double width = 64, boxTop = top - 18, boxBottom = top + 22;
+    const double left = x + kPlate / 2 + LabelWidth(font, in) + 14, right = left + width;
+    const double pin = (left + right) / 2;
+    const bool adjustable = g.R1 && g.R2;
+    sheet.wire({QPointF(x, top), QPointF(left, top)});
+    sheet.box(QRectF(left, boxTop, width, boxBottom - boxTop));
+    sheet.label(QPointF(left + 3, top), {U("IN")}, Qt::AlignLeft | Qt::AlignVCenter, false);
+    sheet.label(QPointF(right - 3, top), {U("OUT")}, Qt::AlignRight | Qt::AlignVCenter, false);
+    sheet.label(QPointF(pin, boxBottom - 1), {adjustable ? U("ADJ") : U("GND")},
+                Qt::AlignHCenter | Qt::AlignBottom, false);
+    sheet.label(QPointF(pin, boxTop - 4), {U("DA1"), g.name}, Qt::AlignHCenter | Qt::AlignBottom);
+
+    double output = right + 24;  // the output capacitor's x
+    if (adjustable) {
+        const double adj = std::min(top + 48, (boxBottom + bottom) / 2 + 4);
+        const QStringList cadj = SmallCapacitorLines(U("CADJ"), 10, s);
+        sheet.wire({QPointF(pin, boxBottom), QPointF(pin, adj)});
+        sheet.capacitor(QPointF(pin, adj), QPointF(pin, bottom), (adj + bottom) / 2);
+        sheet.label(QPointF(pin + kPlate / 2 + 4, (adj + bottom) / 2), cadj,
+                    Qt::AlignLeft | Qt::AlignVCenter);
+        const double r = std::max(right + 20, pin + kPlate / 2 + 4 + LabelWidth(font, cadj) + 14);
+        const QStringList r1{U("R1"), Num(*g.R1, s) + U(" Ом")};
+        const QStringList r2{U("R2"), Num(*g.R2, s) + U(" Ом")};
+        sheet.wire({QPointF(right, top), QPointF(r, top)});
+        sheet.resistor(QPointF(r, top), QPointF(r, adj));
+        sheet.resistor(QPointF(r, adj), QPointF(r, bottom));
+        sheet.wire({QPointF(pin, adj), QPointF(r, adj)});
+        for (const QPointF& at : {QPointF(pin, adj), QPointF(r, top), QPointF(r, adj),
+                                  QPointF(r, bottom), QPointF(pin, bottom)})
+            sheet.dot(at);
+        sheet.label(QPointF(r + 5 + 4, (top + adj) / 2 + 4), r1, Qt::AlignLeft | Qt::AlignVCenter);
+        sheet.label(QPointF(r + 5 + 4, (adj + bottom) / 2), r2, Qt::AlignLeft | Qt::AlignVCenter);
+        output = r + 5 + 4 + std::max(LabelWidth(font, r1), LabelWidth(font, r2)) + 16;
+    } else {
+        sheet.wire({QPointF(pin, boxBottom), QPointF(pin, bottom)});
+        sheet.dot(QPointF(pin, bottom));
+    }
+    const QStringList out = SmallCapacitorLines(U("Cвих"), 0.1, s);
+    sheet.wire({QPointF(right, top), QPointF(output, top)});
+    sheet.plainCapacitor(QPointF(output, top), QPointF(output, bottom), middle);
+    sheet.label(QPointF(output + kPlate / 2, middle), out, Qt::AlignLeft | Qt::AlignVCenter);
+    sheet.dot(QPointF(output, top));
+    sheet.dot(QPointF(output, bottom));
+    const double terminal = output + kPlate / 2 + LabelWidth(font, out) + 18;
+    sheet.wire({QPointF(output, top), QPointF(terminal - 3, top)});
+    sheet.wire({QPointF(x, bottom), QPointF(terminal - 3, bottom)});
+    sheet.terminal(QPointF(terminal, top));
+    sheet.terminal(QPointF(terminal, bottom));
+    sheet.mark(QPointF(terminal, top - 10), true);
+    sheet.mark(QPointF(terminal, bottom + 10), false);
+    sheet.label(QPointF(terminal + 8, middle),
+                {U("Uвих ") + Num(g.Uout, s) + U(" В"), U("I0 ") + Num(g.I0, s) + U(" A")},
+                Qt::AlignLeft | Qt::AlignVCenter, false);
+}
+
+// The load between the + rail at `top` and `bottom`, from x: the resistor with its values, or
+// the regulator with all it brings.
+void Load(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
+          const QFont& font)
+{
+    if (v.regulator) {
+        RegulatorStage(sheet, v, x, top, bottom, font);
+        return;
+    }
+    sheet.resistor(QPointF(x, top), QPointF(x, bottom));
+    sheet.label(QPointF(x + 5 + kLabelGap, (top + bottom) / 2), LoadLines(v),
+                Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The capacitor and the load side by side from the + rail at `top` down to `bottom`, the
+// capacitor at x, the load after the capacitor's label (unless the caller draws it).
+// Returns the load's x.
+double Filter(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
+              double labelWidth, const QFont& font, bool withLoad = true)
+{
+    sheet.capacitor(QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
+    sheet.label(QPointF(x + kPlate / 2 + kLabelGap - 4, (top + bottom) / 2),
+                CapacitorLines(v, u"C"_s), Qt::AlignLeft | Qt::AlignVCenter);
+    const double load = x + kPlate / 2 + kLabelGap + labelWidth + 20;
+    if (withLoad)
+        Load(sheet, v, load, top, bottom, font);
+    return load;
+}
+
 // Half-wave: the winding, one diode on the top wire, the filter.
 void SinglePhase(Sheet& sheet, const SchematicValues& v, const QFont& font)
 {
@@ -342,7 +474,8 @@ void SinglePhase(Sheet& sheet, const SchematicValues& v, const QFont& font)
     sheet.diode(QPointF(kSecondary, top), QPointF(cx, top));
     sheet.label(QPointF((kSecondary + cx) / 2, top - 12), DiodeLines(v, u"VD"_s),
                 Qt::AlignHCenter | Qt::AlignBottom);
-    const double load = Filter(sheet, v, cx, top, bottom, LabelWidth(font, CapacitorLines(v, {})));
+    const double load =
+        Filter(sheet, v, cx, top, bottom, LabelWidth(font, CapacitorLines(v, {})), font);
     sheet.wire({QPointF(cx, top), QPointF(load, top)});
     sheet.wire({QPointF(kSecondary, bottom), QPointF(load, bottom)});
     sheet.dot(QPointF(cx, top));
@@ -359,7 +492,9 @@ void TwoPhaseCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     const double dx = (kSecondary + cx) / 2;
     sheet.diode(QPointF(kSecondary, top), QPointF(cx, top));
     sheet.label(QPointF(dx, top - 12), DiodeLines(v, u"VD1"_s), Qt::AlignHCenter | Qt::AlignBottom);
-    const double load = Filter(sheet, v, cx, top, tap, LabelWidth(font, CapacitorLines(v, {})));
+    // With a regulator the load goes beyond the rail that joins the second half.
+    const double load =
+        Filter(sheet, v, cx, top, tap, LabelWidth(font, CapacitorLines(v, {})), font, !v.regulator);
     const double bus = load + 5 + kLabelGap + LabelWidth(font, LoadLines(v)) + 20;
     sheet.diode(QPointF(kSecondary, bottom), QPointF(cx, bottom));
     sheet.label(QPointF(dx, bottom + 12), DiodeLines(v, u"VD2"_s), Qt::AlignHCenter | Qt::AlignTop);
@@ -368,6 +503,13 @@ void TwoPhaseCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     sheet.dot(QPointF(cx, top));
     sheet.dot(QPointF(load, top));
     sheet.dot(QPointF(cx, tap));
+    if (v.regulator) {
+        const double stage = bus + 24;
+        sheet.wire({QPointF(bus, top), QPointF(stage, top)});
+        sheet.wire({QPointF(load, tap), QPointF(stage, tap)});  // crosses the rail from VD2
+        sheet.dot(QPointF(bus, top));
+        Load(sheet, v, stage, top, tap, font);
+    }
 }
 
 // The bridge as a diamond: the winding to its top and bottom corners, + at the right corner,
@@ -389,7 +531,8 @@ void BridgeCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
                 Qt::AlignLeft | Qt::AlignBottom);
     const double rail = b.y() + 34;
     const double fx = rgt.x() + 56;
-    const double load = Filter(sheet, v, fx, cy, rail, LabelWidth(font, CapacitorLines(v, {})));
+    const double load =
+        Filter(sheet, v, fx, cy, rail, LabelWidth(font, CapacitorLines(v, {})), font);
     sheet.wire({rgt, QPointF(load, cy)});
     sheet.wire({l, QPointF(l.x(), rail), QPointF(load, rail)});
     sheet.dot(QPointF(fx, cy));
@@ -422,8 +565,7 @@ void DoublerCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
         sheet.label(QPointF(cx + kPlate / 2 + kLabelGap - 4, y), CapacitorLines(v, name),
                     Qt::AlignLeft | Qt::AlignVCenter);
     const double load = cx + kPlate / 2 + kLabelGap + labelWidth + 20;
-    sheet.resistor(QPointF(load, plus), QPointF(load, minus));
-    sheet.label(QPointF(load + 5 + kLabelGap, mid), LoadLines(v), Qt::AlignLeft | Qt::AlignVCenter);
+    Load(sheet, v, load, plus, minus, font);
     sheet.wire({QPointF(dx, plus), QPointF(load, plus)});
     sheet.wire({QPointF(dx, minus), QPointF(load, minus)});
     sheet.wire({QPointF(kSecondary, w2), QPointF(cx, w2)});  // crosses the diodes' wire
@@ -565,7 +707,18 @@ QString DescribeSchematic(const SchematicValues& v)
     text += Num(v.C0uF, s) + U(" мкФ");
     if (v.capacitorVoltage)
         text += U(", ") + Num(*v.capacitorVoltage, s) + U(" В");
-    text += U("; навантаження ") + Num(v.Rn, s) + U(" Ом");
+    if (v.regulator) {
+        const SchematicRegulator& g = *v.regulator;
+        text += U("; стабілізатор ") + g.name;
+        if (g.R1 && g.R2)
+            text +=
+                U(" з дільником R1 ") + Num(*g.R1, s) + U(" Ом, R2 ") + Num(*g.R2, s) + U(" Ом");
+        text += U(", Uвих ") + Num(g.Uout, s) + U(" В, I0 ") + Num(g.I0, s) + U(" A");
+    } else {
+        text += U("; навантаження ") + Num(v.Rn, s) + U(" Ом");
+    }
+    if (!v.fuse.isEmpty())
+        text += U("; запобіжник у мережі ") + v.fuse;
     return text;
 }
 

@@ -28,6 +28,15 @@ struct Nameplate {
     double regulationPercent = 0;  // %
 };
 
+// A regulator after the capacitor, in the load's place: a box with its pins and its small
+// capacitors, the adjustable one with its divider, and the output it gives.
+struct SchematicRegulator {
+    QString name;                  // the part, such as "7812", or the typed one's name
+    double Uout = 0;               // V
+    double I0 = 0;                 // A, the output's current
+    std::optional<double> R1, R2;  // Ω: the adjustable one's divider, with 10 µF on ADJ
+};
+
 struct SchematicValues {
     Circuit circuit = Circuit::Bridge;
     // False: the circuit alone, its parts named but without values; `note` says why.
@@ -40,6 +49,8 @@ struct SchematicValues {
     std::optional<Nameplate> transformer;
     std::optional<double> capacitorVoltage;  // the capacitor's rated voltage, V
     QString diodeName;                       // the diode's part name; empty: its drop
+    std::optional<SchematicRegulator> regulator;
+    QString fuse;  // the mains fuse's rating as written ("T 315 мA"); empty: none drawn
     char separator = ',';
     QString note;  // one line under the circuit when there are no values
 };

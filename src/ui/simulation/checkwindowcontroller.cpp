@@ -20,6 +20,7 @@
 #include "simulation/checkwindowloader.h"
 #include "simulation/ngspicerunner.h"
 #include "simulation/partspage.h"
+#include "simulation/supplypage.h"
 #include "spice/csv.h"
 #include "widgets/filewriter.h"
 #include "widgets/outsidetext.h"
@@ -177,6 +178,22 @@ void CheckWindowController::makeView(QString* error)
     handlers.plotsAsBuilt = [this](bool asBuilt) { plotsChoiceChanged(asBuilt); };
     view_->setUpParts(diodes, std::move(handlers));
     view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
+    characteristicTimer_ = new QTimer(this);
+    characteristicTimer_->setSingleShot(true);
+    characteristicTimer_->setInterval(0);
+    connect(characteristicTimer_, &QTimer::timeout, this,
+            &CheckWindowController::presentCharacteristic);
+    if (zelmarith::SupplyPageView* supply = view_->supplyPage()) {
+        zelmarith::SupplyPageHandlers supplyHandlers;
+        supplyHandlers.changed = [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); };
+        supplyHandlers.shown = [this](bool shown) {
+            if (shown)
+                characteristicTimer_->start();
+        };
+        supply->setUp(zelmarith::RegulatorNames(), zelmarith::AdjustableRegulatorNames(),
+                      QString::fromUtf8(zelmarith::kTypedRegulatorName), std::move(supplyHandlers));
+        supply->setTexts(zelmarith::ToSupplyPageTexts(regulatorTexts_));
+    }
 }
 
 bool CheckWindowController::showFromMenu()
@@ -313,6 +330,13 @@ zelmarith::SchematicValues CheckWindowController::schematicShown() const
         values.transformer = zelmarith::Nameplate{parts.U2n, parts.S, parts.reg};
         values.capacitorVoltage = parts.UC;
         values.diodeName = QString::fromStdString(asBuilt_->diode);
+        // The regulator in the load's place, and the fuse on the primary.
+        if (const std::optional<zelmarith::Regulator>& g = asBuilt_->supply.regulator)
+            values.regulator = zelmarith::SchematicRegulator{QString::fromStdString(g->name),
+                                                             g->Uout, asBuilt_->I0, g->R1, g->R2};
+        values.fuse = asBuilt_->mains.fuse
+                          ? zelmarith::FuseText(*asBuilt_->mains.fuse, values.separator)
+                          : u"> 10 A"_s;
     }
     return values;
 }
@@ -386,16 +410,23 @@ void CheckWindowController::checkParts()
     page.candidates = candidates_;
     page.suggestionNote = suggestionNote_;
     page.status = PartsStatus(checkedRun_, check_);
+    // The regulator tab's supply; while its entries are bad the parts are checked without it.
+    const zelmarith::SupplyReading supply = zelmarith::ReadSupply(regulatorTexts_, sep);
+    std::optional<zelmarith::SupplyAsBuilt> supplyBuilt;
+    QString supplyStatus = page.status;
     if (page.status.isEmpty()) {
         const zelmarith::PartsReading reading = zelmarith::ReadParts(partsTexts_, sep);
-        if (!reading.ok)
+        if (!reading.ok) {
             page.error = zelmarith::Bounded(QString::fromStdString(reading.error.message));
-        else {
+            supplyStatus = u"Деталі не задано повністю (сторінка «Деталі»): "_s + page.error;
+        } else {
             const bool waveforms = view_ && view_->plotsAsBuilt();
             ++asBuiltChecks_;
-            zelmarith::AsBuilt built =
-                zelmarith::BuildAsBuilt(checkedRun_->circuit, zelmarith::RunDesignOf(*checkedRun_),
-                                        reading.parts, sep, waveforms ? kSamplesPerPeriod : 0);
+            const zelmarith::Supply used = supply.ok ? supply.supply : zelmarith::Supply{};
+            const zelmarith::RunDesign run = zelmarith::RunDesignOf(*checkedRun_);
+            supplyBuilt = zelmarith::BuildSupply(checkedRun_->circuit, run, reading.parts, used,
+                                                 sep, waveforms ? kSamplesPerPeriod : 0);
+            zelmarith::AsBuilt& built = supplyBuilt->asBuilt;
             if (!built.ok)
                 page.error = zelmarith::Bounded(QString::fromStdString(built.error.message));
             else {
@@ -403,14 +434,94 @@ void CheckWindowController::checkParts()
                     zelmarith::DesignToSimulateFromRun(*checkedRun_);
                 page.figures = zelmarith::AsBuiltRows(in, check_, built, sep);
                 page.ratings = zelmarith::RatingRows(built, sep);
-                asBuilt_ = zelmarith::AsBuiltDesign{checkedRun_->circuit, reading.parts,
-                                                    partsTexts_.diode, std::move(built)};
+                asBuilt_ = zelmarith::AsBuiltDesign{
+                    checkedRun_->circuit,   reading.parts,       partsTexts_.diode,  built, used,
+                    supplyBuilt->regulator, supplyBuilt->losses, supplyBuilt->mains, run.I0};
             }
         }
     }
     partsPage_ = std::move(page);
     if (view_)
         view_->presentParts(partsPage_);
+    presentSupply(supplyStatus, supply, supplyBuilt ? &*supplyBuilt : nullptr);
+}
+
+// ---- The regulator tab ----
+
+void CheckWindowController::presentSupply(const QString& status,
+                                          const zelmarith::SupplyReading& reading,
+                                          const zelmarith::SupplyAsBuilt* built)
+{
+    supplyPage_ = zelmarith::PresentSupply(status, reading, built, zelmarith::DecimalSeparator());
+    zelmarith::SupplyPageView* page = view_ ? view_->supplyPage() : nullptr;
+    if (!page)
+        return;
+    page->present(supplyPage_);
+    // The plot follows at the next turn of the event loop, and only while it is in view: a
+    // keystroke costs no more for it, and a burst of them computes it once.
+    if (page->isInView() && characteristicTimer_)
+        characteristicTimer_->start();
+}
+
+void CheckWindowController::presentCharacteristic()
+{
+    zelmarith::SupplyPageView* page = view_ ? view_->supplyPage() : nullptr;
+    if (!page || !isShown() || !page->isInView())
+        return;
+    if (characteristicTimer_)
+        characteristicTimer_->stop();
+    if (const std::optional<zelmarith::SupplyCharacteristic> shown = characteristicFor()) {
+        page->presentCharacteristic(&*shown);
+        return;
+    }
+    zelmarith::SupplyCharacteristic none;
+    if (asBuilt_)
+        none.line = u"Навантажувальна характеристика: не вибрано стабілізатор."_s;
+    page->presentCharacteristic(&none);
+}
+
+std::optional<zelmarith::SupplyCharacteristic> CheckWindowController::characteristicFor()
+{
+    const std::optional<zelmarith::AsBuiltDesign> built = shownAsBuilt();
+    if (!built || !built->supply.regulator || !checkedRun_)
+        return std::nullopt;
+    ++characteristics_;
+    const char sep = zelmarith::DecimalSeparator();
+    const zelmarith::LoadCharacteristic lc = zelmarith::ComputeLoadCharacteristic(
+        built->circuit, zelmarith::RunDesignOf(*checkedRun_), built->parts, built->supply, sep);
+    return zelmarith::CharacteristicOf(lc, built->I0, sep);
+}
+
+void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& texts)
+{
+    regulatorTexts_ = texts;
+    // A part of the table shows its own figures, whatever a file held for them.
+    if (const zelmarith::RegulatorPart* part = zelmarith::FindRegulator(texts.regulator))
+        zelmarith::PutRegulator(regulatorTexts_, *part, zelmarith::DecimalSeparator());
+    if (view_ && view_->supplyPage())
+        view_->supplyPage()->setTexts(zelmarith::ToSupplyPageTexts(regulatorTexts_));
+    if (isShown() && !stale_) {
+        checkParts();
+        presentPlots();
+    } else
+        stale_ = true;  // checked when shown
+}
+
+void CheckWindowController::supplyChanged(const zelmarith::SupplyPageTexts& page)
+{
+    zelmarith::RegulatorTexts texts = zelmarith::FromSupplyPageTexts(page);
+    const bool picked = texts.regulator != regulatorTexts_.regulator;
+    const zelmarith::RegulatorPart* part =
+        picked ? zelmarith::FindRegulator(texts.regulator) : nullptr;
+    if (part)
+        zelmarith::PutRegulator(texts, *part, zelmarith::DecimalSeparator());
+    regulatorTexts_ = std::move(texts);
+    if (part && view_ && view_->supplyPage())
+        view_->supplyPage()->setTexts(zelmarith::ToSupplyPageTexts(regulatorTexts_));
+    if (!isShown())
+        return;  // hidden: nothing runs
+    checkParts();
+    presentPlots();
 }
 
 // The plots of the run's design, or of the design as built when chosen and complete.
@@ -478,9 +589,16 @@ bool CheckWindowController::suggestParts()
     if (!entered.ok)
         return refuse(u"Підібрати деталі неможливо: "_s +
                       QString::fromStdString(entered.error.message));
+    // Sized for the regulator chosen on its tab.
+    const zelmarith::SupplyReading supply = zelmarith::ReadSupply(regulatorTexts_, sep);
+    if (!supply.ok)
+        return refuse(u"Підібрати деталі неможливо: "_s +
+                      QString::fromStdString(supply.error.message));
     const zelmarith::RunDesign run = zelmarith::RunDesignOf(*checkedRun_);
-    const zelmarith::Suggestion s = zelmarith::SuggestParts(
-        checkedRun_->circuit, run, entered.parts.reg, entered.parts.margin, {run.DUpr, 0}, sep);
+    const zelmarith::Suggestion s =
+        zelmarith::SuggestSupply(checkedRun_->circuit, run, entered.parts.reg, entered.parts.margin,
+                                 {run.DUpr, 0}, supply.supply, sep)
+            .suggestion;
     if (s.status != zelmarith::Suggestion::Status::Made)
         return refuse(QString::fromStdString(s.message));
     QStringList notes;

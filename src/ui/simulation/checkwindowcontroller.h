@@ -15,14 +15,18 @@
 #include <memory>
 #include <optional>
 
+#include "numfield/numfield.h"
 #include "parts/parts.h"
+#include "parts/regulator.h"
 #include "rectifier/runrecord.h"
 #include "schematic/schematic.h"
 #include "spice/netlist.h"
 #include "simulation/checkwindowview.h"
 #include "simulation/simulationcomparison.h"
+#include "simulation/supplyview.h"
 #include "spice/measures.h"
 
+class QTimer;
 class QWidget;
 
 namespace zelmarith {
@@ -39,6 +43,13 @@ struct AsBuiltDesign {
     Parts parts;
     std::string diode;
     AsBuilt asBuilt;
+    // The regulator tab's supply it was checked with (no regulator while the tab is untouched
+    // or its entries are bad), the regulator's ratings, the losses and the mains side.
+    Supply supply;
+    std::optional<RegulatorCheck> regulator;
+    SupplyLosses losses;
+    MainsSide mains;
+    double I0 = 0;  // the run's
 };
 
 }  // namespace zelmarith
@@ -91,6 +102,21 @@ public:
     const zelmarith::PartsPagePresentation& partsPage() const { return partsPage_; }
     // How many as-built checks were computed since this object was made.
     int asBuiltChecks() const { return asBuiltChecks_; }
+    // ---- The regulator tab ----
+    // Its texts: kept here from a file even before the window exists. A part of the table
+    // gets its own figures in the entries it fixes.
+    const zelmarith::RegulatorTexts& regulatorTexts() const { return regulatorTexts_; }
+    void setRegulatorTexts(const zelmarith::RegulatorTexts& texts);
+    const zelmarith::SupplyPagePresentation& supplyPage() const { return supplyPage_; }
+    // How many load characteristics were computed since this object was made: only while the
+    // tab is in view.
+    int characteristics() const { return characteristics_; }
+    // Computes and shows the load characteristic now when the tab is in view (it otherwise
+    // follows each change at the next turn of the event loop).
+    void presentCharacteristic();
+    // The load characteristic of the supply as built, computed now: none without a regulator
+    // or a complete, shown design.
+    std::optional<zelmarith::SupplyCharacteristic> characteristicFor();
     // --- The netlist, the waveforms as CSV and the check by ngspice ---
     // The design the window shows, as the netlist and the waveforms take it (no date); none
     // without a successful run or outside the model's range.
@@ -135,6 +161,10 @@ private:
     void plotsChoiceChanged(bool asBuilt);
     void checkParts();
     void presentPlots();
+    // ---- The regulator tab ----
+    void supplyChanged(const zelmarith::SupplyPageTexts& texts);
+    void presentSupply(const QString& status, const zelmarith::SupplyReading& reading,
+                       const zelmarith::SupplyAsBuilt* built);
 
     void updateNgspiceState();
     void startNgspice();
@@ -161,6 +191,12 @@ private:
     std::vector<zelmarith::PartsTableRow> candidates_;
     int asBuiltChecks_ = 0;
     std::unique_ptr<zelmarith::NgspiceRunner> ngspice_;
+    // ---- The regulator tab ----
+    zelmarith::RegulatorTexts regulatorTexts_ =
+        zelmarith::DefaultRegulatorTexts(zelmarith::DecimalSeparator());
+    zelmarith::SupplyPagePresentation supplyPage_;
+    QTimer* characteristicTimer_ = nullptr;
+    int characteristics_ = 0;
     std::optional<zelmarith::NetlistDesign> ngspiceDesign_;  // of the run or of the table shown
     int ngspiceLimitMs_ = zelmarith::kNgspiceTimeLimitSeconds * 1000;
     QString ngspiceLine_;

@@ -16,6 +16,7 @@ class QWidget;
 namespace zelmarith {
 
 struct SimulationComparison;
+class SupplyPageView;
 
 // ---- The parts page ("Деталі") ----
 
@@ -96,6 +97,9 @@ public:
     virtual bool plotsAsBuilt() const = 0;
     // The page's tables as tab-separated text: the figures, then the ratings.
     virtual QString partsTableText() const = 0;
+    // ---- The regulator tab (supplyview.h) ----
+    virtual SupplyPageView* supplyPage() = 0;
+
     // --- The netlist and the check by ngspice, on the schematic's tab ---
     // The window has the buttons; the program writes the netlist and runs ngspice.
     struct SpiceCommands {

@@ -209,6 +209,7 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     : QWidget(parent), ui(new Ui::TSimulationWindow)
 {
     ui->setupUi(this);
+    ui->TabsCheck->addTab(supply_ = new SupplyTab, u"Стабілізатор"_s);
     setWindowFlags(Qt::Window);
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "simulation/checkwindowview.h"
+#include "simulation/supplytab.h"
 
 namespace Ui {
 class TSimulationWindow;
@@ -43,6 +44,7 @@ public:
     void showPartsPage() override;
     bool plotsAsBuilt() const override;
     QString partsTableText() const override;
+    zelmarith::SupplyPageView* supplyPage() override { return supply_; }
 
     // Handlers
     void ButtonSavePlotsClick();
@@ -78,4 +80,5 @@ private:
     Plot currents_;  // one diode's and the winding's current
     SpiceCommands spice_;
     FileCommands files_;
+    SupplyTab* supply_ = nullptr;
 };

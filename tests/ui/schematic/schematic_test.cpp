@@ -85,6 +85,8 @@ private slots:
     void valuesFollowParameters();
     void partsAsBuilt();
     void withoutValues();
+    void regulatedSupply_data();
+    void regulatedSupply();
     void unclippedAtHighResolution_data() { circuits_data(); }
     void unclippedAtHighResolution();
     void printedSection();
@@ -220,6 +222,47 @@ void SchematicTest::partsAsBuilt()
         QVERIFY2(text.contains(part), qPrintable(part + u" in "_s + text));
     QVERIFY(!text.contains(u"12,4"_s) && !text.contains(u"падінням"_s));
     QVERIFY(zelmarith::SchematicImage(v, 96) != zelmarith::SchematicImage(Values(v.circuit), 96));
+}
+
+void SchematicTest::regulatedSupply_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<bool>("adjustable");
+    for (const auto& [circuit, name] :
+         {std::pair{Circuit::SinglePhase, "half-wave"}, std::pair{Circuit::TwoPhase, "two-phase"},
+          std::pair{Circuit::Bridge, "bridge"}, std::pair{Circuit::Doubling, "doubler"}}) {
+        QTest::addRow("%s, 7812", name) << circuit << false;
+        QTest::addRow("%s, LM317", name) << circuit << true;
+    }
+}
+
+// The regulator in the load's place and the fuse on the primary: named in the words, drawn
+// wider than the resistor, the diodes as before, nothing outside the sheet.
+void SchematicTest::regulatedSupply()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(bool, adjustable);
+    SchematicValues v = Values(circuit);
+    const SchematicValues plain = v;
+    v.regulator = zelmarith::SchematicRegulator{
+        adjustable ? u"LM317"_s : u"7812"_s, adjustable ? 8.98 : 12, 1, std::nullopt, std::nullopt};
+    if (adjustable) {
+        v.regulator->R1 = 240;
+        v.regulator->R2 = 1470;
+    }
+    v.fuse = u"T 315 мA"_s;
+    const QString text = zelmarith::DescribeSchematic(v);
+    const QString regulator = adjustable ? u"стабілізатор LM317 з дільником R1 240 Ом, R2 1470 Ом, "
+                                           u"Uвих 8,98 В, I0 1 A"_s
+                                         : u"стабілізатор 7812, Uвих 12 В, I0 1 A"_s;
+    QVERIFY2(text.contains(regulator), qPrintable(text));
+    QVERIFY2(text.endsWith(u"; запобіжник у мережі T 315 мA"_s), qPrintable(text));
+    QVERIFY(!text.contains(u"навантаження 12 Ом"_s));
+    QVERIFY(zelmarith::SchematicSize(v).width() > zelmarith::SchematicSize(plain).width() + 150);
+    QCOMPARE(CountSvg(zelmarith::SchematicSvg(v)).diodes,
+             CountSvg(zelmarith::SchematicSvg(plain)).diodes);
+    const QImage image = zelmarith::SchematicImage(v, 96);
+    QVERIFY(image.rect().adjusted(2, 2, -2, -2).contains(Inked(image)));
 }
 
 // Without a checked design the circuit is drawn with its parts named, the note under it.

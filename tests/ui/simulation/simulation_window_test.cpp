@@ -647,10 +647,11 @@ void SimulationWindowTest::schematicTab()
     QVERIFY(window);
     auto* tabs = window->findChild<QTabWidget*>(u"TabsCheck"_s);
     QVERIFY(tabs);
-    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->count(), 4);
     QCOMPARE(tabs->tabText(0), u"Перевірка"_s);
     QCOMPARE(tabs->tabText(1), u"Схема"_s);
     QCOMPARE(tabs->tabText(2), u"Деталі"_s);
+    QCOMPARE(tabs->tabText(3), u"Стабілізатор"_s);
     QCOMPARE(tabs->currentIndex(), 0);
     QWidget* view = window->findChild<QWidget*>(u"ViewSchematic"_s);
     QVERIFY(view);

@@ -1,0 +1,387 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check window's regulator tab on the real main window: its fields and captions, which of
+// them a choice reads, the regulator's ratings for a design as built, a bad entry, the load
+// characteristic computed only while the tab is in view, and the tab in a design file.
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "app/designio.h"
+#include "app/partsreport.h"
+#include "app/supplyreport.h"
+#include "numfield/numfield.h"
+#include "parts/regulator.h"
+#include "rectifier/tform1.h"
+#include "simulation/checkwindowcontroller.h"
+#include "simulation/supplypage.h"
+#include "support/appfixture.h"
+
+using namespace Qt::StringLiterals;
+
+using E = zelmarith::RegulatorEntry;
+
+namespace {
+
+QString Cell(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+int RowOf(QTableWidget* table, const QString& quantity)
+{
+    for (int r = 0; r < table->rowCount(); ++r)
+        if (Cell(table, r, 0).startsWith(quantity))
+            return r;
+    return -1;
+}
+
+void Type(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+QString FuseHtml(double amperes) { return zelmarith::FuseText(amperes, ',').toHtmlEscaped(); }
+
+QString Key(E e) { return QString::fromLatin1(zelmarith::RegulatorInfo(e).key); }
+
+// The initial run's bridge built of 12 V 30 VA with 10 %, 2700 µF ±20 % 25 V and a 1N5401.
+const std::pair<const char*, const char*> kParts[] = {
+    {"EditU2n", "12"},   {"EditS", "30"},     {"EditC0uF", "2700"},
+    {"EditUC", "25"},    {"EditVRRM", "100"}, {"EditIFAV", "3"},
+    {"EditIFSM", "200"}, {"EditIF1", "3"},    {"EditVF1", "1"},
+};
+
+}  // namespace
+
+class SupplyTabTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { zelmarith::SetDecimalSeparator(','); }
+    void init();
+    void cleanup();
+
+    void fieldsAndCaptions();
+    void choiceEnablesWhatItReads_data();
+    void choiceEnablesWhatItReads();
+    void regulatorRatings();
+    void badEntry_data();
+    void badEntry();
+    void characteristicOnlyInView();
+    void suggestionForTheRegulator();
+    void savedAndOpened();
+
+private:
+    bool showTab();
+    QLineEdit* edit(const QString& name) const { return window_->findChild<QLineEdit*>(name); }
+    QComboBox* combo() const { return window_->findChild<QComboBox*>(u"ComboRegulator"_s); }
+    QTableWidget* table(const QString& name) const
+    {
+        return window_->findChild<QTableWidget*>(name);
+    }
+    void pick(const QString& regulator);
+    void typeParts();
+
+    std::unique_ptr<zelmarith::AppServices> app_;
+    TForm1* form_ = nullptr;
+    CheckWindowController* check_ = nullptr;
+    QWidget* window_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+};
+
+void SupplyTabTest::init()
+{
+    app_ = zelmarith::test::StartApp();
+    form_ = &app_->mainWindow();
+    check_ = &app_->checkWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form_));
+    form_->buttonRaschet()->click();
+}
+
+void SupplyTabTest::cleanup()
+{
+    window_ = nullptr;
+    tabs_ = nullptr;
+    form_ = nullptr;
+    check_ = nullptr;
+    app_.reset();
+}
+
+bool SupplyTabTest::showTab()
+{
+    if (!check_->showFromMenu())
+        return false;
+    window_ = check_->window();
+    if (!QTest::qWaitForWindowExposed(window_))
+        return false;
+    tabs_ = window_->findChild<QTabWidget*>(u"TabsCheck"_s);
+    for (int i = 0; i < tabs_->count(); ++i)
+        if (tabs_->tabText(i).remove(u'&') == u"Стабілізатор"_s) {
+            tabs_->setCurrentIndex(i);
+            return tabs_->currentWidget()->isVisible();
+        }
+    return false;
+}
+
+void SupplyTabTest::pick(const QString& regulator)
+{
+    const int index = combo()->findText(regulator);
+    QVERIFY(index >= 0);
+    combo()->setCurrentIndex(index);
+    emit combo()->activated(index);
+}
+
+void SupplyTabTest::typeParts()
+{
+    for (const auto& [name, text] : kParts)
+        Type(edit(QString::fromLatin1(name)), QString::fromUtf8(text));
+    QVERIFY(check_->shownAsBuilt());
+}
+
+// Every entry of the core's list has its field and caption: the caption begins with the
+// entry's symbol, as the messages name it, and gives its unit with a Latin "A".
+void SupplyTabTest::fieldsAndCaptions()
+{
+    QVERIFY(showTab());
+    QWidget* tab = tabs_->currentWidget();
+    QVERIFY(!tab->accessibleName().isEmpty());
+    QVERIFY(!combo()->accessibleName().isEmpty());
+    QStringList items;
+    for (int i = 0; i < combo()->count(); ++i)
+        items << combo()->itemText(i);
+    QCOMPARE(items, (QStringList{u"немає"_s, u"7805"_s, u"7806"_s, u"7808"_s, u"7812"_s, u"7815"_s,
+                                 u"7818"_s, u"7824"_s, u"LM317"_s, u"інший"_s}));
+    for (const zelmarith::RegulatorEntryInfo& info : zelmarith::kRegulatorEntries) {
+        const QString key = QString::fromLatin1(info.key);
+        QLineEdit* field = edit(u"Edit"_s + key);
+        QVERIFY2(field, qPrintable(key));
+        QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(key));
+        auto* label = window_->findChild<QLabel*>(u"Label"_s + key);
+        QVERIFY2(label && label->buddy() == field, qPrintable(key));
+        const QString caption = label->text();
+        QVERIFY2(caption.startsWith(QString::fromUtf8(info.symbol), Qt::CaseInsensitive),
+                 qPrintable(caption));
+        const QString unit = QString::fromUtf8(info.unit).replace(u'А', u'A');
+        QVERIFY2(caption.contains(u", "_s + unit), qPrintable(caption));
+        QVERIFY2(!caption.contains(u'А'), qPrintable(caption));  // Cyrillic
+        QCOMPARE(field->text(),
+                 QString::fromStdString(
+                     zelmarith::DefaultRegulatorTexts(',').texts[std::size_t(info.entry)]));
+    }
+    QCOMPARE(edit(u"EditTa"_s)->text(), u"40"_s);
+    QCOMPARE(edit(u"EditU1"_s)->text(), u"230"_s);
+}
+
+void SupplyTabTest::choiceEnablesWhatItReads_data()
+{
+    QTest::addColumn<QString>("regulator");
+    QTest::addColumn<bool>("output");   // Uout
+    QTest::addColumn<bool>("figures");  // dropout … rejection
+    QTest::newRow("none") << u"немає"_s << false << false;
+    QTest::newRow("a fixed part") << u"7812"_s << false << false;
+    QTest::newRow("the adjustable part") << u"LM317"_s << true << false;
+    QTest::newRow("typed") << u"інший"_s << true << true;
+}
+
+void SupplyTabTest::choiceEnablesWhatItReads()
+{
+    QFETCH(QString, regulator);
+    QFETCH(bool, output);
+    QFETCH(bool, figures);
+    QVERIFY(showTab());
+    pick(regulator);
+    for (const zelmarith::RegulatorEntryInfo& info : zelmarith::kRegulatorEntries) {
+        const bool expected = info.entry >= E::Ta ? true : info.entry == E::Uout ? output : figures;
+        QVERIFY2(edit(u"Edit"_s + QString::fromLatin1(info.key))->isEnabled() == expected,
+                 info.key);
+    }
+    QCOMPARE(QString::fromStdString(check_->regulatorTexts().regulator),
+             regulator == u"немає"_s ? QString() : regulator);
+}
+
+// The 7812 on the initial bridge: the trough at low mains is below 14 V, so the headroom is
+// short and marked; the fuse and the losses follow the parts.
+void SupplyTabTest::regulatorRatings()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QCOMPARE(built->asBuilt.parameters.load, zelmarith::LoadKind::ConstantCurrent);
+    QVERIFY(window_->findChild<QLabel*>(u"LabelSupplyError"_s)->isHidden());
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    const int headroom = RowOf(ratings, u"Запас"_s);
+    QVERIFY(headroom >= 0);
+    QCOMPARE(Cell(ratings, headroom, 1), u"14"_s);
+    QCOMPARE(Cell(ratings, headroom, 2), zelmarith::FigureText(built->asBuilt.vTroughLow, ','));
+    QVERIFY(Cell(ratings, headroom, 3).startsWith(u"бракує "_s));
+    QVERIFY(ratings->item(headroom, 3)->background().style() != Qt::NoBrush);
+    QCOMPARE(Cell(ratings, RowOf(ratings, u"Вихідний струм"_s), 3), u"виконано"_s);
+
+    QTableWidget* figures = table(u"TableSupply"_s);
+    QVERIFY(RowOf(figures, u"Втрати в стабілізаторі"_s) >= 0);
+    const int fuse = RowOf(figures, u"Запобіжник"_s);
+    QVERIFY(built->mains.fuse);
+    QCOMPARE(Cell(figures, fuse, 1), zelmarith::FuseText(*built->mains.fuse, ','));
+    QVERIFY(Cell(figures, fuse, 1).startsWith(u"T "_s));
+
+    // The schematic draws it, and the printed page lists it with its ratings and its plot.
+    QVERIFY(window_->findChild<QWidget*>(u"ViewSchematic"_s)
+                ->accessibleName()
+                .contains(u"стабілізатор 7812, Uвих 12 В"_s));
+    const auto parts = zelmarith::PartsReportSection(check_);
+    QVERIFY(parts);
+    for (const QString& item : {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s,
+                                u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
+        QVERIFY2(parts->html.contains(item), qPrintable(item));
+    const auto supply = zelmarith::SupplyReportSection(check_);
+    QVERIFY(supply);
+    QVERIFY(supply->html.contains(u"<b>"_s + Cell(ratings, headroom, 3) + u"</b>"_s));
+    QCOMPARE(supply->images.size(), 1);
+    QVERIFY(!supply->images.first().second.isNull());
+
+    // Back to none: the resistor again, the regulator's rows gone, the fuse still there.
+    pick(u"немає"_s);
+    QCOMPARE(check_->shownAsBuilt()->asBuilt.parameters.load, zelmarith::LoadKind::Resistor);
+    QCOMPARE(ratings->isHidden(), true);
+    QVERIFY(RowOf(figures, u"Втрати в стабілізаторі"_s) < 0);
+    QVERIFY(RowOf(figures, u"Запобіжник"_s) >= 0);
+}
+
+void SupplyTabTest::badEntry_data()
+{
+    QTest::addColumn<QString>("regulator");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");  // the message's start: the entry, and its value
+    QTest::newRow("asked output not a number")
+        << u"LM317"_s << Key(E::Uout) << u"9x"_s << u"Uвих = «9x»"_s;
+    QTest::newRow("mains empty") << u"немає"_s << Key(E::U1) << QString() << u"U1: не задано"_s;
+    QTest::newRow("thermal resistance zero")
+        << u"інший"_s << Key(E::RthJA) << u"0"_s << u"RθJA = 0"_s;
+    QTest::newRow("own current negative") << u"інший"_s << Key(E::Iq) << u"-1"_s << u"Iq = -1"_s;
+    QTest::newRow("no input limit") << u"інший"_s << Key(E::VinMax) << QString() << u"Uвх max"_s;
+}
+
+// A bad entry names itself and its value; the tables go, and no NaN shows anywhere.
+void SupplyTabTest::badEntry()
+{
+    QFETCH(QString, regulator);
+    QFETCH(QString, entry);
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    QVERIFY(showTab());
+    typeParts();
+    pick(regulator);
+    QVERIFY(table(u"TableSupply"_s)->rowCount() > 0);
+    Type(edit(u"Edit"_s + entry), text);
+    auto* error = window_->findChild<QLabel*>(u"LabelSupplyError"_s);
+    QVERIFY(!error->isHidden());
+    QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
+    QVERIFY(error->accessibleName().contains(error->text()));
+    QCOMPARE(table(u"TableRegulator"_s)->rowCount(), 0);
+    QCOMPARE(table(u"TableSupply"_s)->rowCount(), 0);
+    // The parts page goes on without the regulator.
+    QVERIFY(check_->shownAsBuilt());
+    QVERIFY(!check_->shownAsBuilt()->regulator);
+    for (QLabel* label : window_->findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(u"nan"_s, Qt::CaseInsensitive), qPrintable(label->text()));
+}
+
+// Computed after a change only while the tab is in view, and once the tab comes into view.
+void SupplyTabTest::characteristicOnlyInView()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QTRY_VERIFY(check_->characteristics() > 0);
+    auto* words = window_->findChild<QLabel*>(u"LabelLoad"_s);
+    QVERIFY2(words->text().startsWith(u"стабілізатор випадає з регулювання при "_s),
+             qPrintable(words->text()));
+
+    QWidget* supplyTab = tabs_->currentWidget();
+    tabs_->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    const int before = check_->characteristics();
+    Type(edit(u"EditTa"_s), u"25"_s);
+    QCoreApplication::processEvents();
+    QCOMPARE(check_->characteristics(), before);
+    tabs_->setCurrentWidget(supplyTab);
+    QTRY_COMPARE(check_->characteristics(), before + 1);
+}
+
+// "Підібрати деталі" sizes the parts for the regulator chosen: the 7812 that the parts typed
+// leave short of headroom gets it; a bad entry of the tab refuses, naming it.
+void SupplyTabTest::suggestionForTheRegulator()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QVERIFY(!check_->shownAsBuilt()->regulator->headroom.met);
+    QVERIFY(check_->suggestParts());
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QVERIFY(built->regulator->headroom.met);
+    QVERIFY(built->asBuilt.vTroughLow >= 14);
+
+    Type(edit(u"EditU1"_s), u"0"_s);
+    const zelmarith::PartsTexts before = check_->partsTexts();
+    QVERIFY(!check_->suggestParts());
+    QCOMPARE(check_->partsTexts(), before);
+    const QString note = window_->findChild<QLabel*>(u"LabelSuggestion"_s)->text();
+    QVERIFY2(note.contains(u"U1 = 0"_s), qPrintable(note));
+}
+
+// The tab's choice and texts go into the file as version 3 and come back, even to a window
+// never shown; an untouched tab adds nothing to the file.
+void SupplyTabTest::savedAndOpened()
+{
+    QTemporaryDir dir;
+    QVERIFY(!zelmarith::DesignOf(*form_, &app_->filters(), check_).regulator);
+
+    QVERIFY(showTab());
+    pick(u"LM317"_s);
+    Type(edit(u"EditUout"_s), u"9"_s);
+    const zelmarith::RegulatorTexts saved = check_->regulatorTexts();
+    const QString path = dir.filePath(u"supply.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"version\": 3"));
+    QVERIFY(bytes.contains("\"part\": \"LM317\""));
+
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QCOMPARE(check_->regulatorTexts(), saved);
+    QVERIFY(showTab());
+    QCOMPARE(combo()->currentText(), u"LM317"_s);
+    QCOMPARE(edit(u"EditUout"_s)->text(), u"9"_s);
+    QVERIFY(edit(u"EditUout"_s)->isEnabled());
+    QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
+
+    // A file whose part of the table has other figures opens with the part's own.
+    QVERIFY(bytes.contains("\"dropout\": \"2,5\""));
+    QByteArray tampered = bytes;
+    tampered.replace("\"dropout\": \"2,5\"", "\"dropout\": \"99\"");
+    QVERIFY(zelmarith::WriteDesignFile(path, tampered).isEmpty());
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
+    QCOMPARE(check_->regulatorTexts(), saved);
+}
+
+QTEST_MAIN(SupplyTabTest)
+#include "supply_tab_test.moc"
