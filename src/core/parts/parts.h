@@ -198,8 +198,9 @@ struct Suggestion {
     bool reached = true;   // false: no standard voltage gives the asked U0 (the highest taken)
     double startC0uF = 0;  // the starting capacitor C_a
 
-    std::vector<Candidate> candidates;  // up to five, ascending in voltage
-    int chosen = -1;                    // index of the suggested transformer in candidates
+    // Up to five, ascending in voltage, each with the final capacitor C0uF.
+    std::vector<Candidate> candidates;
+    int chosen = -1;  // index of the suggested transformer in candidates
 
     // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC, the
     // diode's figures (when none meets, the table's last silicon rectifier, so that the

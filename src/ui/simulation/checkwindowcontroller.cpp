@@ -94,6 +94,13 @@ bool SameDesign(const zelmarith::NetlistDesign& a, const zelmarith::NetlistDesig
            p.DUpr == q.DUpr && p.C0uF == q.C0uF && p.Rn == q.Rn && p.F == q.F;
 }
 
+bool SameRun(const zelmarith::RunDesign& a, const zelmarith::RunDesign& b)
+{
+    return a.given == b.given && a.U0 == b.U0 && a.I0 == b.I0 && a.Kp0 == b.Kp0 &&
+           a.C0uF == b.C0uF && a.Rn == b.Rn && a.F == b.F && a.DUpr == b.DUpr && a.U2hh == b.U2hh &&
+           a.Rtr == b.Rtr;
+}
+
 bool WriteFile(const QString& path, const std::string& text, QString* error)
 {
     QSaveFile file(path);
@@ -279,6 +286,9 @@ void CheckWindowController::checkCurrentState()
 void CheckWindowController::check(const zelmarith::RunRecord& run)
 {
     checkedRun_ = run;
+    if (suggestedFor_ && (run.failed() || run.circuit != suggestedFor_->first ||
+                          !SameRun(zelmarith::RunDesignOf(run), suggestedFor_->second)))
+        dropSuggestion();
     if (run.failed()) {
         present(zelmarith::FailedRunComparison(QString::fromStdString(run.failure)));
         return;
@@ -342,8 +352,17 @@ std::optional<zelmarith::AsBuiltDesign> CheckWindowController::shownAsBuilt() co
     return asBuilt_;
 }
 
+void CheckWindowController::dropSuggestion()
+{
+    candidates_.clear();
+    suggestionNote_.clear();
+    suggestedFor_.reset();
+}
+
 void CheckWindowController::setPartsTexts(const zelmarith::PartsTexts& texts)
 {
+    if (texts != partsTexts_)
+        dropSuggestion();
     partsTexts_ = texts;
     if (view_)
         view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
@@ -362,6 +381,8 @@ void CheckWindowController::partsChanged(const zelmarith::PartsPageTexts& page)
         if (const zelmarith::DiodePart* d = zelmarith::FindDiode(texts.diode))
             zelmarith::PutDiode(texts, *d, zelmarith::DecimalSeparator());
     }
+    if (texts != partsTexts_)
+        dropSuggestion();  // the parts are no longer the suggestion's
     partsTexts_ = std::move(texts);
     if (picked && view_)
         view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
@@ -464,6 +485,7 @@ bool CheckWindowController::suggestParts()
         checkParts();
         return false;
     };
+    suggestedFor_.reset();
     if (const QString status = PartsStatus(checkedRun_, check_); !status.isEmpty())
         return refuse(u"Підібрати деталі неможливо: "_s + status);
     // The entered regulation and margin, read by themselves: the rest may be still empty.
@@ -489,6 +511,7 @@ bool CheckWindowController::suggestParts()
         notes << QString::fromStdString(note);
     suggestionNote_ = notes.join(u' ');
     candidates_ = zelmarith::CandidateRows(s, sep);
+    suggestedFor_ = std::pair{checkedRun_->circuit, run};
     partsTexts_ = zelmarith::SuggestedTexts(s, partsTexts_, sep);
     if (view_)
         view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "parts/parts.h"
 #include "rectifier/runrecord.h"
@@ -130,6 +131,8 @@ private:
     void plotsChoiceChanged(bool asBuilt);
     void checkParts();
     void presentPlots();
+    // The suggestion's table and notes no longer describe the parts or the run.
+    void dropSuggestion();
 
     void updateNgspiceState();
     void startNgspice();
@@ -154,6 +157,8 @@ private:
     zelmarith::PartsPagePresentation partsPage_;
     QString suggestionNote_;
     std::vector<zelmarith::PartsTableRow> candidates_;
+    // The circuit and run design the suggestion shown was made for.
+    std::optional<std::pair<zelmarith::Circuit, zelmarith::RunDesign>> suggestedFor_;
     int asBuiltChecks_ = 0;
     QProcess* ngspice_ = nullptr;  // the run under way
     QTimer* ngspiceTimer_ = nullptr;

@@ -449,6 +449,7 @@ void TSimulationWindow::presentParts(const zelmarith::PartsPagePresentation& pag
     FillPartsTable(ui->TableRatings, page.ratings);
     FillPartsTable(ui->TableCandidates, page.candidates);
     ui->TableCandidates->setVisible(!page.candidates.empty());
+    ui->LabelCandidates->setVisible(!page.candidates.empty());
 }
 
 void TSimulationWindow::showPartsPage() { ui->TabsCheck->setCurrentWidget(ui->PagePartsTab); }

@@ -414,6 +414,15 @@ void ExpectSound(Circuit circuit, const RunDesign& run, const Suggestion& s)
         EXPECT_LE(c.loadPercent, 100);
         EXPECT_LT(c.U0min, c.U0);
     }
+    // The chosen row is the parts suggested, as the as-built check of them gives it: the final
+    // capacitor and power, not the ones the search began with.
+    const Candidate& chosen = s.candidates[s.chosen];
+    const SimulationFigures& f = a.check.figures;
+    EXPECT_EQ(chosen.S, s.S);
+    EXPECT_NEAR(chosen.U0, f.U0, 1e-12 * f.U0);
+    EXPECT_NEAR(chosen.Kp, f.Kp, 1e-12 * f.Kp);
+    EXPECT_NEAR(chosen.U0min, f.U0min, 1e-12 * f.U0min);
+    EXPECT_NEAR(chosen.loadPercent, f.windingRms / a.windingRatedCurrent * 100, 1e-9);
 }
 
 TEST(SuggestParts, InitialDesignOfEveryCircuit)

@@ -84,6 +84,7 @@ private slots:
     void badEntry();
     void suggestion();
     void suggestionRefused();
+    void suggestionTableFollowsTheParts();
     void savedAndOpened();
     void recomputesOnlyWhileShown();
 
@@ -265,6 +266,45 @@ void PartsPageTest::suggestion()
     QVERIFY(!edit("EditVRRM")->isReadOnly());
     Type(edit("EditVRRM"), u"10"_s);
     QVERIFY(!check_->shownAsBuilt()->asBuilt.diodeReverse.met);
+}
+
+// The doubler's suggestion ends on another capacitor than it began with: the chosen row is the
+// parts shown, as the as-built table has them. Typing a part or a new run leaves no table.
+void PartsPageTest::suggestionTableFollowsTheParts()
+{
+    form_->shema()->setItemIndex(3);
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
+    QTableWidget* candidates = table("TableCandidates");
+    auto* caption = window_->findChild<QLabel*>(u"LabelCandidates"_s);
+    QVERIFY(!candidates->isHidden() && !caption->isHidden());
+    QVERIFY(!caption->text().isEmpty());
+    int chosen = -1;
+    for (int r = 0; r < candidates->rowCount(); ++r)
+        if (candidates->item(r, 0)->font().bold())
+            chosen = r;
+    QVERIFY(chosen >= 0);
+    QTableWidget* figures = table("TableAsBuilt");
+    QCOMPARE(Cell(candidates, chosen, 1), edit("EditS")->text());
+    QCOMPARE(Cell(candidates, chosen, 2), Cell(figures, RowOf(figures, u"U0, В"_s), 3));
+    QCOMPARE(Cell(candidates, chosen, 3), Cell(figures, RowOf(figures, u"Kп, в.о."_s), 3));
+    QCOMPARE(Cell(candidates, chosen, 4), Cell(figures, RowOf(figures, u"U0 мін"_s), 3));
+
+    // By hand: the table goes with the suggestion's notes.
+    Type(edit("EditC0uF"), u"3900"_s);
+    QVERIFY(candidates->isHidden() && caption->isHidden());
+    QCOMPARE(candidates->rowCount(), 0);
+
+    // A new run: suggested again, then another circuit.
+    window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
+    QVERIFY(candidates->rowCount() > 0);
+    form_->buttonRaschet()->click();  // the same run keeps it
+    QVERIFY(candidates->rowCount() > 0);
+    form_->shema()->setItemIndex(2);
+    form_->buttonRaschet()->click();
+    QCOMPARE(candidates->rowCount(), 0);
+    QVERIFY(candidates->isHidden());
 }
 
 // A suggestion that cannot be made says why and changes no entry.
