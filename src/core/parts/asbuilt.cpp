@@ -27,7 +27,9 @@ bool AllFinite(const SimulationFigures& f)
     return true;
 }
 
-OutputCheck Output(double asked, double asBuilt)
+// `lessIsBetter`: only a figure above the asked by more than the tolerance falls short (ripple);
+// otherwise both ways do (U0).
+OutputCheck Output(double asked, double asBuilt, bool lessIsBetter)
 {
     OutputCheck c;
     c.asked = asked;
@@ -36,7 +38,7 @@ OutputCheck Output(double asked, double asBuilt)
         const double percent = (asBuilt - asked) / asked * 100;
         if (std::isfinite(percent)) {
             c.deviationPercent = percent;
-            c.within = std::abs(percent) <= kOutputTolerancePercent;
+            c.within = (lessIsBetter ? percent : std::abs(percent)) <= kOutputTolerancePercent;
         }
     }
     return c;
@@ -151,8 +153,8 @@ AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char
         return a;
     }
     parts::Rate(circuit, p, a);
-    a.U0 = Output(run.U0, a.check.figures.U0);
-    a.Kp = Output(run.Kp0, a.check.figures.Kp);
+    a.U0 = Output(run.U0, a.check.figures.U0, false);
+    a.Kp = Output(run.Kp0, a.check.figures.Kp, true);
     a.ok = true;
     return a;
 }

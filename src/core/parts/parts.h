@@ -118,7 +118,9 @@ struct Rating {
 };
 Rating MakeRating(double required, double rated);
 
-// An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 %.
+// An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 % for U0;
+// for Kp only more ripple than asked falls short, so it is within up to +5 % and any amount
+// below.
 struct OutputCheck {
     double asked = 0;
     double asBuilt = 0;

@@ -41,13 +41,14 @@ PartsTableRow RatingRow(const char* stress, const Rating& r, char sep)
             !r.met};
 }
 
-PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, char sep)
+// `band`: how the tolerance reads, "±5 %" both ways or "+5 %" where only more falls short.
+PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* band, char sep)
 {
     QString deviation;
     if (o.deviationPercent) {
         deviation = FigureText(*o.deviationPercent, sep) + U(" %");
         if (!o.within)
-            deviation += U(", поза ±5 %");
+            deviation += U(", поза ") + U(band);
     }
     return {{U(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
             !o.within};
@@ -131,8 +132,8 @@ std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
     rows.push_back(RatingRow("Середній струм діода IF(AV) (Isr / 0,8), A", a.diodeMean, sep));
     rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
     rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));
-    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, sep));
-    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, sep));
+    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, "±5 %", sep));
+    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, "+5 %", sep));
     return rows;
 }
 

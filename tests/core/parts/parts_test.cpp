@@ -313,6 +313,16 @@ TEST(BuildAsBuilt, OutputsAgainstTheAskedWithTheFivePerCentMark)
         EXPECT_NEAR(*b.U0.deviationPercent, dev, 1e-9);
         EXPECT_EQ(b.U0.within, std::abs(dev) <= 5) << dev;
     }
+    // Less ripple than asked is no shortfall; more by over 5 % is.
+    const double Kp = a.check.figures.Kp;
+    for (const auto& [dev, within] :
+         {std::pair{0.0, true}, {4.9, true}, {5.1, false}, {-5.1, true}, {-13.0, true}}) {
+        run.Kp0 = Kp / (1 + dev / 100);
+        const AsBuilt b = BuildAsBuilt(Circuit::Bridge, run, p);
+        ASSERT_TRUE(b.Kp.deviationPercent.has_value());
+        EXPECT_NEAR(*b.Kp.deviationPercent, dev, 1e-9);
+        EXPECT_EQ(b.Kp.within, within) << dev;
+    }
 }
 
 TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)

@@ -176,6 +176,19 @@ void PartsPageTest::typedPartsAsBuilt()
     QCOMPARE(Cell(ratings, capacitor, 2), u"25"_s);
     QVERIFY(ratings->item(capacitor, 3)->background().style() == Qt::NoBrush);
 
+    // Less ripple than asked is not marked short; U0 too far above the asked is.
+    Type(edit("EditC0uF"), u"4700"_s);
+    const int ripple = RowOf(ratings, u"Kп"_s);
+    QVERIFY2(Cell(ratings, ripple, 3).startsWith(u"-"_s), qPrintable(Cell(ratings, ripple, 3)));
+    QVERIFY(ratings->item(ripple, 3)->background().style() == Qt::NoBrush);
+    Type(edit("EditU2n"), u"15"_s);
+    const int output = RowOf(ratings, u"U0 (задана"_s);
+    QVERIFY2(Cell(ratings, output, 3).endsWith(u"поза ±5 %"_s),
+             qPrintable(Cell(ratings, output, 3)));
+    QVERIFY(ratings->item(output, 3)->background().style() != Qt::NoBrush);
+    Type(edit("EditU2n"), u"12"_s);
+    Type(edit("EditC0uF"), u"2200"_s);
+
     // On the printed page: the parts list and the same verdicts.
     const auto section = zelmarith::PartsReportSection(check_);
     QVERIFY(section);
