@@ -332,7 +332,15 @@ void SimulationWindowTest::failedRun()
     const QString message = u"'x' is not a valid floating point value"_s;
     QCOMPARE(check_->lastCheck().state, SimulationComparison::State::RunFailed);
     QVERIFY2(StateLine(window).contains(message), qPrintable(StateLine(window)));
-    QVERIFY(StateLine(window).contains(u"Немає схеми для перевірки"_s));
+    // Two sentences, each ended, on two lines.
+    QCOMPARE(StateLine(window),
+             u"Розрахунок не вдався: "_s + message + u".\nНемає схеми для перевірки."_s);
+    for (const auto& [run, line] :
+         {std::pair{u"'' is not a valid floating point value"_s,
+                    u"'' is not a valid floating point value."_s},
+          {u"Floating point overflow. "_s, u"Floating point overflow."_s}})
+        QCOMPARE(zelmarith::FailedRunComparison(run).message.section(u'\n', 0, 0),
+                 u"Розрахунок не вдався: "_s + line);
     QCOMPARE(Table(window, "TableFigures")->rowCount(), 0);
     QCOMPARE(Table(window, "TableExact")->rowCount(), 0);
     QCOMPARE(PlottedPoints(window), 0);
