@@ -2,6 +2,7 @@
 // The design as built: the check's circuit model with the parts' figures, and the ratings.
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "parts/asbuilt_p.h"
 #include "parts/parts.h"
@@ -15,6 +16,55 @@ namespace {
 constexpr double kDiodeDerating = 0.8;  // IF(AV) for a capacitive load
 
 const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F"};
+
+// The range the circuit model is meant for, over which its fuzzing and its random designs try
+// it: the emf 0.1 V to 10 kV rms, the winding's resistance (with the conducting diodes' slope)
+// 1e-4 to 1 times the load's, and the load's time constant Rн·C from 0.05 to 5000 periods.
+constexpr double kEmfMin = 0.1, kEmfMax = 1e4;                         // V
+constexpr double kResistanceRatioMin = 1e-4, kResistanceRatioMax = 1;  // Rtr / Rн
+constexpr double kTimeConstantMin = 0.05, kTimeConstantMax = 5000;     // Rн·C·F
+
+}  // namespace
+
+namespace parts {
+
+// The first entry whose value takes the design as built beyond that range, named with the
+// values it may take with the other entries as they are. Checked in the order the model
+// takes them: the emf (U2н, then the regulation on top of it), the winding's resistance (the
+// diode's slope, then S), the capacitor.
+std::optional<PartsError> BeyondModel(Circuit circuit, const RunDesign& run, const Parts& p,
+                                      DiodeForward forward, char separator)
+{
+    auto beyond = [&](PartsEntry e, double v, double lo, double hi) {
+        return PartsError{e, texts::OutsideRange(e, v, lo, hi, separator)};
+    };
+    const double r = p.reg / 100;
+    if (!(p.U2n * (1 + r) >= kEmfMin && p.U2n * (1 + r) <= kEmfMax)) {
+        if (p.U2n >= kEmfMin && p.U2n <= kEmfMax)
+            return beyond(PartsEntry::Reg, p.reg, 0, (kEmfMax / p.U2n - 1) * 100);
+        return beyond(PartsEntry::U2n, p.U2n, kEmfMin / (1 + r), kEmfMax / (1 + r));
+    }
+    const double lo = kResistanceRatioMin * run.Rn, hi = kResistanceRatioMax * run.Rn;
+    const double inSeries = circuit == Circuit::Bridge ? 2 : 1;
+    const double diodes = inSeries * forward.rT;
+    if (!(diodes < hi) && p.points == 2)
+        return beyond(PartsEntry::VF2, p.VF[1], 0, p.VF[0] + hi / inSeries * (p.IF[1] - p.IF[0]));
+    // Rw = scale / S.
+    const double scale = parts::Windings(circuit) * r * p.U2n * p.U2n;
+    const double Smin = scale / (hi - diodes);
+    const double Smax = diodes >= lo ? HUGE_VAL : scale / (lo - diodes);
+    if (!(p.S >= Smin && p.S <= Smax))
+        return beyond(PartsEntry::S, p.S, Smin, Smax);
+    const double perPeriod = 1e6 / (run.Rn * run.F);  // µF per period of time constant
+    if (!(p.C0uF >= kTimeConstantMin * perPeriod && p.C0uF <= kTimeConstantMax * perPeriod))
+        return beyond(PartsEntry::C, p.C0uF, kTimeConstantMin * perPeriod,
+                      kTimeConstantMax * perPeriod);
+    return std::nullopt;
+}
+
+}  // namespace parts
+
+namespace {
 
 bool AllFinite(const SimulationFigures& f)
 {
@@ -132,6 +182,10 @@ AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char
         }
 
     a.forward = ForwardModel(p, run.DUpr);
+    if (const auto error = parts::BeyondModel(circuit, run, p, a.forward, separator)) {
+        a.error = *error;
+        return a;
+    }
     a.parameters = AsBuiltParameters(circuit, run, p, a.forward);
     a.corners = CornerFactors{0.9, 1.1, 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);

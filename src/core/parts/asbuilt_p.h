@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the as-built check and the suggestion share, so that both judge the parts alike.
+#include <optional>
+
 #include "parts/parts.h"
 
 namespace zelmarith::parts {
@@ -13,6 +15,10 @@ double CapacitorNoLoad(double U2hh);
 double ReverseNoLoad(Circuit circuit, double U2hh);
 // The VA the winding's current asks of a transformer of rated voltage U2n.
 double TransformerRequired(Circuit circuit, double U2n, double windingRms);
+// The first entry that takes the design as built beyond the range the circuit model is meant
+// for, named with the values it may take; none within it.
+std::optional<PartsError> BeyondModel(Circuit circuit, const RunDesign& run, const Parts& p,
+                                      DiodeForward forward, char separator);
 // Every rating of `a` (figures, capacitorNoLoad and reverseNoLoad already in it).
 void Rate(Circuit circuit, const Parts& p, AsBuilt& a);
 

@@ -83,6 +83,9 @@ public:
     {
         Sizing s;
         for (double S : kPowers) {
+            // One the as-built check would refuse is no candidate.
+            if (parts::BeyondModel(circuit_, run_, partsWith(U2n, S, C0uF), forward_, '.'))
+                continue;
             const SimulationResult r = steady(U2n, S, C0uF);
             if (!r.ok)
                 continue;

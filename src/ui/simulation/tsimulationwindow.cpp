@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/tsimulationwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -439,8 +440,20 @@ void TSimulationWindow::diodePicked()
 
 void TSimulationWindow::presentParts(const zelmarith::PartsPagePresentation& page)
 {
-    ui->LabelPartsError->setText(page.error);
-    ui->LabelPartsError->setVisible(!page.error.isEmpty());
+    QLabel* error = ui->LabelPartsError;
+    const bool changed = error->text() != page.error || error->isHidden() != page.error.isEmpty();
+    if (error->text() != page.error) {
+        // A screen reader reads the message itself, and is told of a new one at once.
+        error->setText(page.error);
+        error->setAccessibleName(page.error.isEmpty() ? u"Помилка в деталях"_s
+                                                      : u"Помилка в деталях: "_s + page.error);
+        error->setAccessibleDescription(page.error);
+    }
+    error->setVisible(!page.error.isEmpty());
+    if (changed && !page.error.isEmpty()) {
+        QAccessibleEvent alert(error, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     ui->LabelPartsState->setText(page.status);
     ui->LabelPartsState->setVisible(!page.status.isEmpty());
     ui->LabelSuggestion->setText(page.suggestionNote);

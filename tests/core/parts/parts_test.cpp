@@ -121,18 +121,19 @@ TEST(ReadParts, BadEntriesNameThemselvesAndTheirValue)
         const char* message;
     };
     const Row rows[] = {
-        {PartsEntry::U2n, "", PartsEntry::U2n, "U2n: не задано"},
-        {PartsEntry::U2n, "0", PartsEntry::U2n, "U2n = 0 В: має бути додатним числом"},
+        {PartsEntry::U2n, "", PartsEntry::U2n, "U2н: не задано"},
+        {PartsEntry::U2n, "0", PartsEntry::U2n, "U2н = 0 В: має бути додатним числом"},
         {PartsEntry::S, "abc", PartsEntry::S, "S = «abc»: не число"},
-        {PartsEntry::Reg, "0", PartsEntry::Reg, "reg = 0 %: має бути додатним числом"},
+        {PartsEntry::Reg, "0", PartsEntry::Reg, "Регулювання = 0 %: має бути додатним числом"},
         {PartsEntry::C, "-2200", PartsEntry::C, "C = -2200 мкФ: має бути додатним числом"},
-        {PartsEntry::Tol, "100", PartsEntry::Tol, "допуск = 100 %: має бути меншим за 100 %"},
+        {PartsEntry::Tol, "100", PartsEntry::Tol,
+         "Допуск ємності = 100 %: має бути меншим за 100 %"},
         {PartsEntry::UC, "1e999", PartsEntry::UC, "UC = «1e999»: число завелике"},
-        {PartsEntry::IC, "0", PartsEntry::IC, "IC = 0 А: має бути додатним числом"},
-        {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "IF(AV) = 0 А: має бути додатним числом"},
+        {PartsEntry::IC, "0", PartsEntry::IC, "IC = 0 A: має бути додатним числом"},
+        {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "IF(AV) = 0 A: має бути додатним числом"},
         {PartsEntry::VF1, "", PartsEntry::VF1,
-         "VF1: не задано, а IF1 задано (точка — це струм і напруга)"},
-        {PartsEntry::Margin, "-1", PartsEntry::Margin, "запас = -1 %: має бути додатним числом"},
+         "VF точки 1: не задано, а IF точки 1 задано (точка — це струм і напруга)"},
+        {PartsEntry::Margin, "-1", PartsEntry::Margin, "Запас = -1 %: має бути додатним числом"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
@@ -153,12 +154,14 @@ TEST(ReadParts, TwoForwardPointsMustRiseAndGiveNoNegativeThreshold)
     };
     const Row rows[] = {
         {"1", "0,6", "3", "0,9", std::nullopt, ""},
-        {"3", "0,6", "1", "0,9", PartsEntry::IF2, "IF2 = 1 А: має бути більшим за IF1 = 3 А"},
+        {"3", "0,6", "1", "0,9", PartsEntry::IF2,
+         "IF точки 2 = 1 A: має бути більшим за IF точки 1 = 3 A"},
         {"1", "0,9", "3", "0,6", PartsEntry::VF2,
-         "VF2 = 0,6 В: пряма напруга має зростати зі струмом (rT = -0,15 Ом)"},
-        {"1", "0,1", "2", "0,5", PartsEntry::VF1, "VF1 = 0,1 В: поріг VT0 = -0,3 В від'ємний"},
+         "VF точки 2 = 0,6 В: пряма напруга має зростати зі струмом (rT = -0,15 Ом)"},
+        {"1", "0,1", "2", "0,5", PartsEntry::VF1,
+         "VF точки 1 = 0,1 В: поріг VT0 = -0,3 В від'ємний"},
         {"", "", "3", "0,9", PartsEntry::IF1,
-         "IF1: не задано, а друга точка задана (спершу перша точка)"},
+         "IF точки 1: не задано, а друга точка задана (спершу перша точка)"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
@@ -334,14 +337,31 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
     };
     const Row rows[] = {
         {"NaN U2n", [](Parts& p, RunDesign&) { p.U2n = std::nan(""); },
-         "U2n: має бути скінченним додатним числом"},
+         "U2н: має бути скінченним додатним числом"},
         {"S zero", [](Parts& p, RunDesign&) { p.S = 0; }, "S = 0 В·А: має бути додатним числом"},
         {"tol", [](Parts& p, RunDesign&) { p.tol = 120; },
-         "допуск = 120 %: має бути меншим за 100 %"},
+         "Допуск ємності = 120 %: має бути меншим за 100 %"},
         {"Rn", [](Parts&, RunDesign& r) { r.Rn = 0; },
          "Rn = 0 Ом розрахунку: має бути додатним числом"},
-        {"huge U2n", [](Parts& p, RunDesign&) { p.U2n = 1e300; },
-         "Схема з такими деталями поза моделлю: Rtr не є скінченним числом"},
+        // Beyond the model's range, each named by its entry with the values it may take.
+        {"huge U2n", [](Parts& p, RunDesign&) { p.U2n = 1e308; },
+         "U2н = 1E308 В: поза межами моделі, має бути від 0,09090909 до 9090,909 В"},
+        {"regulation on top", [](Parts& p, RunDesign&) { p.U2n = 9500; },
+         "Регулювання = 10 %: поза межами моделі, має бути не більшим за 5,263158 %"},
+        {"huge S", [](Parts& p, RunDesign&) { p.S = 1e308; },
+         "S = 1E308 В·А: поза межами моделі, має бути від 1,2 до 12000 В·А"},
+        {"tiny S", [](Parts& p, RunDesign&) { p.S = 1; },
+         "S = 1 В·А: поза межами моделі, має бути від 1,2 до 12000 В·А"},
+        {"huge C", [](Parts& p, RunDesign&) { p.C0uF = 1e308; },
+         "C = 1E308 мкФ: поза межами моделі, має бути від 83,33333 до 8333333 мкФ"},
+        {"tiny C", [](Parts& p, RunDesign&) { p.C0uF = 10; },
+         "C = 10 мкФ: поза межами моделі, має бути від 83,33333 до 8333333 мкФ"},
+        {"steep diode",
+         [](Parts& p, RunDesign&) {
+             p.points = 2;
+             p.IF[0] = 0.1, p.VF[0] = 0.7, p.IF[1] = 0.2, p.VF[1] = 1.4;
+         },
+         "VF точки 2 = 1,4 В: поза межами моделі, має бути не більшим за 1,3 В"},
     };
     for (const Row& row : rows) {
         Parts p = NameplateParts();
@@ -398,7 +418,7 @@ void ExpectSound(Circuit circuit, const RunDesign& run, const Suggestion& s)
         Parts p = s.parts;
         p.S = powers[i];
         const AsBuilt smaller = BuildAsBuilt(circuit, run, p);
-        EXPECT_FALSE(smaller.transformer.met) << powers[i];
+        EXPECT_TRUE(!smaller.ok || !smaller.transformer.met) << powers[i];  // or beyond the model
     }
     // The capacitor is the smallest of the series that smooths enough (the doubler's Kp is not
     // monotone in C, so every smaller value is tried).
@@ -529,7 +549,7 @@ TEST(SuggestParts, WhatCannotBeMadeSaysWhy)
         EXPECT_FALSE(s.message.empty()) << row.what;
     }
     EXPECT_EQ(SuggestParts(Circuit::Bridge, SimpleRun(), 0, 20, {1.0, 0}).message,
-              "reg = 0 %: має бути додатним числом");
+              "Регулювання = 0 %: має бути додатним числом");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // The check window's parts page on the real main window: the design as built and its ratings
 // for typed parts, a bad entry, the suggestion, the parts in a design file, and when the page
 // recomputes (after every run and every change while shown, never while hidden).
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -203,7 +204,7 @@ void PartsPageTest::badEntry_data()
     QTest::addColumn<QString>("named");
     QTest::newRow("empty") << "EditU2n"
                            << ""
-                           << "U2n";
+                           << "U2н: не задано";
     QTest::newRow("zero") << "EditS"
                           << "0"
                           << "S = 0";
@@ -212,10 +213,20 @@ void PartsPageTest::badEntry_data()
                                   << "C";
     QTest::newRow("regulation zero") << "Editreg"
                                      << "0"
-                                     << "reg";
+                                     << "Регулювання = 0 %";
     QTest::newRow("negative slope") << "EditVF2"
                                     << "0,5"
-                                    << "VF2";  // below VF1 at a higher current
+                                    << "VF точки 2";  // below VF1 at a higher current
+    // Values a double holds that take the circuit beyond its model.
+    QTest::newRow("U2н beyond the model") << "EditU2n"
+                                          << "1e308"
+                                          << "U2н = 1E308 В: поза межами моделі";
+    QTest::newRow("S beyond the model") << "EditS"
+                                        << "0,001"
+                                        << "S = 0,001 В·А: поза межами моделі";
+    QTest::newRow("C beyond the model") << "EditC0uF"
+                                        << "1e308"
+                                        << "C = 1E308 мкФ: поза межами моделі";
 }
 
 // A bad entry names itself; the figures go, and no NaN stays behind.
@@ -233,6 +244,10 @@ void PartsPageTest::badEntry()
     auto* error = window_->findChild<QLabel*>(u"LabelPartsError"_s);
     QVERIFY(!error->isHidden());
     QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
+    // What a screen reader is given is the message, not only that there is one.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(error);
+    QCOMPARE(read->text(QAccessible::Name), u"Помилка в деталях: "_s + error->text());
+    QCOMPARE(read->text(QAccessible::Description), error->text());
     QCOMPARE(table("TableAsBuilt")->rowCount(), 0);
     QCOMPARE(table("TableRatings")->rowCount(), 0);
     QVERIFY(!check_->shownAsBuilt());
@@ -330,7 +345,7 @@ void PartsPageTest::suggestionRefused()
     window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
     auto* note = window_->findChild<QLabel*>(u"LabelSuggestion"_s);
     QVERIFY(!note->isHidden());
-    QVERIFY2(note->text().contains(u"reg"_s), qPrintable(note->text()));
+    QVERIFY2(note->text().contains(u"Регулювання"_s), qPrintable(note->text()));
     QCOMPARE(check_->partsTexts(), before);
     QCOMPARE(edit("EditU2n")->text(), u"12"_s);
 
