@@ -245,6 +245,8 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
          u"◀ обрано"_s});
     for (QTableWidget* table : {ui->TableAsBuilt, ui->TableRatings})
         table->installEventFilter(this);
+    for (QComboBox* list : {ui->ComboPlots, ui->ComboDiode})
+        list->installEventFilter(this);
     QPalette errorPalette = ui->LabelPartsError->palette();
     errorPalette.setColor(QPalette::WindowText, kBeyondText);
     ui->LabelPartsError->setPalette(errorPalette);
@@ -548,7 +550,14 @@ void TSimulationWindow::setSpiceCommands(SpiceCommands commands) { spice_ = std:
 void TSimulationWindow::showNgspiceState(NgspiceState state, const QString& buttonText)
 {
     QPushButton* button = ui->ButtonNgspice;
-    button->setText(buttonText);
+    // Its access letter, whatever the program calls it: "Перевірити в &ngspice", "Скасу&вати".
+    QString text = buttonText;
+    if (state != NgspiceState::Missing) {
+        const qsizetype at = text.indexOf(state == NgspiceState::Running ? u'в' : u'n');
+        if (at >= 0)
+            text.insert(at, u'&');
+    }
+    button->setText(text);
     button->setEnabled(state != NgspiceState::Missing);
     button->setAccessibleName(state == NgspiceState::Running ? u"Скасувати перевірку в ngspice"_s
                               : state == NgspiceState::Missing ? buttonText
@@ -607,6 +616,17 @@ void TSimulationWindow::ButtonCopyClick() { QApplication::clipboard()->setText(t
 
 bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A list would take Ctrl+Tab as a letter to search for: it switches the pages, as it does
+    // everywhere else in the window.
+    if (event->type() == QEvent::KeyPress &&
+        (watched == ui->ComboPlots || watched == ui->ComboDiode)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            QCoreApplication::sendEvent(ui->TabsCheck, event);
+            return true;
+        }
+    }
     // The tables would copy only their current cell.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

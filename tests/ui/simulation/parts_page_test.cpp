@@ -2,6 +2,7 @@
 // The check window's parts page on the real main window: the design as built and its ratings
 // for typed parts, a bad entry, the suggestion, the parts in a design file, and when the page
 // recomputes (after every run and every change while shown, never while hidden).
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/accessletters.h"
 #include "app/designio.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
@@ -87,6 +89,7 @@ private slots:
     void suggestionRefused();
     void suggestionTableFollowsTheParts();
     void savedAndOpened();
+    void keyboard();
     void recomputesOnlyWhileShown();
 
 private:
@@ -357,6 +360,77 @@ void PartsPageTest::suggestionRefused()
     window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
     QVERIFY2(note->text().contains(u"1 Ф"_s), qPrintable(note->text()));
     QCOMPARE(edit("EditU2n")->text(), u"12"_s);
+}
+
+// Tab leaves every read-only table for the next control; Ctrl+Tab switches the pages from a
+// list as from anywhere; every labelled control has an access letter of its own, and they work.
+void PartsPageTest::keyboard()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    auto* tabs = window_->findChild<QTabWidget*>(u"TabsCheck"_s);
+    for (const char* name : {"TableFigures", "TableExact", "TableAsBuilt", "TableRatings"}) {
+        QTableWidget* t = table(name);
+        for (QWidget* page = t; page; page = page->parentWidget())
+            if (tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        QVERIFY2(t->rowCount() > 0, name);
+        QWidget* next = t->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled())
+            next = next->nextInFocusChain();
+        while (next->focusProxy())
+            next = next->focusProxy();  // the pages' tab bar for the page widget
+        t->setFocus();
+        QVERIFY(t->hasFocus());
+        QTest::keyClick(t, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == next,
+                 qPrintable(QString::fromLatin1(name) + u" → "_s + next->objectName() + u" / "_s +
+                            QApplication::focusWidget()->objectName()));
+    }
+
+    auto* plots = window_->findChild<QComboBox*>(u"ComboPlots"_s);
+    tabs->setCurrentIndex(0);
+    plots->setFocus();
+    QTest::keyClick(plots, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(2);
+    auto* diode = window_->findChild<QComboBox*>(u"ComboDiode"_s);
+    diode->setFocus();
+    const int picked = diode->currentIndex();
+    QTest::keyClick(diode, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(diode->currentIndex(), picked);
+
+    // Every caption that takes the keyboard: the pages, the buttons, the labels of the fields.
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    for (QAbstractButton* b : window_->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty() && b->isEnabled())
+            captions << b->text();
+    for (QLabel* l : window_->findChildren<QLabel*>())
+        if (l->buddy())
+            captions << l->text();
+    QString letters;
+    for (const QString& caption : captions) {
+        const QChar letter = zelmarith::AccessLetter(caption);
+        QVERIFY2(!letter.isNull(), qPrintable(caption));
+        QVERIFY2(!letters.contains(letter.toCaseFolded()), qPrintable(caption));
+        letters += letter.toCaseFolded();
+    }
+    // 3 pages, 6 buttons (the ngspice one disabled without ngspice), 17 labels of lists and
+    // fields.
+    const bool ngspice = window_->findChild<QPushButton*>(u"ButtonNgspice"_s)->isEnabled();
+    QCOMPARE(captions.size(), 25 + (ngspice ? 1 : 0));
+    // Alt with a letter: the page "Деталі", then the field of "U2н".
+    tabs->setCurrentIndex(0);
+    QTest::sendKeyEvent(QTest::Click, window_, Qt::Key(QChar(u'Д').unicode()), u"д"_s,
+                        Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QTest::keyClick(window_, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), edit("EditU2n"));
 }
 
 // The page's texts and diode go into the file and come back, even to a window never shown;

@@ -592,9 +592,9 @@ void SimulationWindowTest::schematicTab()
     auto* tabs = window->findChild<QTabWidget*>(u"TabsCheck"_s);
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 3);
-    QCOMPARE(tabs->tabText(0), u"Перевірка"_s);
-    QCOMPARE(tabs->tabText(1), u"Схема"_s);
-    QCOMPARE(tabs->tabText(2), u"Деталі"_s);
+    QCOMPARE(tabs->tabText(0).remove(u'&'), u"Перевірка"_s);
+    QCOMPARE(tabs->tabText(1).remove(u'&'), u"Схема"_s);
+    QCOMPARE(tabs->tabText(2).remove(u'&'), u"Деталі"_s);
     QCOMPARE(tabs->currentIndex(), 0);
     QWidget* view = window->findChild<QWidget*>(u"ViewSchematic"_s);
     QVERIFY(view);
