@@ -132,6 +132,14 @@ std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
     rows.push_back(RatingRow("Середній струм діода IF(AV) (Isr / 0,8), A", a.diodeMean, sep));
     rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
     rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));
+    // The same load as the winding's current against its rated current, as a datasheet
+    // gives it: in % of the rating, marked above 100 %.
+    const double current = a.check.figures.windingRms;
+    const double load = current / a.windingRatedCurrent * 100;
+    rows.push_back({{U("Струм обмотки I2, A"), FigureText(current, sep),
+                     FigureText(a.windingRatedCurrent, sep),
+                     U("навантаження ") + FigureText(load, sep) + U(" %")},
+                    !a.transformer.met});
     rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, "±5 %", sep));
     rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, "+5 %", sep));
     return rows;

@@ -175,6 +175,13 @@ void PartsPageTest::typedPartsAsBuilt()
     const int transformer = RowOf(ratings, u"Потужність трансформатора"_s);
     QVERIFY(Cell(ratings, transformer, 3).startsWith(u"бракує "_s));
     QVERIFY(ratings->item(transformer, 3)->background().style() != Qt::NoBrush);
+    // Beside the VA: the winding's current against its rated 20 V·А / 12 В, the load in %.
+    const int winding = RowOf(ratings, u"Струм обмотки"_s);
+    QCOMPARE(winding, transformer + 1);
+    QCOMPARE(Cell(ratings, winding, 1), zelmarith::FigureText(a.check.figures.windingRms, ','));
+    QCOMPARE(Cell(ratings, winding, 2), zelmarith::FigureText(20.0 / 12, ','));
+    QCOMPARE(Cell(ratings, winding, 3), u"навантаження 116 %"_s);
+    QVERIFY(ratings->item(winding, 3)->background().style() != Qt::NoBrush);
     const int capacitor = RowOf(ratings, u"Напруга конденсатора"_s);
     QCOMPARE(Cell(ratings, capacitor, 3), u"виконано"_s);
     QCOMPARE(Cell(ratings, capacitor, 2), u"25"_s);
