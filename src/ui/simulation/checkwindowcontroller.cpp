@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -226,8 +227,7 @@ bool CheckWindowController::showFromMenu()
     return true;
 }
 
-// Right of the main window if it fits on its monitor, else left of it, else as far right as
-// the monitor allows; the top edges level.
+// Beside the main window on its monitor, within the monitor's available area (PlaceBeside).
 void CheckWindowController::placeBeside()
 {
     QWidget* w = view_->widget();
@@ -242,12 +242,16 @@ void CheckWindowController::placeBeside()
                          mainWindow_->geometry().top() - main.top(),
                          main.right() - mainWindow_->geometry().right(),
                          main.bottom() - mainWindow_->geometry().bottom());
-    const QSize outer = w->size().grownBy(frame);
-    int x = main.right() + 1;
-    if (x + outer.width() > monitor.right() + 1 && main.left() - outer.width() >= monitor.left())
-        x = main.left() - outer.width();
-    const QPoint relative(x - monitor.left(), main.top() - monitor.top());
-    w->move(zelmarith::PlaceOnMonitor(monitor, relative, outer));
+    // The window as designed where there is room; smaller down to what its content needs,
+    // and smaller still on a small monitor, where its content scrolls.
+    QSize least = w->minimumSizeHint();
+    if (const auto* scroll = w->findChild<QScrollArea*>(u"ScrollWindow"_s);
+        scroll && scroll->widget())
+        least = scroll->widget()->minimumSizeHint();
+    const QRect outer = zelmarith::PlaceBeside(
+        monitor, main, w->size().expandedTo(least).grownBy(frame), least.grownBy(frame));
+    w->resize(outer.size().shrunkBy(frame));
+    w->move(outer.topLeft());
 }
 
 bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
