@@ -213,8 +213,10 @@ bool CheckWindowController::showFromMenu()
     }
     updateNgspiceState();
     QWidget* w = view_->widget();
-    if (!placed_) {
+    const bool first = !placed_;
+    if (first) {
         placed_ = true;
+        designedSize_ = w->size();
         placeBeside();
     }
     if (w->isMinimized())
@@ -224,6 +226,9 @@ bool CheckWindowController::showFromMenu()
     w->activateWindow();
     if (stale_)
         checkCurrentState();
+    // Again with what it shows: the figures and the plots widen what the content needs.
+    if (first)
+        placeBeside();
     return true;
 }
 
@@ -244,14 +249,17 @@ void CheckWindowController::placeBeside()
                          main.bottom() - mainWindow_->geometry().bottom());
     // The window as designed where there is room; smaller down to what its content needs,
     // and smaller still on a small monitor, where its content scrolls.
+    // Measured as it will be shown: the style and the fonts set the content's sizes.
+    w->ensurePolished();
     QSize least = w->minimumSizeHint();
     if (const auto* scroll = w->findChild<QScrollArea*>(u"ScrollWindow"_s);
         scroll && scroll->widget())
         least = scroll->widget()->minimumSizeHint();
     const QRect outer = zelmarith::PlaceBeside(
-        monitor, main, w->size().expandedTo(least).grownBy(frame), least.grownBy(frame));
-    w->resize(outer.size().shrunkBy(frame));
-    w->move(outer.topLeft());
+        monitor, main, designedSize_.expandedTo(least).grownBy(frame), least.grownBy(frame));
+    // By the client area: before the window manager has framed it, a move() of the frame
+    // puts the client there, and the title bar above it off the screen.
+    w->setGeometry(outer.marginsRemoved(frame));
 }
 
 bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)

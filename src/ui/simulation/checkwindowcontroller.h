@@ -9,6 +9,7 @@
 // stale window is shown.
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <functional>
@@ -149,6 +150,7 @@ private:
     std::optional<zelmarith::RunRecord> checkedRun_;  // the run check_ shows, none before any
     bool stale_ = true;  // the window shows an older state than the main window's
     bool placed_ = false;
+    QSize designedSize_;  // the window's own size, before it was first placed
     int simulations_ = 0;
 
     // ---- The parts page ----
