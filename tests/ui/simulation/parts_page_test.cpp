@@ -23,6 +23,7 @@
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
+#include "simulation/partspage.h"
 #include "simulation/simulationcomparison.h"
 #include "support/appfixture.h"
 #include "widgets/tedit.h"
@@ -90,6 +91,7 @@ private slots:
     void suggestionTableFollowsTheParts();
     void savedAndOpened();
     void keyboard();
+    void ratingsFollowTheSeparator();
     void recomputesOnlyWhileShown();
 
 private:
@@ -438,6 +440,29 @@ void PartsPageTest::keyboard()
     QCOMPARE(tabs->currentIndex(), 2);
     QTest::keyClick(window_, Qt::Key_U, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), edit("EditU2n"));
+}
+
+// The ratings' captions and verdicts write their figures with the window's separator.
+void PartsPageTest::ratingsFollowTheSeparator()
+{
+    zelmarith::RunDesign run;
+    run.U0 = 12, run.I0 = 1, run.Kp0 = 0.05, run.C0uF = 2000, run.Rn = 12, run.F = 50;
+    run.DUpr = 1;
+    zelmarith::Parts parts;
+    parts.U2n = 12, parts.S = 20, parts.reg = 10, parts.C0uF = 2200, parts.tol = 20;
+    parts.UC = 25, parts.margin = 20;
+    zelmarith::PutDiode(parts, *zelmarith::FindDiode("1N4007"));
+    for (const char sep : {',', '.'}) {
+        const zelmarith::AsBuilt built =
+            zelmarith::BuildAsBuilt(zelmarith::Circuit::Bridge, run, parts, sep);
+        QVERIFY(built.ok);
+        QStringList cells;
+        for (const zelmarith::PartsTableRow& row : zelmarith::RatingRows(built, sep))
+            cells << row.cells;
+        const QString text = cells.join(u'|');
+        QVERIFY2(text.contains(u"(Isr / 0"_s + QChar::fromLatin1(sep) + u"8)"_s), qPrintable(text));
+        QVERIFY2(text.contains(u", поза +5 %"_s), qPrintable(text));  // Kп 0,103 against 0,05
+    }
 }
 
 // The page's texts and diode go into the file and come back, even to a window never shown;
