@@ -12,8 +12,9 @@ case "$what" in
 esac
 
 # Building and running. Qt Charts needs the OpenGL module's CMake files, which Debian ships
-# apart (libqt6opengl6-dev); Qt Svg draws the schematic and renders the menu entry's icons.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2"
+# apart (libqt6opengl6-dev); Qt Svg draws the schematic and renders the menu entry's icons;
+# Qt's translations put its own dialogs in Ukrainian.
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n"
 # Testing: GoogleTest, Google Benchmark, the fuzzers (clang, and the sanitizer runtime of the
 # same version: the unversioned package follows Debian's default clang), the locale definitions that the
 # separator tests compile a locale from, and the test of the real program under a virtual X

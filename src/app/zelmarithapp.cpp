@@ -2,7 +2,9 @@
 #include "app/zelmarithapp.h"
 
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QSessionManager>
+#include <QTranslator>
 #include <cstdint>
 #include <exception>
 #ifdef ZELMARITH_HAVE_XCB
@@ -10,6 +12,8 @@
 #endif
 
 #include "app/messagedlg.h"
+
+using namespace Qt::StringLiterals;
 
 namespace zelmarith {
 
@@ -49,6 +53,14 @@ ZelmarithApplication::ZelmarithApplication(int& argc, char** argv) : QApplicatio
     setApplicationName(QString::fromUtf8(kApplicationTitle));
     setDesktopFileName(QString::fromUtf8(kDesktopId));
     // No display name: on X11 Qt would append it to every window title.
+
+    // Qt's own texts (the file and print dialogs, the fields' context menus) in the language
+    // of the interface, whatever the desktop's: Qt ships them in qt6-translations-l10n.
+    auto* qt = new QTranslator(this);
+    if (qt->load(u"qtbase_uk"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
+    else
+        delete qt;
 
     // Designs are saved only when the user asks, so the session may end at once, and there is
     // nothing to restore.

@@ -8,6 +8,14 @@
   atspi_probe.py focus NAME                gives the keyboard focus to the object named NAME
   atspi_probe.py focused NAME              exit 0 if it, or the control it is part of, has it
   atspi_probe.py names ROLE                prints the names of the showing objects of a role
+  atspi_probe.py put NAME TEXT [sync]      puts TEXT over the whole text of the text object
+                                           named NAME, which has the focus: what the X
+                                           keyboard map holds typed with xdotool, every run of
+                                           other characters inserted at the end through
+                                           EditableText.insertText, as an input method commits
+                                           text (never into an object that is not editable);
+                                           with "sync", each step waits until the object holds
+                                           what was put so far, exit 1 if it does not
 Roles and states are AT-SPI's names ("text", "radio button"; "checked", "focused").
   atspi_probe.py serve                     answers such commands, one a line with the
                                            words separated by tabs, each with a line
@@ -18,7 +26,9 @@ program with that process id.
 Exit status 2: the program is not on the accessibility bus (yet).
 """
 import os
+import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -77,6 +87,62 @@ def named(app, name, role=None):
             yield node
 
 
+def typeable(c):
+    # The characters of the X server's default keyboard map (us): xdotool types them with the
+    # keys they are on. For any other it maps a spare key just before and takes it back just
+    # after, and a busy program may read the key after the map is back: the character is lost.
+    return " " <= c <= "~"
+
+
+def runs(text):
+    """The text in runs of typeable and of other characters, in order."""
+    out = []
+    for c in text:
+        if out and typeable(out[-1][-1]) == typeable(c):
+            out[-1] += c
+        else:
+            out.append(c)
+    return out
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def put(app, name, text, sync):
+    nodes = list(named(app, name, "text"))
+    if not nodes:
+        return 1
+    node = nodes[0]
+    # As a keyboard would: a read-only field takes nothing (Qt may call it editable as well).
+    states = states_of(node)
+    editable = "editable" in states and "read only" not in states
+    pieces = runs(text)
+    # Ctrl+A selects the text, which the first typed character replaces; an insertion only adds.
+    keys = ["ctrl+a"] + ([] if pieces and typeable(pieces[0][0]) else ["BackSpace"])
+    subprocess.run(["xdotool", "key", *keys], check=True, stdout=subprocess.DEVNULL)
+    so_far = ""
+    for piece in pieces:
+        if typeable(piece[0]):
+            subprocess.run(["xdotool", "type", "--delay", "20", piece], check=True,
+                           stdout=subprocess.DEVNULL)
+        elif editable:
+            # At the end, where the typing left the cursor. Qt counts the offset and the length
+            # in UTF-16 units (its characterCount too): 𝄞 is two of them.
+            units = len(piece.encode("utf-16-le")) // 2
+            node.queryEditableText().insertText(node.queryText().characterCount, piece, units)
+        so_far += piece
+        if sync:
+            deadline = time.monotonic() + 5
+            while text_of(node) != so_far:
+                if time.monotonic() > deadline:
+                    print(text_of(node))
+                    return 1
+                time.sleep(0.05)
+    return 0
+
+
 def main(argv):
     app = program()
     if app is None:
@@ -102,6 +168,8 @@ def main(argv):
             if "focused" in states_of(node) or (parent and "focused" in states_of(parent)):
                 return 0
         return 1
+    if command == "put":
+        return put(app, argv[2], argv[3], argv[4:] == ["sync"])
     if command == "names":
         for node in walk(app):
             if node.getRoleName() == argv[2] and showing(node):

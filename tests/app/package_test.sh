@@ -34,6 +34,9 @@ done
 # version 1:2 on 13 (Debian 12's fonts-liberation, 1:1.07, is not enough).
 echo "$depends" | grep -qF 'fonts-liberation2 | fonts-liberation (>= 1:2)' ||
     fail "Depends lacks the Liberation fonts: $depends"
+# Qt's Ukrainian translation, which start-up loads for Qt's own dialogs.
+echo "$depends" | grep -qw 'qt6-translations-l10n' ||
+    fail "Depends lacks Qt's translations: $depends"
 [ "$(dpkg-deb -f "$deb" Suggests)" = ngspice ] || fail "Suggests: $(dpkg-deb -f "$deb" Suggests)"
 for field in Section Priority Homepage Maintainer Description; do
     [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field field"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The built program as a user meets it: under its own Xvfb with openbox, driven by xdotool
-# through the X server, and read through AT-SPI as a screen reader reads it.
+# through the X server (text the keyboard map lacks committed through AT-SPI), and read
+# through AT-SPI as a screen reader reads it.
 #   real_program_test.sh PROGRAM OUTPUT_DIR
 # Exit status 0: passed; 77: skipped (a tool of the test is not installed).
 # No fixed waits: every step polls for the state it waits for, each with a bounded wait.
@@ -279,8 +280,9 @@ wait "$app_pid" 2>/dev/null
 app_pid=
 
 # 4. Text beyond Latin-1 from the keyboard, in every field and list of both windows: Cyrillic,
-# µ, a character outside the BMP and a no-break space, typed through the X server. (A tab from
-# the keyboard moves the focus, so it cannot be typed into a field.)
+# µ and a character outside the BMP between spaces, what the keyboard map holds typed through
+# the X server and the rest committed as an input method does. (A tab from the keyboard moves
+# the focus, so it cannot be typed into a field.)
 step "run 4: Unicode text typed into every field and list"
 start
 typed='1В µ𝄞 2'
@@ -289,24 +291,18 @@ tab_to() {
     [ "$1" -gt 0 ] && xdotool key --delay 20 --repeat "$1" Tab
     poll 5 "$1 Tab did not reach $2" probe focused "$2"
 }
-# type_over TEXT: types TEXT over the whole text of the focused field. xdotool gives a key
-# to each character that the keyboard map lacks just before typing it and takes it back just
-# after; the pause lets the program read the new map before it is taken back.
-type_over() {
-    xdotool key ctrl+a
-    xdotool type --delay 150 "$1"
-}
-# type_into NAME TEXT: types TEXT over the focused field NAME until it holds it. On a busy
-# machine the program may read a key after xdotool has taken its mapping back and so get no
-# character (seen with "В"); that is the typing tool's race, not the field's, and the text is
-# typed again, three times at most.
+# type_over NAME TEXT: puts TEXT over the whole text of the focused field NAME: the characters
+# of the keyboard map typed through the X server, the others (Cyrillic, µ, 𝄞) inserted through
+# AT-SPI as an input method commits them (atspi_probe.py put). Typing a character the map
+# lacks would have xdotool remap a key for it and take the mapping back at once, which a busy
+# program can lose the race to; the insertion cannot lose a character. The field's text is
+# not waited for: for fields that the run rewrites or that are read-only.
+type_over() { probe put "$1" "$2" >/dev/null; }
+# type_into NAME TEXT: the same, each step waiting until the field holds what was put so far;
+# a field that does not hold it fails the test (typed once: a retry would hide a lost key).
 type_into() {
-    for attempt in 1 2 3; do
-        type_over "$2"
-        within 5 text_is "$1" "$2" && return 0
-        echo "   $1: typed again (attempt $attempt showed '$shown')"
-    done
-    fail "$1 does not hold the typed text (typed 3 times); shows '$shown'"
+    shown=$(probe put "$1" "$2" sync) || fail "$1 does not hold the typed text; shows '$shown'"
+    text_is "$1" "$2" || fail "$1 does not hold the typed text; shows '$shown'"
 }
 # Entries that the run reads, in the tab order: the text stays as typed and the run fails on
 # it; the initial text typed back, the next run succeeds and hides the message.
@@ -316,20 +312,20 @@ for field in '0:Uнoм, В:12' '1:Iнoм, A:1' '1:Kп0, в.о.:0.1' '3:Част�
     tab_to "$tabs" "$name"
     type_into "$name" "$typed"
     poll 5 "no message for the text in $name" message_shown "$(not_a_number "$typed")"
-    type_over "$initial"
+    type_over "$name" "$initial"
     poll 5 "$name did not take its text back" text_is "$name" "$initial"
     message_shown "$(not_a_number "$typed")" && fail "the message stayed after $name was mended"
 done
 # Entries that the run writes in this mode, a read-only field, and Edit1, which nothing reads.
 tab_to 3 'Rtr, Oм'
-type_over "$typed"
+type_over 'Rtr, Oм' "$typed"
 poll 5 "the run did not rewrite EditRtr" text_is 'Rtr, Oм' '0.84'
 # A read-only field takes no typing.
 tab_to 1 'Rn, Oм'
-type_over "$typed"
+type_over 'Rn, Oм' "$typed"
 text_is 'Rn, Oм' '12' || fail "typing changed the read-only EditRn"
 tab_to 4 'C, мкФ'
-type_over "$typed"
+type_over 'C, мкФ' "$typed"
 poll 5 "the run did not rewrite EditC0" text_is 'C, мкФ' '2000.002'
 tab_to 3 'Edit1'
 type_into 'Edit1' "$typed"
@@ -342,8 +338,9 @@ poll 5 "Alt+W, F did not show the filters dialog" window_shown 'Tabbed Notebook 
 dialog=$(window_named 'Tabbed Notebook Dialog Filters')
 poll 5 "the filters dialog is not active" active_is "$dialog"
 for field in '1:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:Resistance unit:kilo'; do
-    tab_to "${field%%:*}" "$(echo "$field" | cut -d: -f2)"
-    type_over "${field##*:}"
+    name=$(echo "$field" | cut -d: -f2)
+    tab_to "${field%%:*}" "$name"
+    type_over "$name" "${field##*:}"
 done
 poll 5 "the dialog did not calculate" text_is 'Frequency, Hz' '1.59E5'
 for field in '5:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:Resistance unit:kilo'; do
@@ -356,16 +353,15 @@ for field in '5:Capacity, F:1' '1:Resistanse, Ohm:1' '1:Capacity unit:nano' '5:R
         (export ZELMARITH_PROBE_WINDOW='Tabbed Notebook Dialog Filters'; text_is 'Edit1' '-1') ||
             fail "the dialog's Edit1 does not show that no unit is picked"
     fi
-    type_over "$initial"
+    type_over "$name" "$initial"
     poll 5 "$name did not take its text back" text_is "$name" "$initial"
     text_is 'Frequency, Hz' '1.59E5' || fail "no result after $name was mended ($shown)"
 done
 tab_to 8 'Frequency, Hz'
 type_into 'Frequency, Hz' "$typed"
 tab_to 3 'Edit1'
-type_over "$typed"
 (export ZELMARITH_PROBE_WINDOW='Tabbed Notebook Dialog Filters'
- poll 5 "the dialog's Edit1 does not hold the typed text" text_is 'Edit1' "$typed") || exit 1
+ type_into 'Edit1' "$typed") || exit 1
 window_shown Information && fail "a message box opened"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended"
 kill "$app_pid"

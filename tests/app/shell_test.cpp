@@ -175,6 +175,7 @@ private slots:
     void fullStop();
     void escapedError_data();
     void escapedError();
+    void qtInUkrainian();
 
 private:
     std::unique_ptr<zelmarith::AppServices> app_;
@@ -588,6 +589,13 @@ void ShellTest::escapedError()
     QCOMPARE(clicks, 2);
     QCOMPARE(answerer.count(), 2);
     QVERIFY(!button.isDown());
+}
+
+// Qt's own dialogs speak the interface's language: its translation is loaded at start-up.
+void ShellTest::qtInUkrainian()
+{
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), u"Скасувати"_s);
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Save As"), u"Зберегти як"_s);
 }
 
 int main(int argc, char* argv[])

@@ -2,6 +2,7 @@
 // The design as built: the check's circuit model with the parts' figures, and the ratings.
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "parts/asbuilt_p.h"
 #include "parts/parts.h"
@@ -16,6 +17,51 @@ constexpr double kDiodeDerating = 0.8;  // IF(AV) for a capacitive load
 
 const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
 
+// The far ends of the circuit model: beyond them its figures are no longer a circuit's (an emf
+// of 1e308 V, a winding a millionth of the load, a capacitor of thousands of periods' time
+// constant give a ripple such as 1e-13). Only the far ends are refused: a small capacitor or a
+// large transformer for its load is a real design, and the model holds there.
+constexpr double kEmfMax = 1e4;               // V rms
+constexpr double kResistanceRatioMin = 1e-6;  // Rtr / Rн
+constexpr double kTimeConstantMax = 5000;     // Rн·C·F
+
+}  // namespace
+
+namespace parts {
+
+// The first entry whose value takes the design as built beyond that range, named with the
+// values it may take with the other entries as they are. Checked in the order the model
+// takes them: the emf (U2н, then the regulation on top of it), the winding's resistance (the
+// diode's slope, then S), the capacitor.
+std::optional<PartsError> BeyondModel(Circuit circuit, const RunDesign& run, const Parts& p,
+                                      DiodeForward forward, char separator)
+{
+    auto beyond = [&](PartsEntry e, double v, double hi) {
+        return PartsError{e, texts::OutsideRange(e, v, 0, hi, separator)};
+    };
+    const double r = p.reg / 100;
+    if (!(p.U2n * (1 + r) <= kEmfMax)) {
+        if (p.U2n <= kEmfMax)
+            return beyond(PartsEntry::Reg, p.reg, (kEmfMax / p.U2n - 1) * 100);
+        return beyond(PartsEntry::U2n, p.U2n, kEmfMax / (1 + r));
+    }
+    // Rw = scale / S, in series with the conducting diodes' slopes.
+    const double lo = kResistanceRatioMin * run.Rn;
+    const double diodes = (circuit == Circuit::Bridge ? 2 : 1) * forward.rT;
+    const double scale = parts::Windings(circuit) * r * p.U2n * p.U2n;
+    const double Smax = diodes >= lo ? HUGE_VAL : scale / (lo - diodes);
+    if (!(p.S <= Smax))
+        return beyond(PartsEntry::S, p.S, Smax);
+    const double Cmax = kTimeConstantMax * 1e6 / (run.Rn * run.F);  // µF
+    if (!(p.C0uF <= Cmax))
+        return beyond(PartsEntry::C, p.C0uF, Cmax);
+    return std::nullopt;
+}
+
+}  // namespace parts
+
+namespace {
+
 bool AllFinite(const SimulationFigures& f)
 {
     const double all[] = {f.U0,        f.ripplePP,    f.Kp,         f.diodePeak,    f.diodeMean,
@@ -27,7 +73,9 @@ bool AllFinite(const SimulationFigures& f)
     return true;
 }
 
-OutputCheck Output(double asked, double asBuilt)
+// `lessIsBetter`: only a figure above the asked by more than the tolerance falls short (ripple);
+// otherwise both ways do (U0).
+OutputCheck Output(double asked, double asBuilt, bool lessIsBetter)
 {
     OutputCheck c;
     c.asked = asked;
@@ -36,7 +84,7 @@ OutputCheck Output(double asked, double asBuilt)
         const double percent = (asBuilt - asked) / asked * 100;
         if (std::isfinite(percent)) {
             c.deviationPercent = percent;
-            c.within = std::abs(percent) <= kOutputTolerancePercent;
+            c.within = (lessIsBetter ? percent : std::abs(percent)) <= kOutputTolerancePercent;
         }
     }
     return c;
@@ -139,6 +187,10 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts&
         }
 
     a.forward = ForwardModel(p, run.DUpr);
+    if (const auto error = parts::BeyondModel(circuit, run, p, a.forward, separator)) {
+        a.error = *error;
+        return a;
+    }
     a.parameters = AsBuiltParameters(circuit, run, p, a.forward);
     if (IL) {
         a.parameters.load = LoadKind::ConstantCurrent;
@@ -166,8 +218,8 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts&
         return a;
     }
     parts::Rate(circuit, p, a);
-    a.U0 = Output(run.U0, a.check.figures.U0);
-    a.Kp = Output(run.Kp0, a.check.figures.Kp);
+    a.U0 = Output(run.U0, a.check.figures.U0, false);
+    a.Kp = Output(run.Kp0, a.check.figures.Kp, true);
     a.ok = true;
     return a;
 }

@@ -19,6 +19,10 @@ double TransformerRequired(Circuit circuit, double U2n, double windingRms);
 // the run's Rn).
 AsBuilt BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
                       int samplesPerPeriod, std::optional<double> IL);
+// The first entry that takes the design as built beyond the range the circuit model is meant
+// for, named with the values it may take; none within it.
+std::optional<PartsError> BeyondModel(Circuit circuit, const RunDesign& run, const Parts& p,
+                                      DiodeForward forward, char separator);
 // Every rating of `a` (figures, capacitorNoLoad and reverseNoLoad already in it).
 void Rate(Circuit circuit, const Parts& p, AsBuilt& a);
 

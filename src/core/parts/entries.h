@@ -36,28 +36,29 @@ inline constexpr int kPartsEntryCount = static_cast<int>(PartsEntry::Margin) + 1
 struct PartsEntryInfo {
     PartsEntry entry;
     const char* key;          // in design files, and the field's object name after "Edit"
-    const char* symbol;       // as the messages name the entry
+    const char* caption;      // the entry's name as its label on the page gives it; the
+                              // messages name it so
     const char* unit;         // as the captions write it
     const char* defaultText;  // the text of a new page
     bool optional;            // may stay empty
 };
 
 inline constexpr PartsEntryInfo kPartsEntries[] = {
-    {PartsEntry::U2n, "U2n", "U2n", "В", "", false},
+    {PartsEntry::U2n, "U2n", "U2н", "В", "", false},
     {PartsEntry::S, "S", "S", "В·А", "", false},
-    {PartsEntry::Reg, "reg", "reg", "%", "10", false},
+    {PartsEntry::Reg, "reg", "Регулювання", "%", "10", false},
     {PartsEntry::C, "C0uF", "C", "мкФ", "", false},
-    {PartsEntry::Tol, "tol", "допуск", "%", "20", false},
+    {PartsEntry::Tol, "tol", "Допуск ємності", "%", "20", false},
     {PartsEntry::UC, "UC", "UC", "В", "", false},
-    {PartsEntry::IC, "IC", "IC", "А", "", true},
+    {PartsEntry::IC, "IC", "IC", "A", "", true},
     {PartsEntry::VRRM, "VRRM", "VRRM", "В", "", false},
-    {PartsEntry::IFAV, "IFAV", "IF(AV)", "А", "", false},
-    {PartsEntry::IFSM, "IFSM", "IFSM", "А", "", false},
-    {PartsEntry::IF1, "IF1", "IF1", "А", "", true},
-    {PartsEntry::VF1, "VF1", "VF1", "В", "", true},
-    {PartsEntry::IF2, "IF2", "IF2", "А", "", true},
-    {PartsEntry::VF2, "VF2", "VF2", "В", "", true},
-    {PartsEntry::Margin, "margin", "запас", "%", "20", false},
+    {PartsEntry::IFAV, "IFAV", "IF(AV)", "A", "", false},
+    {PartsEntry::IFSM, "IFSM", "IFSM", "A", "", false},
+    {PartsEntry::IF1, "IF1", "IF точки 1", "A", "", true},
+    {PartsEntry::VF1, "VF1", "VF точки 1", "В", "", true},
+    {PartsEntry::IF2, "IF2", "IF точки 2", "A", "", true},
+    {PartsEntry::VF2, "VF2", "VF точки 2", "В", "", true},
+    {PartsEntry::Margin, "margin", "Запас", "%", "20", false},
 };
 static_assert(std::size(kPartsEntries) == kPartsEntryCount, "one row for every PartsEntry");
 

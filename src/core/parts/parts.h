@@ -118,7 +118,9 @@ struct Rating {
 };
 Rating MakeRating(double required, double rated);
 
-// An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 %.
+// An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 % for U0;
+// for Kp only more ripple than asked falls short, so it is within up to +5 % and any amount
+// below.
 struct OutputCheck {
     double asked = 0;
     double asBuilt = 0;
@@ -199,8 +201,9 @@ struct Suggestion {
     bool reached = true;   // false: no standard voltage gives the asked U0 (the highest taken)
     double startC0uF = 0;  // the starting capacitor C_a
 
-    std::vector<Candidate> candidates;  // up to five, ascending in voltage
-    int chosen = -1;                    // index of the suggested transformer in candidates
+    // Up to five, ascending in voltage, each with the final capacitor C0uF.
+    std::vector<Candidate> candidates;
+    int chosen = -1;  // index of the suggested transformer in candidates
 
     // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC, the
     // diode's figures (when none meets, the table's last silicon rectifier, so that the

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "parts/asbuilt_p.h"
@@ -371,35 +372,6 @@ Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double mar
     if (headroom && !*headroom)
         s.notes.push_back(texts::NoHeadroom(regulator->Uout + regulator->dropout, separator));
 
-    // The candidates: two kept voltages below, the chosen one, two above.
-    std::vector<int> around;
-    for (int i = chosen - 1; i >= 0 && around.size() < 2; --i)
-        if (at(i).kept)
-            around.insert(around.begin(), i);
-    around.push_back(chosen);
-    for (int i = chosen + 1, above = 0; i < kVoltages && above < 2; ++i)
-        if (at(i).kept) {
-            around.push_back(i);
-            ++above;
-        }
-    for (int i : around) {
-        const Sizing& z = at(i);
-        const double U2n = kSecondaryVoltages[i];
-        const SimulationResult full = SimulateRectifier(
-            circuit, AsBuiltParameters(circuit, run, search.partsWith(U2n, z.S, start), forward), 0,
-            CornerFactors{0.9, 1.1, 1 - kSuggestedTolerance / 100});
-        Candidate c;
-        c.U2n = U2n;
-        c.S = z.S;
-        c.U0 = z.figures.U0;
-        c.Kp = z.figures.Kp;
-        c.U0min = full.figures.U0min;
-        c.loadPercent = z.figures.windingRms / (z.S / (parts::Windings(circuit) * U2n)) * 100;
-        if (i == chosen)
-            s.chosen = static_cast<int>(s.candidates.size());
-        s.candidates.push_back(c);
-    }
-
     // The capacitor: the smallest of the series that smooths enough with this transformer,
     // scanned from the bottom (the doubler's Kp is not monotone in C).
     if (regulatedC > 0) {
@@ -422,6 +394,43 @@ Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double mar
     if (!final.kept)
         return Failed(Status::NoPower, texts::NoPower(s.C0uF, separator));
     s.S = final.S;
+
+    // The candidates: two kept voltages below, the chosen one, two above, each sized and worked
+    // out with the final capacitor, as the page's parts are.
+    std::optional<Sizing> withFinal[kVoltages];
+    auto finalAt = [&](int i) -> const Sizing& {
+        if (!withFinal[i])
+            withFinal[i] = i == chosen ? final : search.size(kSecondaryVoltages[i], s.C0uF);
+        return *withFinal[i];
+    };
+    std::vector<int> around;
+    for (int i = chosen - 1; i >= 0 && around.size() < 2; --i)
+        if (finalAt(i).kept)
+            around.insert(around.begin(), i);
+    around.push_back(chosen);
+    for (int i = chosen + 1, above = 0; i < kVoltages && above < 2; ++i)
+        if (finalAt(i).kept) {
+            around.push_back(i);
+            ++above;
+        }
+    for (int i : around) {
+        const Sizing& z = finalAt(i);
+        const double U2n = kSecondaryVoltages[i];
+        // With the suggestion's load: a regulator's current when there is one.
+        const SimulationResult full =
+            SimulateRectifier(circuit, search.parameters(U2n, z.S, s.C0uF), 0,
+                              CornerFactors{0.9, 1.1, 1 - kSuggestedTolerance / 100});
+        Candidate c;
+        c.U2n = U2n;
+        c.S = z.S;
+        c.U0 = z.figures.U0;
+        c.Kp = z.figures.Kp;
+        c.U0min = full.figures.U0min;
+        c.loadPercent = z.figures.windingRms / (z.S / (parts::Windings(circuit) * U2n)) * 100;
+        if (i == chosen)
+            s.chosen = static_cast<int>(s.candidates.size());
+        s.candidates.push_back(c);
+    }
 
     const double U2hh = s.U2n * (1 + reg / 100);
     const double needUC = parts::CapacitorNoLoad(U2hh) * (1 + margin / 100);

@@ -12,9 +12,9 @@ namespace zelmarith::texts {
 
 inline std::string Number(double v, char separator) { return FormatGeneral(v, 7, separator); }
 
-inline std::string Named(PartsEntry e) { return PartsInfo(e).symbol; }
+inline std::string Named(PartsEntry e) { return PartsInfo(e).caption; }
 
-// "U2n = 0 В"
+// "U2н = 0 В"
 inline std::string WithValue(PartsEntry e, double v, char separator)
 {
     return Named(e) + " = " + Number(v, separator) + " " + PartsInfo(e).unit;
@@ -43,6 +43,19 @@ inline std::string TooLarge(PartsEntry e, double v, double limit, char separator
 {
     return WithValue(e, v, separator) + ": має бути меншим за " + Number(limit, separator) + " " +
            PartsInfo(e).unit;
+}
+
+// Beyond the range the circuit model is meant for: "S = 1E+308 В·А: поза межами моделі, має
+// бути від 0,036 до 360 В·А"; without an upper end "… має бути не меншим за …".
+inline std::string OutsideRange(PartsEntry e, double v, double lo, double hi, char separator)
+{
+    const std::string unit = " " + std::string(PartsInfo(e).unit);
+    std::string text = WithValue(e, v, separator) + ": поза межами моделі, має бути ";
+    if (!std::isfinite(hi))
+        return text + "не меншим за " + Number(lo, separator) + unit;
+    if (!(lo > 0))
+        return text + "не більшим за " + Number(hi, separator) + unit;
+    return text + "від " + Number(lo, separator) + " до " + Number(hi, separator) + unit;
 }
 
 inline std::string PointHalf(PartsEntry missing, PartsEntry given)

@@ -5,12 +5,14 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QMap>
 #include <QPainterPath>
 #include <QStringList>
 #include <QSvgGenerator>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "numfield/numfield.h"
 #include "simulation/simulationcomparison.h"
@@ -41,19 +43,34 @@ QFont LabelFont()
 
 // The parts drawn and the extent of all that is drawn. Without a painter it only measures:
 // the layout is the same, the drawing is scaled to fit once its extent is known.
+// With a Connections it also records what is joined: the wires and the parts' leads.
+struct Connections {
+    QList<QList<QPointF>> wires;
+    QList<std::pair<QString, QPointF>> terminals;  // "VD1.A", "C.+", "T.1" …
+};
+
 class Sheet {
 public:
-    Sheet(QPainter* painter, const QFont& font) : p_(painter), font_(font), metrics_(font) {}
+    Sheet(QPainter* painter, const QFont& font, Connections* connections = nullptr)
+        : p_(painter), font_(font), metrics_(font), connections_(connections)
+    {
+    }
 
     QRectF bounds() const { return bounds_; }
 
     void wire(std::initializer_list<QPointF> points)
     {
         const QList<QPointF> list(points);
-        for (const QPointF& point : list)
-            extend(QRectF(point, point));
-        if (p_)
-            p_->drawPolyline(list.data(), int(list.size()));
+        if (connections_)
+            connections_->wires << list;
+        lead(list);
+    }
+
+    // A part's lead named `name`, at `at`.
+    void pin(const QString& name, QPointF at)
+    {
+        if (connections_)
+            connections_->terminals << std::pair{name, at};
     }
 
     // Where three wires meet.
@@ -84,9 +101,11 @@ public:
     }
 
     // The triangle and bar from anode to cathode along any direction, with its leads.
-    void diode(QPointF anode, QPointF cathode)
+    void diode(const QString& name, QPointF anode, QPointF cathode)
     {
-        wire({anode, cathode});  // the leads; the body covers the middle
+        pin(name + u".A"_s, anode);
+        pin(name + u".K"_s, cathode);
+        lead({anode, cathode});  // the body covers the middle
         const QPointF mid = (anode + cathode) / 2;
         const double h = kDiode / 2;
         extend(QRectF(mid.x() - h, mid.y() - h, kDiode, kDiode));
@@ -105,11 +124,13 @@ public:
 
     // A polarised capacitor from top (+) to bottom, its plates at `centre`: the positive plate
     // open, the negative one filled.
-    void capacitor(QPointF top, QPointF bottom, double centre)
+    void capacitor(const QString& name, QPointF top, QPointF bottom, double centre)
     {
         const double x = top.x(), w = kPlate, t = 4, gap = 3;
-        wire({top, QPointF(x, centre - gap - t)});
-        wire({QPointF(x, centre + gap + t), bottom});
+        pin(name + u".+"_s, top);
+        pin(name + u".-"_s, bottom);
+        lead({top, QPointF(x, centre - gap - t)});
+        lead({QPointF(x, centre + gap + t), bottom});
         const QRectF plus(x - w / 2, centre - gap - t, w, t);
         const QRectF minus(x - w / 2, centre + gap, w, t);
         extend(plus.united(minus));
@@ -125,12 +146,14 @@ public:
     }
 
     // A resistor as IEC draws it: a rectangle on the wire from top to bottom.
-    void resistor(QPointF top, QPointF bottom)
+    void resistor(const QString& name, QPointF top, QPointF bottom)
     {
         const double x = top.x(), centre = (top.y() + bottom.y()) / 2;
         const QRectF body(x - 5, centre - kResistor / 2, 10, kResistor);
-        wire({top, QPointF(x, body.top())});
-        wire({QPointF(x, body.bottom()), bottom});
+        pin(name + u".1"_s, top);
+        pin(name + u".2"_s, bottom);
+        lead({top, QPointF(x, body.top())});
+        lead({QPointF(x, body.bottom()), bottom});
         extend(body);
         if (!p_)
             return;
@@ -239,6 +262,15 @@ public:
     }
 
 private:
+    // Drawn like a wire, but part of a part: it joins nothing.
+    void lead(const QList<QPointF>& points)
+    {
+        for (const QPointF& point : points)
+            extend(QRectF(point, point));
+        if (p_)
+            p_->drawPolyline(points.data(), int(points.size()));
+    }
+
     void extend(const QRectF& r)
     {
         const QRectF grown = r.adjusted(-kLine, -kLine, kLine, kLine);
@@ -248,6 +280,7 @@ private:
     QPainter* p_;
     QFont font_;
     QFontMetricsF metrics_;
+    Connections* connections_;
     QRectF bounds_;
 };
 
@@ -319,8 +352,11 @@ constexpr double kSecondary = 70;
 void Transformer(Sheet& sheet, const SchematicValues& v, double y1, double y2)
 {
     const int loops = std::max(2, int(std::lround((y2 - y1) / kLoop)));
+    sheet.pin(u"T.1"_s, QPointF(kSecondary, y1));
+    sheet.pin(u"T.2"_s, QPointF(kSecondary, y2));
     if (TwoPhase(v)) {
         const double mid = (y1 + y2) / 2;
+        sheet.pin(u"T.0"_s, QPointF(kSecondary, mid));
         sheet.winding(kSecondary, y1, mid, loops / 2, true);
         sheet.winding(kSecondary, mid, y2, loops / 2, true);
     } else {
@@ -387,6 +423,9 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
     const bool adjustable = g.R1 && g.R2;
     sheet.wire({QPointF(x, top), QPointF(left, top)});
     sheet.box(QRectF(left, boxTop, width, boxBottom - boxTop));
+    sheet.pin(U("DA1.IN"), QPointF(left, top));
+    sheet.pin(U("DA1.OUT"), QPointF(right, top));
+    sheet.pin(adjustable ? U("DA1.ADJ") : U("DA1.GND"), QPointF(pin, boxBottom));
     sheet.label(QPointF(left + 3, top), {U("IN")}, Qt::AlignLeft | Qt::AlignVCenter, false);
     sheet.label(QPointF(right - 3, top), {U("OUT")}, Qt::AlignRight | Qt::AlignVCenter, false);
     sheet.label(QPointF(pin, boxBottom - 1), {adjustable ? U("ADJ") : U("GND")},
@@ -398,15 +437,15 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
         const double adj = std::min(top + 48, (boxBottom + bottom) / 2 + 4);
         const QStringList cadj = SmallCapacitorLines(U("CADJ"), 10, s);
         sheet.wire({QPointF(pin, boxBottom), QPointF(pin, adj)});
-        sheet.capacitor(QPointF(pin, adj), QPointF(pin, bottom), (adj + bottom) / 2);
+        sheet.capacitor(U("CADJ"), QPointF(pin, adj), QPointF(pin, bottom), (adj + bottom) / 2);
         sheet.label(QPointF(pin + kPlate / 2 + 4, (adj + bottom) / 2), cadj,
                     Qt::AlignLeft | Qt::AlignVCenter);
         const double r = std::max(right + 20, pin + kPlate / 2 + 4 + LabelWidth(font, cadj) + 14);
         const QStringList r1{U("R1"), Num(*g.R1, s) + U(" Ом")};
         const QStringList r2{U("R2"), Num(*g.R2, s) + U(" Ом")};
         sheet.wire({QPointF(right, top), QPointF(r, top)});
-        sheet.resistor(QPointF(r, top), QPointF(r, adj));
-        sheet.resistor(QPointF(r, adj), QPointF(r, bottom));
+        sheet.resistor(U("R1"), QPointF(r, top), QPointF(r, adj));
+        sheet.resistor(U("R2"), QPointF(r, adj), QPointF(r, bottom));
         sheet.wire({QPointF(pin, adj), QPointF(r, adj)});
         for (const QPointF& at : {QPointF(pin, adj), QPointF(r, top), QPointF(r, adj),
                                   QPointF(r, bottom), QPointF(pin, bottom)})
@@ -445,7 +484,7 @@ void Load(Sheet& sheet, const SchematicValues& v, double x, double top, double b
         RegulatorStage(sheet, v, x, top, bottom, font);
         return;
     }
-    sheet.resistor(QPointF(x, top), QPointF(x, bottom));
+    sheet.resistor(U("Rн"), QPointF(x, top), QPointF(x, bottom));
     sheet.label(QPointF(x + 5 + kLabelGap, (top + bottom) / 2), LoadLines(v),
                 Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -456,7 +495,7 @@ void Load(Sheet& sheet, const SchematicValues& v, double x, double top, double b
 double Filter(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
               double labelWidth, const QFont& font, bool withLoad = true)
 {
-    sheet.capacitor(QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
+    sheet.capacitor(u"C"_s, QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
     sheet.label(QPointF(x + kPlate / 2 + kLabelGap - 4, (top + bottom) / 2),
                 CapacitorLines(v, u"C"_s), Qt::AlignLeft | Qt::AlignVCenter);
     const double load = x + kPlate / 2 + kLabelGap + labelWidth + 20;
@@ -471,7 +510,7 @@ void SinglePhase(Sheet& sheet, const SchematicValues& v, const QFont& font)
     const double top = 40, bottom = 124;
     Transformer(sheet, v, top, bottom);
     const double cx = 250;
-    sheet.diode(QPointF(kSecondary, top), QPointF(cx, top));
+    sheet.diode(u"VD"_s, QPointF(kSecondary, top), QPointF(cx, top));
     sheet.label(QPointF((kSecondary + cx) / 2, top - 12), DiodeLines(v, u"VD"_s),
                 Qt::AlignHCenter | Qt::AlignBottom);
     const double load =
@@ -490,13 +529,14 @@ void TwoPhaseCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     Transformer(sheet, v, top, bottom);
     const double cx = 250;
     const double dx = (kSecondary + cx) / 2;
-    sheet.diode(QPointF(kSecondary, top), QPointF(cx, top));
+    sheet.diode(u"VD1"_s, QPointF(kSecondary, top), QPointF(cx, top));
     sheet.label(QPointF(dx, top - 12), DiodeLines(v, u"VD1"_s), Qt::AlignHCenter | Qt::AlignBottom);
     // With a regulator the load goes beyond the rail that joins the second half.
     const double load =
         Filter(sheet, v, cx, top, tap, LabelWidth(font, CapacitorLines(v, {})), font, !v.regulator);
     const double bus = load + 5 + kLabelGap + LabelWidth(font, LoadLines(v)) + 20;
-    sheet.diode(QPointF(kSecondary, bottom), QPointF(cx, bottom));
+    sheet.wire({QPointF(cx, top), QPointF(load, top)});
+    sheet.diode(u"VD2"_s, QPointF(kSecondary, bottom), QPointF(cx, bottom));
     sheet.label(QPointF(dx, bottom + 12), DiodeLines(v, u"VD2"_s), Qt::AlignHCenter | Qt::AlignTop);
     sheet.wire({QPointF(cx, bottom), QPointF(bus, bottom), QPointF(bus, top), QPointF(load, top)});
     sheet.wire({QPointF(kSecondary, tap), QPointF(load, tap)});
@@ -521,10 +561,10 @@ void BridgeCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     Transformer(sheet, v, t.y(), b.y());
     sheet.wire({QPointF(kSecondary, t.y()), t});
     sheet.wire({QPointF(kSecondary, b.y()), b});
-    sheet.diode(t, rgt);
-    sheet.diode(b, rgt);
-    sheet.diode(l, t);
-    sheet.diode(l, b);
+    sheet.diode(u"VD1"_s, t, rgt);
+    sheet.diode(u"VD2"_s, b, rgt);
+    sheet.diode(u"VD3"_s, l, t);
+    sheet.diode(u"VD4"_s, l, b);
     for (const QPointF& corner : {t, rgt, b, l})
         sheet.dot(corner);
     sheet.label(QPointF(cx + r / 2 + 10, cy - r / 2 - 8), DiodeLines(v, U("VD1…VD4")),
@@ -548,8 +588,8 @@ void DoublerCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     Transformer(sheet, v, w1, w2);
     const double dx = 170;
     sheet.wire({QPointF(kSecondary, w1), QPointF(dx, w1)});
-    sheet.diode(QPointF(dx, w1), QPointF(dx, plus));
-    sheet.diode(QPointF(dx, minus), QPointF(dx, 190));
+    sheet.diode(u"VD1"_s, QPointF(dx, w1), QPointF(dx, plus));
+    sheet.diode(u"VD2"_s, QPointF(dx, minus), QPointF(dx, 190));
     sheet.wire({QPointF(dx, 190), QPointF(dx, w1)});
     sheet.dot(QPointF(dx, w1));
     sheet.label(QPointF(dx + kLabelGap, (w1 + plus) / 2), DiodeLines(v, u"VD1"_s),
@@ -558,8 +598,8 @@ void DoublerCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
                 Qt::AlignLeft | Qt::AlignVCenter);
     const double cx = dx + 30 + std::max(LabelWidth(font, DiodeLines(v, u"VD1"_s)), 40.0) + 20;
     const double labelWidth = LabelWidth(font, CapacitorLines(v, u"C1"_s));
-    sheet.capacitor(QPointF(cx, plus), QPointF(cx, mid), (plus + mid) / 2);
-    sheet.capacitor(QPointF(cx, mid), QPointF(cx, minus), (mid + minus) / 2);
+    sheet.capacitor(u"C1"_s, QPointF(cx, plus), QPointF(cx, mid), (plus + mid) / 2);
+    sheet.capacitor(u"C2"_s, QPointF(cx, mid), QPointF(cx, minus), (mid + minus) / 2);
     for (auto [name, y] :
          {std::pair{u"C1"_s, (plus + mid) / 2}, std::pair{u"C2"_s, (mid + minus) / 2}})
         sheet.label(QPointF(cx + kPlate / 2 + kLabelGap - 4, y), CapacitorLines(v, name),
@@ -601,6 +641,28 @@ QRectF Extent(const SchematicValues& v, const QFont& font)
     Sheet measure(nullptr, font);
     Draw(measure, v, font);
     return measure.bounds().adjusted(-kMargin, -kMargin, kMargin, kMargin);
+}
+
+// `p` on the segment from a to b, ends included, to within the rounding of the layout.
+bool OnSegment(QPointF p, QPointF a, QPointF b)
+{
+    constexpr double kNear = 1e-6;
+    const QPointF ab = b - a, ap = p - a;
+    const double length = std::hypot(ab.x(), ab.y());
+    if (length == 0)
+        return std::hypot(ap.x(), ap.y()) <= kNear;
+    if (std::abs(ab.x() * ap.y() - ab.y() * ap.x()) > kNear * std::max(length, 1.0))
+        return false;
+    const double along = QPointF::dotProduct(ap, ab);
+    return along >= -kNear && along <= QPointF::dotProduct(ab, ab) + kNear;
+}
+
+bool OnWire(QPointF p, const QList<QPointF>& wire)
+{
+    for (int i = 0; i + 1 < int(wire.size()); ++i)
+        if (OnSegment(p, wire[i], wire[i + 1]))
+            return true;
+    return wire.size() == 1 && OnSegment(p, wire[0], wire[0]);
 }
 
 const char* CircuitWords(Circuit circuit)
@@ -720,6 +782,56 @@ QString DescribeSchematic(const SchematicValues& v)
     if (!v.fuse.isEmpty())
         text += U("; запобіжник у мережі ") + v.fuse;
     return text;
+}
+
+QList<QStringList> SchematicNets(const SchematicValues& values)
+{
+    Connections drawn;
+    const QFont font = LabelFont();
+    Sheet sheet(nullptr, font, &drawn);
+    Draw(sheet, values, font);
+    // The wires first, then the parts' leads, as one set of nodes joined where they touch.
+    const int wires = int(drawn.wires.size());
+    const int nodes = wires + int(drawn.terminals.size());
+    std::vector<int> parent(std::size_t(nodes), 0);
+    for (int i = 0; i < nodes; ++i)
+        parent[std::size_t(i)] = i;
+    auto root = [&](int i) {
+        while (parent[std::size_t(i)] != i)
+            i = parent[std::size_t(i)] = parent[std::size_t(parent[std::size_t(i)])];
+        return i;
+    };
+    auto join = [&](int a, int b) { parent[std::size_t(root(a))] = root(b); };
+    // Wires join where a point of one lies on the other; crossing wires do not.
+    for (int i = 0; i < wires; ++i)
+        for (int j = i + 1; j < wires; ++j) {
+            bool touch = false;
+            for (const QPointF& p : drawn.wires[i])
+                touch = touch || OnWire(p, drawn.wires[j]);
+            for (const QPointF& p : drawn.wires[j])
+                touch = touch || OnWire(p, drawn.wires[i]);
+            if (touch)
+                join(i, j);
+        }
+    for (int t = 0; t < int(drawn.terminals.size()); ++t) {
+        const QPointF at = drawn.terminals[t].second;
+        for (int i = 0; i < wires; ++i)
+            if (OnWire(at, drawn.wires[i]))
+                join(wires + t, i);
+        for (int u = 0; u < t; ++u)
+            if (OnSegment(at, drawn.terminals[u].second, drawn.terminals[u].second))
+                join(wires + t, wires + u);
+    }
+    QMap<int, QStringList> byRoot;
+    for (int t = 0; t < int(drawn.terminals.size()); ++t)
+        byRoot[root(wires + t)] << drawn.terminals[t].first;
+    QList<QStringList> nets;
+    for (QStringList& net : byRoot) {
+        net.sort();
+        nets << net;
+    }
+    std::sort(nets.begin(), nets.end());
+    return nets;
 }
 
 QPicture SchematicPicture(const SchematicValues& values)

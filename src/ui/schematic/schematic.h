@@ -6,10 +6,12 @@
 // for the printed report (as an image at print resolution).
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QPicture>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "rectifier/circuit.h"
@@ -72,6 +74,12 @@ void PaintSchematic(QPainter& painter, const QRectF& area, const SchematicValues
 // The circuit in words, for assistive technology: "Схема: мостовий випрямляч; обмотка 12,4 В,
 // 0,84 Ом; ...".
 QString DescribeSchematic(const SchematicValues& values);
+
+// The circuit as drawn, as its nets: each the parts' leads that its wires join, such as
+// {"C.+", "Rн.1", "VD.K"}; a lead is the part's name and "A"/"K" (diode), "+"/"-" (capacitor),
+// "1"/"2" (load, top first) or the winding's "1" (top), "0" (tap) and "2". Each net sorted,
+// and the nets in order.
+QList<QStringList> SchematicNets(const SchematicValues& values);
 
 // As vector drawings: a picture of SchematicSize(), an SVG document of that size.
 QPicture SchematicPicture(const SchematicValues& values);

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QWidget>
 #include <QWindow>
@@ -100,6 +101,13 @@ bool WriteFile(const QString& path, const QByteArray& bytes, QString* error)
     if (error)
         *error = failed;
     return failed.isEmpty();
+}
+
+bool SameRun(const zelmarith::RunDesign& a, const zelmarith::RunDesign& b)
+{
+    return a.given == b.given && a.U0 == b.U0 && a.I0 == b.I0 && a.Kp0 == b.Kp0 &&
+           a.C0uF == b.C0uF && a.Rn == b.Rn && a.F == b.F && a.DUpr == b.DUpr && a.U2hh == b.U2hh &&
+           a.Rtr == b.Rtr;
 }
 
 bool WriteFile(const QString& path, const std::string& text, QString* error)
@@ -221,8 +229,10 @@ bool CheckWindowController::showFromMenu()
     }
     updateNgspiceState();
     QWidget* w = view_->widget();
-    if (!placed_) {
+    const bool first = !placed_;
+    if (first) {
         placed_ = true;
+        designedSize_ = w->size();
         placeBeside();
     }
     if (w->isMinimized())
@@ -232,11 +242,13 @@ bool CheckWindowController::showFromMenu()
     w->activateWindow();
     if (stale_)
         checkCurrentState();
+    // Again with what it shows: the figures and the plots widen what the content needs.
+    if (first)
+        placeBeside();
     return true;
 }
 
-// Right of the main window if it fits on its monitor, else left of it, else as far right as
-// the monitor allows; the top edges level.
+// Beside the main window on its monitor, within the monitor's available area (PlaceBeside).
 void CheckWindowController::placeBeside()
 {
     QWidget* w = view_->widget();
@@ -251,12 +263,19 @@ void CheckWindowController::placeBeside()
                          mainWindow_->geometry().top() - main.top(),
                          main.right() - mainWindow_->geometry().right(),
                          main.bottom() - mainWindow_->geometry().bottom());
-    const QSize outer = w->size().grownBy(frame);
-    int x = main.right() + 1;
-    if (x + outer.width() > monitor.right() + 1 && main.left() - outer.width() >= monitor.left())
-        x = main.left() - outer.width();
-    const QPoint relative(x - monitor.left(), main.top() - monitor.top());
-    w->move(zelmarith::PlaceOnMonitor(monitor, relative, outer));
+    // The window as designed where there is room; smaller down to what its content needs,
+    // and smaller still on a small monitor, where its content scrolls.
+    // Measured as it will be shown: the style and the fonts set the content's sizes.
+    w->ensurePolished();
+    QSize least = w->minimumSizeHint();
+    if (const auto* scroll = w->findChild<QScrollArea*>(u"ScrollWindow"_s);
+        scroll && scroll->widget())
+        least = scroll->widget()->minimumSizeHint();
+    const QRect outer = zelmarith::PlaceBeside(
+        monitor, main, designedSize_.expandedTo(least).grownBy(frame), least.grownBy(frame));
+    // By the client area: before the window manager has framed it, a move() of the frame
+    // puts the client there, and the title bar above it off the screen.
+    w->setGeometry(outer.marginsRemoved(frame));
 }
 
 bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
@@ -295,6 +314,9 @@ void CheckWindowController::checkCurrentState()
 void CheckWindowController::check(const zelmarith::RunRecord& run)
 {
     checkedRun_ = run;
+    if (suggestedFor_ && (run.failed() || run.circuit != suggestedFor_->first ||
+                          !SameRun(zelmarith::RunDesignOf(run), suggestedFor_->second)))
+        dropSuggestion();
     if (run.failed()) {
         present(zelmarith::FailedRunComparison(QString::fromStdString(run.failure)));
         return;
@@ -365,8 +387,17 @@ std::optional<zelmarith::AsBuiltDesign> CheckWindowController::shownAsBuilt() co
     return asBuilt_;
 }
 
+void CheckWindowController::dropSuggestion()
+{
+    candidates_.clear();
+    suggestionNote_.clear();
+    suggestedFor_.reset();
+}
+
 void CheckWindowController::setPartsTexts(const zelmarith::PartsTexts& texts)
 {
+    if (texts != partsTexts_)
+        dropSuggestion();
     partsTexts_ = texts;
     if (view_)
         view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
@@ -385,6 +416,8 @@ void CheckWindowController::partsChanged(const zelmarith::PartsPageTexts& page)
         if (const zelmarith::DiodePart* d = zelmarith::FindDiode(texts.diode))
             zelmarith::PutDiode(texts, *d, zelmarith::DecimalSeparator());
     }
+    if (texts != partsTexts_)
+        dropSuggestion();  // the parts are no longer the suggestion's
     partsTexts_ = std::move(texts);
     if (picked && view_)
         view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
@@ -574,6 +607,7 @@ bool CheckWindowController::suggestParts()
         checkParts();
         return false;
     };
+    suggestedFor_.reset();
     if (const QString status = PartsStatus(checkedRun_, check_); !status.isEmpty())
         return refuse(u"Підібрати деталі неможливо: "_s + status);
     // The entered regulation and margin, read by themselves: the rest may be still empty.
@@ -606,6 +640,7 @@ bool CheckWindowController::suggestParts()
         notes << QString::fromStdString(note);
     suggestionNote_ = notes.join(u' ');
     candidates_ = zelmarith::CandidateRows(s, sep);
+    suggestedFor_ = std::pair{checkedRun_->circuit, run};
     partsTexts_ = zelmarith::SuggestedTexts(s, partsTexts_, sep);
     if (view_)
         view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));

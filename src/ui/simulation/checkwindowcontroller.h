@@ -9,11 +9,13 @@
 // stale window is shown.
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "numfield/numfield.h"
 #include "parts/parts.h"
@@ -165,6 +167,8 @@ private:
     void supplyChanged(const zelmarith::SupplyPageTexts& texts);
     void presentSupply(const QString& status, const zelmarith::SupplyReading& reading,
                        const zelmarith::SupplyAsBuilt* built);
+    // The suggestion's table and notes no longer describe the parts or the run.
+    void dropSuggestion();
 
     void updateNgspiceState();
     void startNgspice();
@@ -181,6 +185,7 @@ private:
     std::optional<zelmarith::RunRecord> checkedRun_;  // the run check_ shows, none before any
     bool stale_ = true;  // the window shows an older state than the main window's
     bool placed_ = false;
+    QSize designedSize_;  // the window's own size, before it was first placed
     int simulations_ = 0;
 
     // ---- The parts page ----
@@ -189,6 +194,8 @@ private:
     zelmarith::PartsPagePresentation partsPage_;
     QString suggestionNote_;
     std::vector<zelmarith::PartsTableRow> candidates_;
+    // The circuit and run design the suggestion shown was made for.
+    std::optional<std::pair<zelmarith::Circuit, zelmarith::RunDesign>> suggestedFor_;
     int asBuiltChecks_ = 0;
     std::unique_ptr<zelmarith::NgspiceRunner> ngspice_;
     // ---- The regulator tab ----

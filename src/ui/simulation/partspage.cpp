@@ -41,13 +41,15 @@ PartsTableRow RatingRow(const char* stress, const Rating& r, char sep)
             !r.met};
 }
 
-PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, char sep)
+// `sign`: how the tolerance reads, "±5 %" both ways or "+5 %" where only more falls short.
+PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* sign, char sep)
 {
     QString deviation;
     if (o.deviationPercent) {
         deviation = FigureText(*o.deviationPercent, sep) + U(" %");
         if (!o.within)
-            deviation += U(", поза ±5 %");
+            deviation +=
+                U(", поза ") + U(sign) + FigureText(kOutputTolerancePercent, sep) + U(" %");
     }
     return {{U(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
             !o.within};
@@ -128,11 +130,22 @@ std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
     if (a.capacitorRipple)
         rows.push_back(RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep));
     rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
-    rows.push_back(RatingRow("Середній струм діода IF(AV) (Isr / 0,8), A", a.diodeMean, sep));
+    // The derating written with the window's separator.
+    PartsTableRow mean = RatingRow("", a.diodeMean, sep);
+    mean.cells[0] = U("Середній струм діода IF(AV) (Isr / 0") + QChar::fromLatin1(sep) + U("8), A");
+    rows.push_back(mean);
     rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
     rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));
-    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, sep));
-    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, sep));
+    // The same load as the winding's current against its rated current, as a datasheet
+    // gives it: in % of the rating, marked above 100 %.
+    const double current = a.check.figures.windingRms;
+    const double load = current / a.windingRatedCurrent * 100;
+    rows.push_back({{U("Струм обмотки I2, A"), FigureText(current, sep),
+                     FigureText(a.windingRatedCurrent, sep),
+                     U("навантаження ") + FigureText(load, sep) + U(" %")},
+                    !a.transformer.met});
+    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, "±", sep));
+    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, "+", sep));
     return rows;
 }
 

@@ -221,7 +221,12 @@ SimulationComparison FailedRunComparison(const QString& runMessage)
 {
     SimulationComparison check;
     check.state = SimulationComparison::State::RunFailed;
-    check.message = U("Розрахунок не вдався: ") + runMessage + U(" Немає схеми для перевірки.");
+    // The run's message is a sentence of its own, often without its full stop: ended here,
+    // and the window's own sentence on a line of its own.
+    QString sentence = runMessage.trimmed();
+    if (!sentence.isEmpty() && !QStringView(u".!?…").contains(sentence.back()))
+        sentence += u'.';
+    check.message = U("Розрахунок не вдався: ") + sentence + U("\nНемає схеми для перевірки.");
     return check;
 }
 

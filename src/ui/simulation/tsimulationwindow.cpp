@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "simulation/tsimulationwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -209,7 +210,7 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     : QWidget(parent), ui(new Ui::TSimulationWindow)
 {
     ui->setupUi(this);
-    ui->TabsCheck->addTab(supply_ = new SupplyTab, u"Стабілізатор"_s);
+    ui->TabsCheck->addTab(supply_ = new SupplyTab, u"Стабі&лізатор"_s);
     setWindowFlags(Qt::Window);
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -254,6 +255,8 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
          u"◀ обрано"_s});
     for (QTableWidget* table : {ui->TableAsBuilt, ui->TableRatings})
         table->installEventFilter(this);
+    for (QComboBox* list : {ui->ComboPlots, ui->ComboDiode})
+        list->installEventFilter(this);
     QPalette errorPalette = ui->LabelPartsError->palette();
     errorPalette.setColor(QPalette::WindowText, kBeyondText);
     ui->LabelPartsError->setPalette(errorPalette);
@@ -449,8 +452,20 @@ void TSimulationWindow::diodePicked()
 
 void TSimulationWindow::presentParts(const zelmarith::PartsPagePresentation& page)
 {
-    ui->LabelPartsError->setText(page.error);
-    ui->LabelPartsError->setVisible(!page.error.isEmpty());
+    QLabel* error = ui->LabelPartsError;
+    const bool changed = error->text() != page.error || error->isHidden() != page.error.isEmpty();
+    if (error->text() != page.error) {
+        // A screen reader reads the message itself, and is told of a new one at once.
+        error->setText(page.error);
+        error->setAccessibleName(page.error.isEmpty() ? u"Помилка в деталях"_s
+                                                      : u"Помилка в деталях: "_s + page.error);
+        error->setAccessibleDescription(page.error);
+    }
+    error->setVisible(!page.error.isEmpty());
+    if (changed && !page.error.isEmpty()) {
+        QAccessibleEvent alert(error, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     ui->LabelPartsState->setText(page.status);
     ui->LabelPartsState->setVisible(!page.status.isEmpty());
     ui->LabelSuggestion->setText(page.suggestionNote);
@@ -459,6 +474,7 @@ void TSimulationWindow::presentParts(const zelmarith::PartsPagePresentation& pag
     FillPartsTable(ui->TableRatings, page.ratings);
     FillPartsTable(ui->TableCandidates, page.candidates);
     ui->TableCandidates->setVisible(!page.candidates.empty());
+    ui->LabelCandidates->setVisible(!page.candidates.empty());
 }
 
 void TSimulationWindow::showPartsPage() { ui->TabsCheck->setCurrentWidget(ui->PagePartsTab); }
@@ -546,7 +562,14 @@ void TSimulationWindow::setSpiceCommands(SpiceCommands commands) { spice_ = std:
 void TSimulationWindow::showNgspiceState(NgspiceState state, const QString& buttonText)
 {
     QPushButton* button = ui->ButtonNgspice;
-    button->setText(buttonText);
+    // Its access letter, whatever the program calls it: "Перевірити в &ngspice", "Скасу&вати".
+    QString text = buttonText;
+    if (state != NgspiceState::Missing) {
+        const qsizetype at = text.indexOf(state == NgspiceState::Running ? u'в' : u'n');
+        if (at >= 0)
+            text.insert(at, u'&');
+    }
+    button->setText(text);
     button->setEnabled(state != NgspiceState::Missing);
     button->setAccessibleName(state == NgspiceState::Running ? u"Скасувати перевірку в ngspice"_s
                               : state == NgspiceState::Missing ? buttonText
@@ -607,6 +630,17 @@ void TSimulationWindow::ButtonCopyClick() { QApplication::clipboard()->setText(t
 
 bool TSimulationWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // A list would take Ctrl+Tab as a letter to search for: it switches the pages, as it does
+    // everywhere else in the window.
+    if (event->type() == QEvent::KeyPress &&
+        (watched == ui->ComboPlots || watched == ui->ComboDiode)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            (key->modifiers() & Qt::ControlModifier)) {
+            QCoreApplication::sendEvent(ui->TabsCheck, event);
+            return true;
+        }
+    }
     // The tables would copy only their current cell.
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
         if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {

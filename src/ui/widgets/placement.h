@@ -12,4 +12,14 @@ namespace zelmarith {
 // as needed to stay within the right and bottom edges, but not past the left and top ones.
 QPoint PlaceOnMonitor(const QRect& monitor, QPoint relative, QSize outer);
 
+// The outer frame of a window placed beside the window whose outer frame is `main`, on the
+// monitor's available area `monitor`. It takes the size `wanted` where the room allows and
+// shrinks to the room beside the main window, down to `least`; it never leaves the monitor
+// (where the monitor is smaller than `least`, neither is the window: its content scrolls).
+// Right of the main window where `least` fits there, else left of it; where neither side has
+// room for `least`, `least` wide at the monitor's edge on the wider side, covering as little
+// of the main window as it can. Its top is the main window's, moved up as far as the monitor's
+// bottom edge asks.
+QRect PlaceBeside(const QRect& monitor, const QRect& main, QSize wanted, QSize least);
+
 }  // namespace zelmarith

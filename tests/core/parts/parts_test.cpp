@@ -121,18 +121,19 @@ TEST(ReadParts, BadEntriesNameThemselvesAndTheirValue)
         const char* message;
     };
     const Row rows[] = {
-        {PartsEntry::U2n, "", PartsEntry::U2n, "U2n: не задано"},
-        {PartsEntry::U2n, "0", PartsEntry::U2n, "U2n = 0 В: має бути додатним числом"},
+        {PartsEntry::U2n, "", PartsEntry::U2n, "U2н: не задано"},
+        {PartsEntry::U2n, "0", PartsEntry::U2n, "U2н = 0 В: має бути додатним числом"},
         {PartsEntry::S, "abc", PartsEntry::S, "S = «abc»: не число"},
-        {PartsEntry::Reg, "0", PartsEntry::Reg, "reg = 0 %: має бути додатним числом"},
+        {PartsEntry::Reg, "0", PartsEntry::Reg, "Регулювання = 0 %: має бути додатним числом"},
         {PartsEntry::C, "-2200", PartsEntry::C, "C = -2200 мкФ: має бути додатним числом"},
-        {PartsEntry::Tol, "100", PartsEntry::Tol, "допуск = 100 %: має бути меншим за 100 %"},
+        {PartsEntry::Tol, "100", PartsEntry::Tol,
+         "Допуск ємності = 100 %: має бути меншим за 100 %"},
         {PartsEntry::UC, "1e999", PartsEntry::UC, "UC = «1e999»: число завелике"},
-        {PartsEntry::IC, "0", PartsEntry::IC, "IC = 0 А: має бути додатним числом"},
-        {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "IF(AV) = 0 А: має бути додатним числом"},
+        {PartsEntry::IC, "0", PartsEntry::IC, "IC = 0 A: має бути додатним числом"},
+        {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "IF(AV) = 0 A: має бути додатним числом"},
         {PartsEntry::VF1, "", PartsEntry::VF1,
-         "VF1: не задано, а IF1 задано (точка — це струм і напруга)"},
-        {PartsEntry::Margin, "-1", PartsEntry::Margin, "запас = -1 %: має бути додатним числом"},
+         "VF точки 1: не задано, а IF точки 1 задано (точка — це струм і напруга)"},
+        {PartsEntry::Margin, "-1", PartsEntry::Margin, "Запас = -1 %: має бути додатним числом"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
@@ -153,12 +154,14 @@ TEST(ReadParts, TwoForwardPointsMustRiseAndGiveNoNegativeThreshold)
     };
     const Row rows[] = {
         {"1", "0,6", "3", "0,9", std::nullopt, ""},
-        {"3", "0,6", "1", "0,9", PartsEntry::IF2, "IF2 = 1 А: має бути більшим за IF1 = 3 А"},
+        {"3", "0,6", "1", "0,9", PartsEntry::IF2,
+         "IF точки 2 = 1 A: має бути більшим за IF точки 1 = 3 A"},
         {"1", "0,9", "3", "0,6", PartsEntry::VF2,
-         "VF2 = 0,6 В: пряма напруга має зростати зі струмом (rT = -0,15 Ом)"},
-        {"1", "0,1", "2", "0,5", PartsEntry::VF1, "VF1 = 0,1 В: поріг VT0 = -0,3 В від'ємний"},
+         "VF точки 2 = 0,6 В: пряма напруга має зростати зі струмом (rT = -0,15 Ом)"},
+        {"1", "0,1", "2", "0,5", PartsEntry::VF1,
+         "VF точки 1 = 0,1 В: поріг VT0 = -0,3 В від'ємний"},
         {"", "", "3", "0,9", PartsEntry::IF1,
-         "IF1: не задано, а друга точка задана (спершу перша точка)"},
+         "IF точки 1: не задано, а друга точка задана (спершу перша точка)"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
@@ -327,6 +330,16 @@ TEST(BuildAsBuilt, OutputsAgainstTheAskedWithTheFivePerCentMark)
         EXPECT_NEAR(*b.U0.deviationPercent, dev, 1e-9);
         EXPECT_EQ(b.U0.within, std::abs(dev) <= 5) << dev;
     }
+    // Less ripple than asked is no shortfall; more by over 5 % is.
+    const double Kp = a.check.figures.Kp;
+    for (const auto& [dev, within] :
+         {std::pair{0.0, true}, {4.9, true}, {5.1, false}, {-5.1, true}, {-13.0, true}}) {
+        run.Kp0 = Kp / (1 + dev / 100);
+        const AsBuilt b = BuildAsBuilt(Circuit::Bridge, run, p);
+        ASSERT_TRUE(b.Kp.deviationPercent.has_value());
+        EXPECT_NEAR(*b.Kp.deviationPercent, dev, 1e-9);
+        EXPECT_EQ(b.Kp.within, within) << dev;
+    }
 }
 
 TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
@@ -338,14 +351,21 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
     };
     const Row rows[] = {
         {"NaN U2n", [](Parts& p, RunDesign&) { p.U2n = std::nan(""); },
-         "U2n: має бути скінченним додатним числом"},
+         "U2н: має бути скінченним додатним числом"},
         {"S zero", [](Parts& p, RunDesign&) { p.S = 0; }, "S = 0 В·А: має бути додатним числом"},
         {"tol", [](Parts& p, RunDesign&) { p.tol = 120; },
-         "допуск = 120 %: має бути меншим за 100 %"},
+         "Допуск ємності = 120 %: має бути меншим за 100 %"},
         {"Rn", [](Parts&, RunDesign& r) { r.Rn = 0; },
          "Rn = 0 Ом розрахунку: має бути додатним числом"},
-        {"huge U2n", [](Parts& p, RunDesign&) { p.U2n = 1e300; },
-         "Схема з такими деталями поза моделлю: Rtr не є скінченним числом"},
+        // Beyond the model's range, each named by its entry with the values it may take.
+        {"huge U2n", [](Parts& p, RunDesign&) { p.U2n = 1e308; },
+         "U2н = 1E308 В: поза межами моделі, має бути не більшим за 9090,909 В"},
+        {"regulation on top", [](Parts& p, RunDesign&) { p.U2n = 9500; },
+         "Регулювання = 10 %: поза межами моделі, має бути не більшим за 5,263158 %"},
+        {"huge S", [](Parts& p, RunDesign&) { p.S = 1e308; },
+         "S = 1E308 В·А: поза межами моделі, має бути не більшим за 1200000 В·А"},
+        {"huge C", [](Parts& p, RunDesign&) { p.C0uF = 1e308; },
+         "C = 1E308 мкФ: поза межами моделі, має бути не більшим за 8333333 мкФ"},
     };
     for (const Row& row : rows) {
         Parts p = NameplateParts();
@@ -354,6 +374,23 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
         const AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, p);
         EXPECT_FALSE(a.ok) << row.what;
         EXPECT_EQ(a.error.message, row.message) << row.what;
+    }
+    // Real designs near the ends stay in: a small capacitor, a large transformer, a diode whose
+    // slope is most of the winding's resistance.
+    const std::pair<const char*, void (*)(Parts&)> real[] = {
+        {"10 µF", [](Parts& p) { p.C0uF = 10; }},
+        {"5 kVA", [](Parts& p) { p.S = 5000; }},
+        {"steep diode",
+         [](Parts& p) {
+             p.points = 2;
+             p.IF[0] = 0.1, p.VF[0] = 0.7, p.IF[1] = 0.2, p.VF[1] = 1.4;
+         }},
+    };
+    for (const auto& [what, change] : real) {
+        Parts p = NameplateParts();
+        change(p);
+        const AsBuilt a = BuildAsBuilt(Circuit::Bridge, SimpleRun(), p);
+        EXPECT_TRUE(a.ok) << what << ": " << a.error.message;
     }
 }
 
@@ -402,7 +439,7 @@ void ExpectSound(Circuit circuit, const RunDesign& run, const Suggestion& s)
         Parts p = s.parts;
         p.S = powers[i];
         const AsBuilt smaller = BuildAsBuilt(circuit, run, p);
-        EXPECT_FALSE(smaller.transformer.met) << powers[i];
+        EXPECT_TRUE(!smaller.ok || !smaller.transformer.met) << powers[i];  // or beyond the model
     }
     // The capacitor is the smallest of the series that smooths enough (the doubler's Kp is not
     // monotone in C, so every smaller value is tried).
@@ -428,6 +465,15 @@ void ExpectSound(Circuit circuit, const RunDesign& run, const Suggestion& s)
         EXPECT_LE(c.loadPercent, 100);
         EXPECT_LT(c.U0min, c.U0);
     }
+    // The chosen row is the parts suggested, as the as-built check of them gives it: the final
+    // capacitor and power, not the ones the search began with.
+    const Candidate& chosen = s.candidates[s.chosen];
+    const SimulationFigures& f = a.check.figures;
+    EXPECT_EQ(chosen.S, s.S);
+    EXPECT_NEAR(chosen.U0, f.U0, 1e-12 * f.U0);
+    EXPECT_NEAR(chosen.Kp, f.Kp, 1e-12 * f.Kp);
+    EXPECT_NEAR(chosen.U0min, f.U0min, 1e-12 * f.U0min);
+    EXPECT_NEAR(chosen.loadPercent, f.windingRms / a.windingRatedCurrent * 100, 1e-9);
 }
 
 TEST(SuggestParts, InitialDesignOfEveryCircuit)
@@ -524,7 +570,7 @@ TEST(SuggestParts, WhatCannotBeMadeSaysWhy)
         EXPECT_FALSE(s.message.empty()) << row.what;
     }
     EXPECT_EQ(SuggestParts(Circuit::Bridge, SimpleRun(), 0, 20, {1.0, 0}).message,
-              "reg = 0 %: має бути додатним числом");
+              "Регулювання = 0 %: має бути додатним числом");
 }
 
 }  // namespace

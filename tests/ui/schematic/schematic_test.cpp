@@ -80,6 +80,8 @@ class SchematicTest : public QObject {
 private slots:
     void circuits_data();
     void circuits();
+    void nets_data();
+    void nets();
     void numbers_data();
     void numbers();
     void valuesFollowParameters();
@@ -165,6 +167,38 @@ void SchematicTest::circuits()
     QVERIFY(fitted.top() >= 0 && fitted.bottom() <= 300);
     QVERIFY(qAbs(fitted.width() / fitted.height() -
                  double(picture.boundingRect().width()) / picture.boundingRect().height()) < 1e-9);
+}
+
+// Every lead is joined to what the circuit joins it to, and to nothing else: a missing wire
+// splits a net, a wire too many merges two. Written as nets "a b c", one per line, in order.
+void SchematicTest::nets_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<QString>("nets");
+    QTest::newRow("single-phase") << Circuit::SinglePhase
+                                  << u"C.+ Rн.1 VD.K\nC.- Rн.2 T.2\nT.1 VD.A"_s;
+    QTest::newRow("two-phase") << Circuit::TwoPhase
+                               << u"C.+ Rн.1 VD1.K VD2.K\nC.- Rн.2 T.0\nT.1 VD1.A\nT.2 VD2.A"_s;
+    QTest::newRow("bridge") << Circuit::Bridge
+                            << u"C.+ Rн.1 VD1.K VD2.K\nC.- Rн.2 VD3.A VD4.A\n"
+                               u"T.1 VD1.A VD3.K\nT.2 VD2.A VD4.K"_s;
+    QTest::newRow("doubler") << Circuit::Doubling
+                             << u"C1.+ Rн.1 VD1.K\nC1.- C2.+ T.2\nC2.- Rн.2 VD2.A\n"
+                                u"T.1 VD1.A VD2.K"_s;
+}
+
+void SchematicTest::nets()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(QString, nets);
+    for (const bool values : {true, false}) {
+        SchematicValues v = Values(circuit);
+        v.hasValues = values;
+        QStringList drawn;
+        for (const QStringList& net : zelmarith::SchematicNets(v))
+            drawn << net.join(u' ');
+        QCOMPARE(drawn.join(u'\n'), nets);
+    }
 }
 
 void SchematicTest::numbers_data()

@@ -2,6 +2,8 @@
 // The check window's parts page on the real main window: the design as built and its ratings
 // for typed parts, a bad entry, the suggestion, the parts in a design file, and when the page
 // recomputes (after every run and every change while shown, never while hidden).
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -14,12 +16,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/accessletters.h"
 #include "app/designio.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
+#include "simulation/partspage.h"
 #include "simulation/simulationcomparison.h"
 #include "support/appfixture.h"
 #include "widgets/tedit.h"
@@ -84,7 +88,10 @@ private slots:
     void badEntry();
     void suggestion();
     void suggestionRefused();
+    void suggestionTableFollowsTheParts();
     void savedAndOpened();
+    void keyboard();
+    void ratingsFollowTheSeparator();
     void recomputesOnlyWhileShown();
 
 private:
@@ -170,10 +177,30 @@ void PartsPageTest::typedPartsAsBuilt()
     const int transformer = RowOf(ratings, u"Потужність трансформатора"_s);
     QVERIFY(Cell(ratings, transformer, 3).startsWith(u"бракує "_s));
     QVERIFY(ratings->item(transformer, 3)->background().style() != Qt::NoBrush);
+    // Beside the VA: the winding's current against its rated 20 V·А / 12 В, the load in %.
+    const int winding = RowOf(ratings, u"Струм обмотки"_s);
+    QCOMPARE(winding, transformer + 1);
+    QCOMPARE(Cell(ratings, winding, 1), zelmarith::FigureText(a.check.figures.windingRms, ','));
+    QCOMPARE(Cell(ratings, winding, 2), zelmarith::FigureText(20.0 / 12, ','));
+    QCOMPARE(Cell(ratings, winding, 3), u"навантаження 116 %"_s);
+    QVERIFY(ratings->item(winding, 3)->background().style() != Qt::NoBrush);
     const int capacitor = RowOf(ratings, u"Напруга конденсатора"_s);
     QCOMPARE(Cell(ratings, capacitor, 3), u"виконано"_s);
     QCOMPARE(Cell(ratings, capacitor, 2), u"25"_s);
     QVERIFY(ratings->item(capacitor, 3)->background().style() == Qt::NoBrush);
+
+    // Less ripple than asked is not marked short; U0 too far above the asked is.
+    Type(edit("EditC0uF"), u"4700"_s);
+    const int ripple = RowOf(ratings, u"Kп"_s);
+    QVERIFY2(Cell(ratings, ripple, 3).startsWith(u"-"_s), qPrintable(Cell(ratings, ripple, 3)));
+    QVERIFY(ratings->item(ripple, 3)->background().style() == Qt::NoBrush);
+    Type(edit("EditU2n"), u"15"_s);
+    const int output = RowOf(ratings, u"U0 (задана"_s);
+    QVERIFY2(Cell(ratings, output, 3).endsWith(u"поза ±5 %"_s),
+             qPrintable(Cell(ratings, output, 3)));
+    QVERIFY(ratings->item(output, 3)->background().style() != Qt::NoBrush);
+    Type(edit("EditU2n"), u"12"_s);
+    Type(edit("EditC0uF"), u"2200"_s);
 
     // On the printed page: the parts list and the same verdicts.
     const auto section = zelmarith::PartsReportSection(check_);
@@ -189,7 +216,7 @@ void PartsPageTest::badEntry_data()
     QTest::addColumn<QString>("named");
     QTest::newRow("empty") << "EditU2n"
                            << ""
-                           << "U2n";
+                           << "U2н: не задано";
     QTest::newRow("zero") << "EditS"
                           << "0"
                           << "S = 0";
@@ -198,10 +225,20 @@ void PartsPageTest::badEntry_data()
                                   << "C";
     QTest::newRow("regulation zero") << "Editreg"
                                      << "0"
-                                     << "reg";
+                                     << "Регулювання = 0 %";
     QTest::newRow("negative slope") << "EditVF2"
                                     << "0,5"
-                                    << "VF2";  // below VF1 at a higher current
+                                    << "VF точки 2";  // below VF1 at a higher current
+    // Values a double holds that take the circuit beyond its model.
+    QTest::newRow("U2н beyond the model") << "EditU2n"
+                                          << "1e308"
+                                          << "U2н = 1E308 В: поза межами моделі";
+    QTest::newRow("regulation beyond the model") << "Editreg"
+                                                 << "1e308"
+                                                 << "Регулювання = 1E308 %: поза межами моделі";
+    QTest::newRow("C beyond the model") << "EditC0uF"
+                                        << "1e308"
+                                        << "C = 1E308 мкФ: поза межами моделі";
 }
 
 // A bad entry names itself; the figures go, and no NaN stays behind.
@@ -219,6 +256,10 @@ void PartsPageTest::badEntry()
     auto* error = window_->findChild<QLabel*>(u"LabelPartsError"_s);
     QVERIFY(!error->isHidden());
     QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
+    // What a screen reader is given is the message, not only that there is one.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(error);
+    QCOMPARE(read->text(QAccessible::Name), u"Помилка в деталях: "_s + error->text());
+    QCOMPARE(read->text(QAccessible::Description), error->text());
     QCOMPARE(table("TableAsBuilt")->rowCount(), 0);
     QCOMPARE(table("TableRatings")->rowCount(), 0);
     QVERIFY(!check_->shownAsBuilt());
@@ -267,6 +308,45 @@ void PartsPageTest::suggestion()
     QVERIFY(!check_->shownAsBuilt()->asBuilt.diodeReverse.met);
 }
 
+// The doubler's suggestion ends on another capacitor than it began with: the chosen row is the
+// parts shown, as the as-built table has them. Typing a part or a new run leaves no table.
+void PartsPageTest::suggestionTableFollowsTheParts()
+{
+    form_->shema()->setItemIndex(3);
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
+    QTableWidget* candidates = table("TableCandidates");
+    auto* caption = window_->findChild<QLabel*>(u"LabelCandidates"_s);
+    QVERIFY(!candidates->isHidden() && !caption->isHidden());
+    QVERIFY(!caption->text().isEmpty());
+    int chosen = -1;
+    for (int r = 0; r < candidates->rowCount(); ++r)
+        if (candidates->item(r, 0)->font().bold())
+            chosen = r;
+    QVERIFY(chosen >= 0);
+    QTableWidget* figures = table("TableAsBuilt");
+    QCOMPARE(Cell(candidates, chosen, 1), edit("EditS")->text());
+    QCOMPARE(Cell(candidates, chosen, 2), Cell(figures, RowOf(figures, u"U0, В"_s), 3));
+    QCOMPARE(Cell(candidates, chosen, 3), Cell(figures, RowOf(figures, u"Kп, в.о."_s), 3));
+    QCOMPARE(Cell(candidates, chosen, 4), Cell(figures, RowOf(figures, u"U0 мін"_s), 3));
+
+    // By hand: the table goes with the suggestion's notes.
+    Type(edit("EditC0uF"), u"3900"_s);
+    QVERIFY(candidates->isHidden() && caption->isHidden());
+    QCOMPARE(candidates->rowCount(), 0);
+
+    // A new run: suggested again, then another circuit.
+    window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
+    QVERIFY(candidates->rowCount() > 0);
+    form_->buttonRaschet()->click();  // the same run keeps it
+    QVERIFY(candidates->rowCount() > 0);
+    form_->shema()->setItemIndex(2);
+    form_->buttonRaschet()->click();
+    QCOMPARE(candidates->rowCount(), 0);
+    QVERIFY(candidates->isHidden());
+}
+
 // A suggestion that cannot be made says why and changes no entry.
 void PartsPageTest::suggestionRefused()
 {
@@ -277,7 +357,7 @@ void PartsPageTest::suggestionRefused()
     window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
     auto* note = window_->findChild<QLabel*>(u"LabelSuggestion"_s);
     QVERIFY(!note->isHidden());
-    QVERIFY2(note->text().contains(u"reg"_s), qPrintable(note->text()));
+    QVERIFY2(note->text().contains(u"Регулювання"_s), qPrintable(note->text()));
     QCOMPARE(check_->partsTexts(), before);
     QCOMPARE(edit("EditU2n")->text(), u"12"_s);
 
@@ -289,6 +369,100 @@ void PartsPageTest::suggestionRefused()
     window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s)->click();
     QVERIFY2(note->text().contains(u"1 Ф"_s), qPrintable(note->text()));
     QCOMPARE(edit("EditU2n")->text(), u"12"_s);
+}
+
+// Tab leaves every read-only table for the next control; Ctrl+Tab switches the pages from a
+// list as from anywhere; every labelled control has an access letter of its own, and they work.
+void PartsPageTest::keyboard()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    auto* tabs = window_->findChild<QTabWidget*>(u"TabsCheck"_s);
+    for (const char* name : {"TableFigures", "TableExact", "TableAsBuilt", "TableRatings"}) {
+        QTableWidget* t = table(name);
+        for (QWidget* page = t; page; page = page->parentWidget())
+            if (tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        QVERIFY2(t->rowCount() > 0, name);
+        QWidget* next = t->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled())
+            next = next->nextInFocusChain();
+        while (next->focusProxy())
+            next = next->focusProxy();  // the pages' tab bar for the page widget
+        t->setFocus();
+        QVERIFY(t->hasFocus());
+        QTest::keyClick(t, Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == next,
+                 qPrintable(QString::fromLatin1(name) + u" → "_s + next->objectName() + u" / "_s +
+                            QApplication::focusWidget()->objectName()));
+    }
+
+    auto* plots = window_->findChild<QComboBox*>(u"ComboPlots"_s);
+    tabs->setCurrentIndex(0);
+    plots->setFocus();
+    QTest::keyClick(plots, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    tabs->setCurrentIndex(2);
+    auto* diode = window_->findChild<QComboBox*>(u"ComboDiode"_s);
+    diode->setFocus();
+    const int picked = diode->currentIndex();
+    QTest::keyClick(diode, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(diode->currentIndex(), picked);
+
+    // Every caption that takes the keyboard: the pages, the buttons, the labels of the fields.
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions << tabs->tabText(i);
+    for (QAbstractButton* b : window_->findChildren<QAbstractButton*>())
+        if (!b->text().isEmpty() && b->isEnabled())
+            captions << b->text();
+    for (QLabel* l : window_->findChildren<QLabel*>())
+        if (l->buddy())
+            captions << l->text();
+    QString letters;
+    for (const QString& caption : captions) {
+        const QChar letter = zelmarith::AccessLetter(caption);
+        QVERIFY2(!letter.isNull(), qPrintable(caption));
+        QVERIFY2(!letters.contains(letter.toCaseFolded()), qPrintable(caption));
+        letters += letter.toCaseFolded();
+    }
+    // 4 pages, 6 buttons (the ngspice one disabled without ngspice), 17 labels of lists and
+    // fields on the first three, 13 on the regulator's.
+    const bool ngspice = window_->findChild<QPushButton*>(u"ButtonNgspice"_s)->isEnabled();
+    QCOMPARE(captions.size(), 39 + (ngspice ? 1 : 0));
+    // Alt with a letter: the page "Деталі", then the field of "U2н".
+    tabs->setCurrentIndex(0);
+    QTest::sendKeyEvent(QTest::Click, window_, Qt::Key(QChar(u'Д').unicode()), u"д"_s,
+                        Qt::AltModifier);
+    QCOMPARE(tabs->currentIndex(), 2);
+    QTest::keyClick(window_, Qt::Key_U, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), edit("EditU2n"));
+}
+
+// The ratings' captions and verdicts write their figures with the window's separator.
+void PartsPageTest::ratingsFollowTheSeparator()
+{
+    zelmarith::RunDesign run;
+    run.U0 = 12, run.I0 = 1, run.Kp0 = 0.05, run.C0uF = 2000, run.Rn = 12, run.F = 50;
+    run.DUpr = 1;
+    zelmarith::Parts parts;
+    parts.U2n = 12, parts.S = 20, parts.reg = 10, parts.C0uF = 2200, parts.tol = 20;
+    parts.UC = 25, parts.margin = 20;
+    zelmarith::PutDiode(parts, *zelmarith::FindDiode("1N4007"));
+    for (const char sep : {',', '.'}) {
+        const zelmarith::AsBuilt built =
+            zelmarith::BuildAsBuilt(zelmarith::Circuit::Bridge, run, parts, sep);
+        QVERIFY(built.ok);
+        QStringList cells;
+        for (const zelmarith::PartsTableRow& row : zelmarith::RatingRows(built, sep))
+            cells << row.cells;
+        const QString text = cells.join(u'|');
+        QVERIFY2(text.contains(u"(Isr / 0"_s + QChar::fromLatin1(sep) + u"8)"_s), qPrintable(text));
+        QVERIFY2(text.contains(u", поза +5 %"_s), qPrintable(text));  // Kп 0,103 against 0,05
+    }
 }
 
 // The page's texts and diode go into the file and come back, even to a window never shown;

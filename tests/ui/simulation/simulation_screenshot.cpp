@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
     form.move(10, 10);
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
+    QTest::qWait(500);  // the window manager's frame and place for it, beside which the check goes
     CheckWindowController& check = services.checkWindow();
     form.buttonRaschet()->click();
     if (!check.showFromMenu() || !QTest::qWaitForWindowExposed(check.window()))

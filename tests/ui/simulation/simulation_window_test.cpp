@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -30,6 +31,7 @@
 #include "schematic/schematic.h"
 #include "simulation/checkwindowcontroller.h"
 #include "support/appfixture.h"
+#include "widgets/placement.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 
@@ -103,6 +105,8 @@ private slots:
     void solveNotConverged_data();
     void solveNotConverged();
     void menuItem();
+    void placedWithinTheScreen_data();
+    void placedWithinTheScreen();
     void copyAsTabSeparated();
     void savePlots();
     void savePlotsOnAFullDisk();
@@ -338,7 +342,15 @@ void SimulationWindowTest::failedRun()
     const QString message = u"'x' is not a valid floating point value"_s;
     QCOMPARE(check_->lastCheck().state, SimulationComparison::State::RunFailed);
     QVERIFY2(StateLine(window).contains(message), qPrintable(StateLine(window)));
-    QVERIFY(StateLine(window).contains(u"Немає схеми для перевірки"_s));
+    // Two sentences, each ended, on two lines.
+    QCOMPARE(StateLine(window),
+             u"Розрахунок не вдався: "_s + message + u".\nНемає схеми для перевірки."_s);
+    for (const auto& [run, line] :
+         {std::pair{u"'' is not a valid floating point value"_s,
+                    u"'' is not a valid floating point value."_s},
+          {u"Floating point overflow. "_s, u"Floating point overflow."_s}})
+        QCOMPARE(zelmarith::FailedRunComparison(run).message.section(u'\n', 0, 0),
+                 u"Розрахунок не вдався: "_s + line);
     QCOMPARE(Table(window, "TableFigures")->rowCount(), 0);
     QCOMPARE(Table(window, "TableExact")->rowCount(), 0);
     QCOMPARE(PlottedPoints(window), 0);
@@ -478,6 +490,12 @@ void SimulationWindowTest::menuItem()
     if (monitor.width() >= form_->frameGeometry().width() + window->frameGeometry().width())
         QVERIFY(!window->frameGeometry().intersects(form_->frameGeometry()));
     QVERIFY(monitor.contains(window->frameGeometry().topLeft()));
+    QVERIFY(monitor.contains(window->frameGeometry()));
+    // Whatever its size, its content is never squeezed below what it needs: it scrolls.
+    auto* scroll = window->findChild<QScrollArea*>(u"ScrollWindow"_s);
+    QVERIFY(scroll && scroll->widget());
+    QVERIFY(scroll->widget()->width() >= scroll->widget()->minimumSizeHint().width());
+    QVERIFY(scroll->widget()->height() >= scroll->widget()->minimumSizeHint().height());
 
     window->showMinimized();
     QVERIFY(window->isMinimized());
@@ -499,6 +517,39 @@ void SimulationWindowTest::menuItem()
 }
 
 // Ctrl+C, wherever the focus is in the window: the table as tab-separated lines.
+void SimulationWindowTest::placedWithinTheScreen_data()
+{
+    // The available area (a panel of 30 pixels at the bottom), the main window's frame, and
+    // where the check window goes: designed 976 × 744 outside, its content needing 450 × 748.
+    QTest::addColumn<QRect>("monitor");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("1920x1080, room on the right")
+        << QRect(0, 0, 1920, 1050) << QRect(0, 0, 500, 420) << QRect(500, 0, 976, 748);
+    QTest::newRow("1600x1000, low main window")
+        << QRect(0, 0, 1600, 970) << QRect(0, 400, 500, 420) << QRect(500, 222, 976, 748);
+    QTest::newRow("1280x1024, narrower beside")
+        << QRect(0, 0, 1280, 994) << QRect(0, 0, 500, 420) << QRect(500, 0, 780, 748);
+    QTest::newRow("1280x1024, main on the right")
+        << QRect(0, 0, 1280, 994) << QRect(700, 100, 500, 420) << QRect(0, 100, 700, 748);
+    QTest::newRow("1280x1024, main in the middle")
+        << QRect(0, 0, 1280, 994) << QRect(390, 100, 500, 420) << QRect(830, 100, 450, 748);
+    QTest::newRow("second monitor")
+        << QRect(1920, 0, 1280, 994) << QRect(1920, 0, 500, 420) << QRect(2420, 0, 780, 748);
+    QTest::newRow("smaller than the content")
+        << QRect(0, 0, 800, 570) << QRect(0, 0, 500, 420) << QRect(350, 0, 450, 570);
+}
+
+void SimulationWindowTest::placedWithinTheScreen()
+{
+    QFETCH(QRect, monitor);
+    QFETCH(QRect, main);
+    QFETCH(QRect, expected);
+    const QRect placed = zelmarith::PlaceBeside(monitor, main, QSize(976, 748), QSize(450, 748));
+    QCOMPARE(placed, expected);
+    QVERIFY(monitor.contains(placed));
+}
+
 void SimulationWindowTest::copyAsTabSeparated()
 {
     form_->buttonRaschet()->click();
@@ -648,10 +699,10 @@ void SimulationWindowTest::schematicTab()
     auto* tabs = window->findChild<QTabWidget*>(u"TabsCheck"_s);
     QVERIFY(tabs);
     QCOMPARE(tabs->count(), 4);
-    QCOMPARE(tabs->tabText(0), u"Перевірка"_s);
-    QCOMPARE(tabs->tabText(1), u"Схема"_s);
-    QCOMPARE(tabs->tabText(2), u"Деталі"_s);
-    QCOMPARE(tabs->tabText(3), u"Стабілізатор"_s);
+    QCOMPARE(tabs->tabText(0).remove(u'&'), u"Перевірка"_s);
+    QCOMPARE(tabs->tabText(1).remove(u'&'), u"Схема"_s);
+    QCOMPARE(tabs->tabText(2).remove(u'&'), u"Деталі"_s);
+    QCOMPARE(tabs->tabText(3).remove(u'&'), u"Стабілізатор"_s);
     QCOMPARE(tabs->currentIndex(), 0);
     QWidget* view = window->findChild<QWidget*>(u"ViewSchematic"_s);
     QVERIFY(view);

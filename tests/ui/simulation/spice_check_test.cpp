@@ -361,7 +361,7 @@ void SpiceCheckTest::ngspiceFaults()
     if (!fake.isEmpty()) {
         // In the background: the window answers while it runs, and can stop it.
         QVERIFY(check_->ngspiceRunning());
-        QCOMPARE(button()->text(), u"Скасувати"_s);
+        QCOMPARE(button()->text(), u"Скасу&вати"_s);
         QVERIFY(!progress->isHidden());
         if (cancel) {
             QTest::qWait(100);
@@ -380,7 +380,7 @@ void SpiceCheckTest::ngspiceFaults()
         QCOMPARE(button()->text(), expected);
     } else {
         QVERIFY(button()->isEnabled());
-        QCOMPARE(button()->text(), u"Перевірити в ngspice"_s);
+        QCOMPARE(button()->text(), u"Перевірити в &ngspice"_s);
     }
 }
 

@@ -169,7 +169,7 @@ void SupplyTabTest::fieldsAndCaptions()
         QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(key));
         auto* label = window_->findChild<QLabel*>(u"Label"_s + key);
         QVERIFY2(label && label->buddy() == field, qPrintable(key));
-        const QString caption = label->text();
+        const QString caption = label->text().remove(u'&');
         QVERIFY2(caption.startsWith(QString::fromUtf8(info.symbol), Qt::CaseInsensitive),
                  qPrintable(caption));
         const QString unit = QString::fromUtf8(info.unit).replace(u'А', u'A');
