@@ -214,18 +214,17 @@ void MainMenu::Print1Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     // What the check window shows now: the circuit drawn, then the check by simulation.
-    const QList<ReportSection> sections =
-        services_ ? CheckWindowReportSections(&services_->checkWindow()) : QList<ReportSection>();
+    const Report report = services_ ? MakeReport(*services_, QDate::currentDate())
+                                    : MakeReport(form_, nullptr, QDate::currentDate(), {});
     // To a PDF file: made in memory and written whole, so that a full disk keeps the old file.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QString failed = WriteFileOrSay(
-            printer.outputFileName(),
-            ReportPdf(form_, filters(), sections, QDate::currentDate(), printer.pageLayout()));
+        const QString failed =
+            WriteFileOrSay(printer.outputFileName(), ReportPdf(report, printer.pageLayout()));
         if (!failed.isEmpty())
             ErrorBox(failed);
         return;
     }
-    PrintReport(printer, form_, filters(), sections);
+    PrintReport(printer, report);
 }
 
 }  // namespace zelmarith

@@ -6,6 +6,7 @@
 #include "app/supplyreport.h"
 #include "numfield/numfield.h"
 #include "simulation/checkwindowcontroller.h"
+#include "simulation/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,33 +14,30 @@ namespace zelmarith {
 
 namespace {
 
-QString Number(double v, char sep) { return QString::fromStdString(FormatGeneral(v, 7, sep)); }
+QString Number(double v, char sep) { return QString::fromStdString(FieldText(v, sep)); }
 
-QString Item(const QString& part, const QStringList& figures)
+void AddItem(ReportTable& table, const QString& part, const QStringList& figures)
 {
-    return u"<tr><td>"_s + part.toHtmlEscaped() + u"</td><td>"_s +
-           figures.join(u"; "_s).toHtmlEscaped() + u"</td></tr>"_s;
+    table.rows.append({part, figures.join(u"; "_s)});
 }
 
-QString BillOfMaterials(const AsBuiltDesign& d, char sep)
+ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
 {
     const Parts& p = d.parts;
     const bool twoPhase = d.circuit == Circuit::TwoPhase;
     const bool doubler = d.circuit == Circuit::Doubling;
-    QString html =
-        u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"_s
-        u"<tr><th>Деталь</th><th>Номінали</th></tr>"_s;
-    html +=
-        Item(twoPhase ? u"Трансформатор (обмотка з середньою точкою)"_s : u"Трансформатор"_s,
-             {u"U2н = "_s + Number(p.U2n, sep) + (twoPhase ? u" В (кожна половина)"_s : u" В"_s),
-              u"S = "_s + Number(p.S, sep) + u" В·А"_s,
-              u"регулювання напруги "_s + Number(p.reg, sep) + u" %"_s});
+    using Align = HtmlColumn::Align;
+    ReportTable table{{{u"Деталь"_s, Align::Left}, {u"Номінали"_s, Align::Left}}, {}};
+    AddItem(table, twoPhase ? u"Трансформатор (обмотка з середньою точкою)"_s : u"Трансформатор"_s,
+            {u"U2н = "_s + Number(p.U2n, sep) + (twoPhase ? u" В (кожна половина)"_s : u" В"_s),
+             u"S = "_s + Number(p.S, sep) + u" В·А"_s,
+             u"регулювання напруги "_s + Number(p.reg, sep) + u" %"_s});
     QStringList capacitor = {
         u"C = "_s + Number(p.C0uF, sep) + u" мкФ ±"_s + Number(p.tol, sep) + u" %"_s,
         u"UC = "_s + Number(p.UC, sep) + u" В"_s};
     if (p.IC)
         capacitor << u"IC = "_s + Number(*p.IC, sep) + u" A"_s;
-    html += Item(doubler ? u"Конденсатор, 2 шт."_s : u"Конденсатор"_s, capacitor);
+    AddItem(table, doubler ? u"Конденсатор, 2 шт."_s : u"Конденсатор"_s, capacitor);
     const int diodes =
         d.circuit == Circuit::Bridge ? 4 : (d.circuit == Circuit::SinglePhase ? 1 : 2);
     QStringList diode = {u"VRRM = "_s + Number(p.VRRM, sep) + u" В"_s,
@@ -49,14 +47,52 @@ QString BillOfMaterials(const AsBuiltDesign& d, char sep)
         diode << u"VF = "_s + Number(p.VF[i], sep) + u" В при IF = "_s + Number(p.IF[i], sep) +
                      u" A"_s;
     const QString name = d.diode.empty() ? u"власний"_s : QString::fromStdString(d.diode);
-    html += Item(u"Діод "_s + name + u", "_s + QString::number(diodes) + u" шт."_s, diode);
+    AddItem(table, u"Діод "_s + name + u", "_s + QString::number(diodes) + u" шт."_s, diode);
     for (const QStringList& item : SupplyBillItems(d, sep))
-        html += Item(item.value(0), {item.value(1)});
-    html += u"</table>"_s;
-    return html;
+        AddItem(table, item.value(0), {item.value(1)});
+    return TableBlock(std::move(table));
 }
 
 }  // namespace
+
+ReportTable MarkedRowsTable(QList<HtmlColumn> columns, const std::vector<PartsTableRow>& rows,
+                            double fontPoints)
+{
+    ReportTable table{std::move(columns), {}, fontPoints};
+    // Short in words as well: the page may be printed in grey.
+    for (const PartsTableRow& row : rows) {
+        QList<HtmlCell> cells;
+        for (int c = 0; c < row.cells.size(); ++c)
+            cells.append({row.cells[c], row.marked && c == row.cells.size() - 1});
+        table.rows.append(cells);
+    }
+    return table;
+}
+
+ReportTable RatingsTable(const std::vector<PartsTableRow>& rows, double fontPoints)
+{
+    using Align = HtmlColumn::Align;
+    return MarkedRowsTable({{u"Навантага"_s, Align::Left},
+                            {u"Потрібно"_s, Align::Right},
+                            {u"Є"_s, Align::Right},
+                            {u"Висновок"_s, Align::Right}},
+                           rows, fontPoints);
+}
+
+ReportSection PartsReportSection(const AsBuiltDesign& design, const PartsPagePresentation& page,
+                                 char sep)
+{
+    ReportSection section;
+    section.heading = u"Деталі"_s;
+    section.blocks = {
+        BillOfMaterials(design, sep),
+        ParagraphBlock({u"Запас за напругою: "_s + Number(design.parts.margin, sep) + u" %"_s}),
+        TableBlock(RatingsTable(page.ratings)),
+        ParagraphBlock({u"Жирним: номінал, якого бракує, або відхилення понад ±"_s +
+                        FigureText(kOutputTolerancePercent, sep) + u" %."_s}),
+    };
+    return section;
+}
 
 std::optional<ReportSection> PartsReportSection(const CheckWindowController* check)
 {
@@ -65,29 +101,7 @@ std::optional<ReportSection> PartsReportSection(const CheckWindowController* che
     const std::optional<AsBuiltDesign> design = check->shownAsBuilt();
     if (!design)
         return std::nullopt;
-    const char sep = DecimalSeparator();
-    ReportSection section;
-    section.heading = u"Деталі"_s;
-    QString& html = section.html;
-    html += BillOfMaterials(*design, sep);
-    html += u"<p>Запас за напругою: "_s + Number(design->parts.margin, sep).toHtmlEscaped() +
-            u" %</p>"_s;
-    html +=
-        u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\"><tr><th>Навантага</th>"_s
-        u"<th>Потрібно</th><th>Є</th><th>Висновок</th></tr>"_s;
-    for (const PartsTableRow& row : check->partsPage().ratings) {
-        html += u"<tr>"_s;
-        for (int c = 0; c < row.cells.size(); ++c) {
-            QString cell = row.cells[c].toHtmlEscaped();
-            // Short in words as well: the page may be printed in grey.
-            if (c == row.cells.size() - 1 && row.marked)
-                cell = u"<b>"_s + cell + u"</b>"_s;
-            html += (c == 0 ? u"<td>"_s : u"<td align=\"right\">"_s) + cell + u"</td>"_s;
-        }
-        html += u"</tr>"_s;
-    }
-    html += u"</table><p>Жирним: номінал, якого бракує, або відхилення понад ±5 %.</p>"_s;
-    return section;
+    return PartsReportSection(*design, check->partsPage(), DecimalSeparator());
 }
 
 }  // namespace zelmarith

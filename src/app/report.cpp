@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/appservices.h"
 #include "app/htmltable.h"
+#include "app/simulationreport.h"
 #include "app/version.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/fields.h"
@@ -65,16 +67,17 @@ std::vector<RectifierFieldInfo> FieldsRead(const TForm1& form, bool read)
     return fields;
 }
 
-QString FieldTable(const TForm1& form, bool read)
+ReportBlock FieldTable(const TForm1& form, bool read)
 {
     using Align = HtmlColumn::Align;
-    HtmlTable table({{u"Величина"_s, Align::Left, 38},
-                     {u"Рамка"_s, Align::Left, 32},
-                     {u"Значення"_s, Align::Right, 30}});
+    ReportTable table{{{u"Величина"_s, Align::Left, 38},
+                       {u"Рамка"_s, Align::Left, 32},
+                       {u"Значення"_s, Align::Right, 30}},
+                      {}};
     for (const RectifierFieldInfo& info : FieldsRead(form, read))
-        table.addRow(
+        table.rows.append(
             {CaptionOf(form, info), FrameTitle(form, info.frame), form.edit(info.field)->text()});
-    return table.html();
+    return TableBlock(std::move(table));
 }
 
 QString ItemOf(const TRadioGroup* group)
@@ -94,9 +97,13 @@ QString Title(const QDate& date)
            u"</td></tr></table><hr>"_s;
 }
 
-QString Setting(const QString& name, const QString& value)
+// "name: value", the name in bold; the settings of a line stand apart by two fixed spaces.
+void AddSetting(QList<ReportRun>& runs, const QString& name, const QString& value)
 {
-    return u"<b>"_s + name.toHtmlEscaped() + u":</b> "_s + value.toHtmlEscaped();
+    if (!runs.isEmpty())
+        runs.append(u" \u00a0\u00a0 "_s);
+    runs.append({name + u':', true});
+    runs.append(u" "_s + value);
 }
 
 // A paint device of 72 dots an inch: the document is laid out in points, whatever the screen.
@@ -114,37 +121,57 @@ QPaintDevice* PointDevice()
 
 }  // namespace
 
-void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
-                 const QDate& date, const QList<ReportSection>& sections)
+Report MakeReport(const TForm1& form, const TPagesDlg1* filters, const QDate& date,
+                  QList<ReportSection> sections)
 {
-    QString html = u"<html><body>"_s + Title(date);
-    html += u"<p style=\"margin-top: 4pt;\">"_s +
-            Setting(form.shema()->title(), ItemOf(form.shema())) + u" &nbsp;&nbsp; "_s +
-            Setting(form.typeConst()->title(), ItemOf(form.typeConst())) + u" &nbsp;&nbsp; "_s +
-            Setting(u"Rtr"_s, form.rtrEntered() ? u"заданий"_s : u"оцінений"_s) + u"</p>"_s;
+    Report report;
+    report.date = date;
+    report.sections = std::move(sections);
+    ReportBlocks& body = report.body;
 
-    QString left = HtmlHeading(u"Вхідні дані"_s) + FieldTable(form, true);
+    QList<ReportRun> settings;
+    AddSetting(settings, form.shema()->title(), ItemOf(form.shema()));
+    AddSetting(settings, form.typeConst()->title(), ItemOf(form.typeConst()));
+    AddSetting(settings, u"Rtr"_s, form.rtrEntered() ? u"заданий"_s : u"оцінений"_s);
+    body.push_back(ParagraphBlock(std::move(settings), 4));
+
+    ReportBlocks left = {HeadingBlock(u"Вхідні дані"_s), FieldTable(form, true)};
     if (filters) {
         using Align = HtmlColumn::Align;
-        HtmlTable rc({{u"Величина"_s, Align::Left, 50},
-                      {u"Значення"_s, Align::Right, 25},
-                      {u"Одиниця"_s, Align::Left, 25}});
-        rc.addRow(
+        ReportTable rc{{{u"Величина"_s, Align::Left, 50},
+                        {u"Значення"_s, Align::Right, 25},
+                        {u"Одиниця"_s, Align::Left, 25}},
+                       {}};
+        rc.rows.append(
             {filters->Label1->text(), filters->EditR->text(), filters->ComboBoxKR->currentText()});
-        rc.addRow(
+        rc.rows.append(
             {filters->Label2->text(), filters->EditC->text(), filters->ComboBoxKC->currentText()});
-        rc.addRow({filters->Label3->text(), filters->EditF->text(), QString()});
-        left += HtmlHeading(u"RC-фільтр"_s) + rc.html();
+        rc.rows.append({filters->Label3->text(), filters->EditF->text(), QString()});
+        left.push_back(HeadingBlock(u"RC-фільтр"_s));
+        left.push_back(TableBlock(std::move(rc)));
     }
-    html += HtmlColumns({left, HtmlHeading(u"Результати"_s) + FieldTable(form, false)});
+    body.push_back(
+        ColumnsBlock({std::move(left), {HeadingBlock(u"Результати"_s), FieldTable(form, false)}}));
 
     const TStaticText* error = form.errorLabel();
     if (!error->isHidden() && !error->caption().isEmpty())
-        html += u"<p style=\"margin-top: 6pt;\"><b>Останній розрахунок не вдався:</b> "_s +
-                error->caption().toHtmlEscaped() + u"</p>"_s;
+        body.push_back(ParagraphBlock(
+            {{u"Останній розрахунок не вдався:"_s, true}, u" "_s + error->caption()}, 6));
+    return report;
+}
 
-    for (const ReportSection& section : sections) {
-        html += HtmlHeading(section.heading) + section.html;
+Report MakeReport(AppServices& services, const QDate& date)
+{
+    // The check window's sections first: the filters dialog may be made only now.
+    QList<ReportSection> sections = CheckWindowReportSections(&services.checkWindow());
+    return MakeReport(services.mainWindow(), &services.filters(), date, std::move(sections));
+}
+
+void BuildReport(QTextDocument& document, const Report& report)
+{
+    QString html = u"<html><body>"_s + Title(report.date) + ReportHtml(report.body);
+    for (const ReportSection& section : report.sections) {
+        html += HtmlHeading(section.heading) + section.html();
         for (const auto& [name, image] : section.images)
             document.addResource(QTextDocument::ImageResource, QUrl(name), image);
     }
@@ -176,11 +203,16 @@ void DrawReport(QPainter& painter, QTextDocument& document, const QRectF& paper,
 
 }  // namespace
 
-void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
-                 const QList<ReportSection>& sections)
+void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
+                 const QDate& date, const QList<ReportSection>& sections)
+{
+    BuildReport(document, MakeReport(form, filters, date, sections));
+}
+
+void PrintReport(QPrinter& printer, const Report& report)
 {
     QTextDocument document;
-    BuildReport(document, form, filters, QDate::currentDate(), sections);
+    BuildReport(document, report);
     printer.setFullPage(true);  // the document's own margins are the page's
     QPainter painter;
     if (!painter.begin(&printer))
@@ -192,12 +224,16 @@ void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filter
     painter.end();
 }
 
-QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
-                     const QList<ReportSection>& sections, const QDate& date,
-                     const std::optional<QPageLayout>& layout)
+void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
+                 const QList<ReportSection>& sections)
+{
+    PrintReport(printer, MakeReport(form, filters, QDate::currentDate(), sections));
+}
+
+QByteArray ReportPdf(const Report& report, const std::optional<QPageLayout>& layout)
 {
     QTextDocument document;
-    BuildReport(document, form, filters, date, sections);
+    BuildReport(document, report);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -224,6 +260,13 @@ QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
         painter.end();
     }
     return bytes;
+}
+
+QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
+                     const QList<ReportSection>& sections, const QDate& date,
+                     const std::optional<QPageLayout>& layout)
+{
+    return ReportPdf(MakeReport(form, filters, date, sections), layout);
 }
 
 }  // namespace zelmarith

@@ -6,12 +6,12 @@
 // caller hands over (such as the check by simulation).
 #include <QByteArray>
 #include <QDate>
-#include <QImage>
 #include <QList>
 #include <QPageLayout>
-#include <QPair>
 #include <QString>
 #include <optional>
+
+#include "app/reportmodel.h"
 
 class QPrinter;
 class QTextDocument;
@@ -20,13 +20,7 @@ class TPagesDlg1;
 
 namespace zelmarith {
 
-// A section of the report after the calculations: a heading, then a fragment of HTML (tables,
-// paragraphs, <img src="name">), with the images it names.
-struct ReportSection {
-    QString heading;
-    QString html;
-    QList<QPair<QString, QImage>> images;
-};
+class AppServices;
 
 // The report is laid out in points on an A4 page with margins of 15 mm; sizes in a section's
 // HTML (an image's width) are in points too.
@@ -35,19 +29,37 @@ inline constexpr double kReportPageHeight = 841.89;
 inline constexpr double kReportMargin = 42.52;
 inline constexpr double kReportTextWidth = kReportPageWidth - 2 * kReportMargin;
 
+// The report's page as data: the date it is printed on, the circuit and the mode, the entries
+// and results, the failed run's message, then the sections.
+struct Report {
+    QDate date;
+    ReportBlocks body;
+    QList<ReportSection> sections;
+};
+
+// The report of `form` and `filters` (none: without the filters' calculation), with `sections`.
+Report MakeReport(const TForm1& form, const TPagesDlg1* filters, const QDate& date,
+                  QList<ReportSection> sections);
+// The report of the program's windows, with what the check window shows now.
+Report MakeReport(AppServices& services, const QDate& date);
+
 // The report as a document at the page's width, its images resources of the document; its
 // height is that of its content (more than kReportPageHeight only if it does not fit).
-void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
-                 const QDate& date, const QList<ReportSection>& sections);
+void BuildReport(QTextDocument& document, const Report& report);
 
 // Prints the report on one page of `printer`, at its size in points, scaled down only if it
 // would not fit the paper.
+void PrintReport(QPrinter& printer, const Report& report);
+
+// The same page as a PDF document in memory, on the paper of `layout` (A4 without one): what
+// "Print" writes to a PDF file and what the command line's --print-pdf writes.
+QByteArray ReportPdf(const Report& report, const std::optional<QPageLayout>& layout = std::nullopt);
+
+// The same, made from the windows: the report of MakeReport (PrintReport's dated today).
+void BuildReport(QTextDocument& document, const TForm1& form, const TPagesDlg1* filters,
+                 const QDate& date, const QList<ReportSection>& sections);
 void PrintReport(QPrinter& printer, const TForm1& form, const TPagesDlg1* filters,
                  const QList<ReportSection>& sections);
-
-// The same page as a PDF document in memory, dated `date`, on the paper of `layout` (A4
-// without one): what "Print" writes to a PDF file and what the command line's --print-pdf
-// writes.
 QByteArray ReportPdf(const TForm1& form, const TPagesDlg1* filters,
                      const QList<ReportSection>& sections, const QDate& date,
                      const std::optional<QPageLayout>& layout = std::nullopt);

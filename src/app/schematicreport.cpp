@@ -18,8 +18,7 @@ std::optional<ReportSection> SchematicReportSection(const SchematicValues& value
     const QString name = QString::fromLatin1(kSchematicImageName);
     ReportSection section;
     section.heading = u"Схема"_s;
-    section.html = u"<p><img src=\""_s + name + u"\" width=\""_s + QString::number(width) +
-                   u"\"></p><p>"_s + DescribeSchematic(values).toHtmlEscaped() + u"</p>"_s;
+    section.blocks = {PictureBlock(name, width), ParagraphBlock({DescribeSchematic(values)})};
     section.images.append({name, image});
     return section;
 }

@@ -2,6 +2,7 @@
 #include "app/supplyreport.h"
 
 #include "app/htmltable.h"
+#include "app/partsreport.h"
 #include "numfield/numfield.h"
 #include "simulation/checkwindowcontroller.h"
 #include "simulation/simulationcomparison.h"
@@ -14,27 +15,7 @@ namespace zelmarith {
 
 namespace {
 
-QString Number(double v, char sep) { return QString::fromStdString(FormatGeneral(v, 7, sep)); }
-
-QString Paragraph(const QString& text)
-{
-    return u"<p style=\"margin-top: 3pt; margin-bottom: 3pt;\">"_s + text.toHtmlEscaped() +
-           u"</p>"_s;
-}
-
-QString Table(const QList<HtmlColumn>& columns, const std::vector<PartsTableRow>& rows)
-{
-    HtmlTable table(columns);
-    table.setFontPoints(8);
-    // Short in words as well: the page may be printed in grey.
-    for (const PartsTableRow& row : rows) {
-        QList<HtmlCell> cells;
-        for (int c = 0; c < row.cells.size(); ++c)
-            cells.append({row.cells[c], row.marked && c == row.cells.size() - 1});
-        table.addRow(cells);
-    }
-    return table.html();
-}
+QString Number(double v, char sep) { return QString::fromStdString(FieldText(v, sep)); }
 
 }  // namespace
 
@@ -65,6 +46,44 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
     return items;
 }
 
+ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPagePresentation& page,
+                                  const SupplyCharacteristicOnPage& characteristic)
+{
+    ReportSection section;
+    section.heading = design.supply.regulator ? u"Стабілізатор і мережа"_s : u"Мережа"_s;
+    ReportBlocks& blocks = section.blocks;
+    if (!page.error.isEmpty())
+        blocks.push_back(CompactParagraph(page.error));
+    if (!page.regulator.isEmpty())
+        blocks.push_back(CompactParagraph(page.regulator));
+    using Align = HtmlColumn::Align;
+    ReportBlocks ratings;
+    if (!page.ratings.empty())
+        ratings = {TableBlock(RatingsTable(page.ratings, 8)),
+                   CompactParagraph(u"Жирним: чого бракує."_s)};
+    ReportBlocks figures;
+    if (!page.figures.empty())
+        figures = {
+            TableBlock(MarkedRowsTable(
+                {{u"Величина"_s, Align::Left}, {u"Значення"_s, Align::Right}}, page.figures, 8)),
+            CompactParagraph(page.note)};
+    if (ratings.empty())
+        blocks.insert(blocks.end(), figures.begin(), figures.end());
+    else
+        blocks.push_back(ColumnsBlock({std::move(ratings), std::move(figures)}, {58, 40}));
+
+    // The load characteristic, drawn by the tab for the page.
+    if (design.supply.regulator && characteristic.line) {
+        if (!characteristic.image.isNull()) {
+            section.images.append({u"supply-characteristic"_s, characteristic.image});
+            blocks.push_back(
+                PictureBlock(u"supply-characteristic"_s, HtmlColumnWidth(kReportTextWidth, 2)));
+        }
+        blocks.push_back(CompactParagraph(*characteristic.line));
+    }
+    return section;
+}
+
 std::optional<ReportSection> SupplyReportSection(CheckWindowController* check)
 {
     if (!check)
@@ -72,46 +91,16 @@ std::optional<ReportSection> SupplyReportSection(CheckWindowController* check)
     const std::optional<AsBuiltDesign> design = check->shownAsBuilt();
     if (!design)
         return std::nullopt;
-    const SupplyPagePresentation& page = check->supplyPage();
-    ReportSection section;
-    section.heading = design->supply.regulator ? u"Стабілізатор і мережа"_s : u"Мережа"_s;
-    QString& html = section.html;
-    if (!page.error.isEmpty())
-        html += Paragraph(page.error);
-    if (!page.regulator.isEmpty())
-        html += Paragraph(page.regulator);
-    using Align = HtmlColumn::Align;
-    QString ratings;
-    if (!page.ratings.empty())
-        ratings = Table({{u"Навантага"_s, Align::Left},
-                         {u"Потрібно"_s, Align::Right},
-                         {u"Є"_s, Align::Right},
-                         {u"Висновок"_s, Align::Right}},
-                        page.ratings) +
-                  Paragraph(u"Жирним: чого бракує."_s);
-    QString figures;
-    if (!page.figures.empty())
-        figures =
-            Table({{u"Величина"_s, Align::Left}, {u"Значення"_s, Align::Right}}, page.figures) +
-            Paragraph(page.note);
-    html += ratings.isEmpty() ? figures : HtmlColumns({ratings, figures}, {58, 40});
-
-    // The load characteristic, drawn by the tab for the page.
+    SupplyCharacteristicOnPage characteristic;
     SupplyPageView* tab = check->view() ? check->view()->supplyPage() : nullptr;
     if (tab && design->supply.regulator) {
         if (const std::optional<SupplyCharacteristic> c = check->characteristicFor()) {
             tab->presentCharacteristic(&*c);
-            const QImage image = tab->characteristicImage();
-            if (!image.isNull()) {
-                section.images.append({u"supply-characteristic"_s, image});
-                html += u"<p><img src=\"supply-characteristic\" width=\""_s +
-                        QString::number(HtmlColumnWidth(kReportTextWidth, 2), 'f', 1) +
-                        u"\"></p>"_s;
-            }
-            html += Paragraph(c->line);
+            characteristic.image = tab->characteristicImage();
+            characteristic.line = c->line;
         }
     }
-    return section;
+    return SupplyReportSection(*design, check->supplyPage(), characteristic);
 }
 
 }  // namespace zelmarith

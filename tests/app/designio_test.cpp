@@ -495,7 +495,8 @@ void DesignIoTest::printsOnePage()
         plot.fill(Qt::white);
         QPainter(&plot).drawLine(0, 79, 199, 0);
         sections.append({u"Check by simulation"_s,
-                         u"<p>Ripple 0,42 V</p><img src=\"plot\">"_s,
+                         {zelmarith::ParagraphBlock({u"Ripple 0,42 V"_s}),
+                          zelmarith::PictureBlock(u"plot"_s, plot.width(), false)},
                          {{u"plot"_s, plot}}});
     }
 

@@ -11,7 +11,6 @@
 #include <cstdio>
 
 #include "app/report.h"
-#include "app/simulationreport.h"
 #include "numfield/numfield.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
@@ -50,11 +49,11 @@ int main(int argc, char* argv[])
             return 1;
     }
 
-    const QList<zelmarith::ReportSection> sections = zelmarith::CheckWindowReportSections(&check);
+    const zelmarith::Report report = zelmarith::MakeReport(*services, QDate::currentDate());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[1]));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    zelmarith::PrintReport(printer, form, &filters, sections);
+    zelmarith::PrintReport(printer, report);
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The printed report's parts: the field table's frames and captions against the window, which
-// fields the report lists as entries and which as results, and its tables' escaping.
+// fields the report lists as entries and which as results, its tables' escaping, and a
+// section's blocks on the page.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -73,6 +74,7 @@ private slots:
     void tablesEscapeEveryCell_data();
     void tablesEscapeEveryCell();
     void pdfOnItsPaper();
+    void sectionFromBlocks();
 };
 
 // The frame and caption label the field table gives each field are the window's: the field's
@@ -232,6 +234,66 @@ void ReportTest::pdfOnItsPaper()
     const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     QVERIFY(paper(zelmarith::ReportPdf(form, nullptr, {}, QDate(2024, 2, 29), letter), 612, 792));
+}
+
+// A section of every kind of block prints them in their order, each text as it reads, the
+// bold run and cell in bold, the pictures at their widths from the section's images, blocks
+// side by side in the columns of one table.
+void ReportTest::sectionFromBlocks()
+{
+    using namespace zelmarith;
+    const QString markup = u"<i>R & C</i>"_s;
+    QImage plot(40, 20, QImage::Format_RGB32);
+    plot.fill(Qt::white);
+    ReportSection section;
+    section.heading = u"Розділ "_s + markup;
+    section.images = {{u"plot"_s, plot}};
+    ReportTable table{{{u"Величина"_s}, {u"Значення"_s, HtmlColumn::Align::Right}}, {}, 8};
+    table.rows.append({markup, {u"12,5"_s, true}});
+    section.blocks = {
+        ParagraphBlock({{u"Перший:"_s, true}, u" "_s + markup}),
+        ColumnsBlock({{TableBlock(table), CompactParagraph(u"ліворуч"_s)},
+                      {HeadingBlock(u"праворуч"_s), PictureBlock(u"plot"_s, 120.25, false)}},
+                     {60, 38}),
+        PictureBlock(u"plot"_s, 80),
+        CompactParagraph(u"останній"_s),
+    };
+    Report report;
+    report.date = QDate(2024, 2, 29);
+    report.sections = {section};
+    QTextDocument document;
+    BuildReport(document, report);
+
+    const QString text = document.toPlainText();
+    qsizetype at = 0;
+    for (const QString& piece : {section.heading, u"Перший: "_s + markup, markup, u"12,5"_s,
+                                 u"ліворуч"_s, u"праворуч"_s, u"останній"_s}) {
+        const qsizetype found = text.indexOf(piece, at);
+        QVERIFY2(found >= 0, qPrintable(piece));
+        at = found + piece.size();
+    }
+    QVERIFY(document.resource(QTextDocument::ImageResource, QUrl(u"plot"_s)).isValid());
+    QList<double> widths;
+    bool boldRun = false;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isImageFormat())
+                widths << format.toImageFormat().width();
+            if (it.fragment().text() == u"Перший:"_s)
+                boldRun = format.fontWeight() == QFont::Bold;
+        }
+    QCOMPARE(widths, (QList<double>{120.3, 80}));
+    QVERIFY(boldRun);
+    // The body's columns and its two field tables, then the section's columns and its table.
+    const QList<QTextTable*> tables = Tables(document.rootFrame());
+    QVERIFY(tables.size() >= 2);
+    QTextTable* columns = tables[tables.size() - 2];
+    QTextTable* inner = tables.last();
+    QCOMPARE(columns->columns(), 3);  // with the gutter
+    QCOMPARE(CellText(inner, 0, 0), u"Величина"_s);
+    QCOMPARE(CellText(inner, 1, 0), markup);
+    QCOMPARE(inner->cellAt(1, 1).firstCursorPosition().charFormat().fontWeight(), int(QFont::Bold));
 }
 
 int main(int argc, char* argv[])

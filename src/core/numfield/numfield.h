@@ -21,6 +21,14 @@ double TextToReal(std::string_view text, char separator);
 // 0.00009999 -> "0,0001", 0.000012 -> "1,2E-5", -0.0 -> "0".
 std::string FormatGeneral(double value, int precision, char separator);
 
+// A figure as the main window writes its fields, and as a part's figures are written: 7
+// significant digits.
+inline constexpr int kFieldDigits = 7;
+inline std::string FieldText(double value, char separator)
+{
+    return FormatGeneral(value, kFieldDigits, separator);
+}
+
 // The one process-wide decimal separator, used by TChild. '.' until set; anything but ','
 // is taken as '.'.
 char DecimalSeparator();

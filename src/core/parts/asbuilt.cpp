@@ -7,6 +7,7 @@
 #include "parts/asbuilt_p.h"
 #include "parts/parts.h"
 #include "parts/texts_p.h"
+#include "simulation/quantities.h"
 #include "simulation/steady.h"
 
 namespace zelmarith {
@@ -218,8 +219,8 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts&
         return a;
     }
     parts::Rate(circuit, p, a);
-    a.U0 = Output(run.U0, a.check.figures.U0, false);
-    a.Kp = Output(run.Kp0, a.check.figures.Kp, true);
+    a.U0 = Output(run.U0, a.check.figures.U0, QuantityInfoOf(Quantity::U0).better == Better::Less);
+    a.Kp = Output(run.Kp0, a.check.figures.Kp, QuantityInfoOf(Quantity::Kp).better == Better::Less);
     a.ok = true;
     return a;
 }

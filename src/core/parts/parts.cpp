@@ -129,7 +129,7 @@ void PutDiode(Parts& parts, const DiodePart& d)
 void PutDiode(PartsTexts& texts, const DiodePart& d, char separator)
 {
     texts.diode = d.name;
-    auto put = [&](PartsEntry e, double v) { texts[e] = FormatGeneral(v, 7, separator); };
+    auto put = [&](PartsEntry e, double v) { texts[e] = FieldText(v, separator); };
     put(PartsEntry::VRRM, d.VRRM);
     put(PartsEntry::IFAV, d.IFAV);
     put(PartsEntry::IFSM, d.IFSM);

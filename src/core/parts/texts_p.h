@@ -10,7 +10,7 @@
 
 namespace zelmarith::texts {
 
-inline std::string Number(double v, char separator) { return FormatGeneral(v, 7, separator); }
+inline std::string Number(double v, char separator) { return FieldText(v, separator); }
 
 inline std::string Named(PartsEntry e) { return PartsInfo(e).caption; }
 

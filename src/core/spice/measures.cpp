@@ -6,6 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+
+#include "simulation/quantities.h"
 
 namespace zelmarith {
 
@@ -51,17 +54,27 @@ std::string Lower(std::string_view s)
 
 using Member = std::optional<double> SpiceMeasures::*;
 struct Named {
-    const char* name;
+    Quantity quantity;
     Member member;
+    std::string_view name() const { return QuantityInfoOf(quantity).measure; }
 };
+// In the order of kMeasuredQuantities.
 constexpr Named kMeasures[] = {
-    {"u0", &SpiceMeasures::u0},
-    {"ripplepp", &SpiceMeasures::ripplepp},
-    {"diodepeak", &SpiceMeasures::diodepeak},
-    {"diodemean", &SpiceMeasures::diodemean},
-    {"windingrms", &SpiceMeasures::windingrms},
-    {"reversepeak", &SpiceMeasures::reversepeak},
+    {Quantity::U0, &SpiceMeasures::u0},
+    {Quantity::RipplePP, &SpiceMeasures::ripplepp},
+    {Quantity::DiodePeak, &SpiceMeasures::diodepeak},
+    {Quantity::DiodeMean, &SpiceMeasures::diodemean},
+    {Quantity::WindingRms, &SpiceMeasures::windingrms},
+    {Quantity::ReversePeak, &SpiceMeasures::reversepeak},
 };
+constexpr bool InTableOrder()
+{
+    for (std::size_t i = 0; i < std::size(kMeasures); ++i)
+        if (kMeasures[i].quantity != kMeasuredQuantities[i])
+            return false;
+    return std::size(kMeasures) == kMeasuredQuantities.size();
+}
+static_assert(InTableOrder());
 
 void ReadLine(std::string_view line, SpiceMeasures& m)
 {
@@ -85,7 +98,7 @@ void ReadLine(std::string_view line, SpiceMeasures& m)
     if (rest.empty() || rest.front() != '=')
         return;
     for (const Named& n : kMeasures)
-        if (name == n.name) {
+        if (name == n.name()) {
             // "failed" and the like leave the measure missing
             if (const auto v = NumberToken(TrimLeft(rest.substr(1))))
                 m.*(n.member) = *v;
@@ -107,22 +120,21 @@ SpiceMeasures ParseSpiceOutput(std::string_view output)
     }
     for (const Named& n : kMeasures)
         if (!(m.*(n.member)))
-            m.missing.emplace_back(n.name);
+            m.missing.emplace_back(n.name());
     return m;
 }
 
 std::array<SpiceComparison, 6> CompareWithEngine(const SimulationFigures& engine,
                                                  const SpiceMeasures& spice)
 {
-    const double values[] = {engine.U0,        engine.ripplePP,   engine.diodePeak,
-                             engine.diodeMean, engine.windingRms, engine.reversePeak};
     std::array<SpiceComparison, 6> rows{};
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QuantityInfo& q = QuantityInfoOf(kMeasures[i].quantity);
         SpiceComparison& r = rows[i];
-        r.name = kMeasures[i].name;
-        r.engine = values[i];
+        r.name = q.measure.data();  // a literal of the table, ended by its NUL
+        r.engine = engine.*(q.figure);
         r.spice = spice.*(kMeasures[i].member);
-        r.tolerance = i == 0 ? 1e-3 : 1e-2;
+        r.tolerance = q.spiceTolerance;
         if (r.spice) {
             const double scale = std::abs(r.engine) > 0 ? std::abs(r.engine) : 1;
             r.difference = (*r.spice - r.engine) / scale;

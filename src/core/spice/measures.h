@@ -36,7 +36,8 @@ struct SpiceComparison {
     bool agrees = false;               // within tolerance
 };
 
-// U0 to 1e-3, the others to 1e-2, in the order of SpiceMeasures.
+// U0 to 1e-3, the others to 1e-2 (each quantity's spiceTolerance in simulation/quantities.h),
+// in the order of SpiceMeasures.
 std::array<SpiceComparison, 6> CompareWithEngine(const SimulationFigures& engine,
                                                  const SpiceMeasures& spice);
 

@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string_view>
 
+#include "simulation/quantities.h"
 #include "spice/format_p.h"
 
 namespace zelmarith {
@@ -353,12 +354,13 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     deck.comment("these steps, where INTEG takes the trapezoids");
     deck.line(".meas tran vintegral INTEG V(out)" + window);
     deck.line(".meas tran diodecharge INTEG I(VT1)" + window);
-    deck.line(".meas tran u0 PARAM='vintegral*" + Number(p.F) + "'");
-    deck.line(".meas tran ripplepp PP V(out)" + window);
-    deck.line(".meas tran diodepeak MAX I(VT1)" + window);
-    deck.line(".meas tran diodemean PARAM='diodecharge*" + Number(p.F) + "'");
-    deck.line(".meas tran windingrms RMS I(VW1)" + window);
-    deck.line(".meas tran reversepeak MAX V(rev)" + window);
+    deck.line(".meas tran " + MeasureName(Quantity::U0) + " PARAM='vintegral*" + Number(p.F) + "'");
+    deck.line(".meas tran " + MeasureName(Quantity::RipplePP) + " PP V(out)" + window);
+    deck.line(".meas tran " + MeasureName(Quantity::DiodePeak) + " MAX I(VT1)" + window);
+    deck.line(".meas tran " + MeasureName(Quantity::DiodeMean) + " PARAM='diodecharge*" +
+              Number(p.F) + "'");
+    deck.line(".meas tran " + MeasureName(Quantity::WindingRms) + " RMS I(VW1)" + window);
+    deck.line(".meas tran " + MeasureName(Quantity::ReversePeak) + " MAX V(rev)" + window);
     deck.line(".end");
     if (overflow) {
         result.error = NetlistError{NetlistError::Kind::Overflow, {}, 0};

@@ -18,6 +18,7 @@
 
 #include "numfield/numfield.h"
 #include "schematic/schematic.h"
+#include "simulation/quantities.h"
 #include "simulation/checkwindowloader.h"
 #include "simulation/ngspicerunner.h"
 #include "simulation/partspage.h"
@@ -117,18 +118,8 @@ bool WriteFile(const QString& path, const std::string& text, QString* error)
 
 QString QuantityOfMeasure(std::string_view name)
 {
-    if (name == "u0")
-        return u"U0, В"_s;
-    if (name == "ripplepp")
-        return u"Розмах пульсацій, В"_s;
-    if (name == "diodepeak")
-        return u"Im діода, A"_s;
-    if (name == "diodemean")
-        return u"Isr діода, A"_s;
-    if (name == "windingrms")
-        return u"I2 обмотки, A"_s;
-    if (name == "reversepeak")
-        return u"Uobr діода, В"_s;
+    if (const zelmarith::QuantityInfo* q = zelmarith::MeasuredQuantity(name))
+        return QString::fromStdString(zelmarith::QuantityCaption(q->id));
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
@@ -137,7 +128,8 @@ QString SpiceFigure(double value, char separator)
 {
     if (!std::isfinite(value))
         return u"—"_s;
-    return QString::fromStdString(zelmarith::FormatGeneral(value, 6, separator));
+    return QString::fromStdString(
+        zelmarith::FormatGeneral(value, zelmarith::kSpiceDigits, separator));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "numfield/numfield.h"
+#include "simulation/quantities.h"
 
 namespace zelmarith {
 
@@ -28,7 +29,7 @@ QString CapacitanceText(double value, char separator)
 {
     if (!std::isfinite(value))
         return U("—");
-    return QString::fromStdString(FormatGeneral(value, 7, separator));
+    return QString::fromStdString(FieldText(value, separator));
 }
 
 using FigureFormat = QString (*)(double value, char separator);
@@ -55,6 +56,18 @@ CheckRow Row(const char* quantity, std::optional<double> method, double simulate
              FigureFormat format = FigureText)
 {
     return Row(U(quantity), method, simulated, sep, format);
+}
+
+QString Caption(Quantity q, const QString& qualifier = {})
+{
+    return QString::fromStdString(QuantityCaption(q, qualifier.toStdString()));
+}
+
+// A quantity of the table, its figure the engine's.
+CheckRow Row(Quantity q, std::optional<double> method, const SimulationFigures& f, char sep,
+             const QString& qualifier = {})
+{
+    return Row(Caption(q, qualifier), method, f.*(QuantityInfoOf(q).figure), sep);
 }
 
 // A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
@@ -175,9 +188,9 @@ bool AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char 
         Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
         Row(in.given == Given::Capacitance ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF,
             sep, CapacitanceText),
-        Row("Im діода, A", in.Im, f.diodePeak, sep),
-        Row("I2 обмотки, A", in.I2, f.windingRms, sep),
-        Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),
+        Row(Quantity::DiodePeak, in.Im, f, sep),
+        Row(Quantity::WindingRms, in.I2, f, sep),
+        Row(Quantity::ReversePeak, in.Uobr, f, sep),
     };
     return true;
 }
@@ -188,7 +201,7 @@ QString FigureText(double value, char separator)
 {
     if (!std::isfinite(value))
         return U("—");
-    return QString::fromStdString(FormatGeneral(value, 3, separator));
+    return QString::fromStdString(FormatGeneral(value, kCheckDigits, separator));
 }
 
 DesignToSimulate DesignToSimulateFromRun(const RunRecord& run)
@@ -256,23 +269,23 @@ SimulationComparison CompareWithSimulation(const DesignToSimulate& in, char sep,
                         Change(kCapacitanceLowFactor, sep) + U(")");
     const QString high = U(" (мережа ") + Change(kMainsHighFactor, sep) + U(")");
     check.rows = {
-        Row("U0, В", in.U0, f.U0, sep),
-        Row("Kп, в.о.", in.Kp0, f.Kp, sep),
-        Row("Розмах пульсацій, В", std::nullopt, f.ripplePP, sep),
-        Row("Im діода, A", in.Im, f.diodePeak, sep),
-        Row("Im діода (оцінка), A", in.DIm, f.diodePeak, sep),
-        Row("Isr діода, A", in.DIsr, f.diodeMean, sep),
-        Row("Iдіюч діода, A", std::nullopt, f.diodeRms, sep),
-        Row("Uobr діода, В", in.Uobr, f.reversePeak, sep),
-        Row("Uobr діода (оцінка), В", in.DUobr, f.reversePeak, sep),
-        Row("I2 обмотки, A", in.I2, f.windingRms, sep),
-        Row("Iдіюч конденсатора, A", std::nullopt, f.capacitorRms, sep),
-        Row("Потужність обмотки, В·А", std::nullopt, f.VA, sep),
-        Row("Iмакс діода при ввімкненні, A", std::nullopt, f.surgePeak, sep),
-        Row(U("U0 мін") + low + U(", В"), std::nullopt, f.U0min, sep),
-        Row(U("Kп макс") + low, std::nullopt, f.Kpmax, sep),
-        Row(U("U0 макс") + high + U(", В"), std::nullopt, f.U0max, sep),
-        Row(U("Uobr макс") + high + U(", В"), std::nullopt, f.reverseMax, sep),
+        Row(Quantity::U0, in.U0, f, sep),
+        Row(Quantity::Kp, in.Kp0, f, sep),
+        Row(Quantity::RipplePP, std::nullopt, f, sep),
+        Row(Quantity::DiodePeak, in.Im, f, sep),
+        Row(Quantity::DiodePeakEstimate, in.DIm, f, sep),
+        Row(Quantity::DiodeMean, in.DIsr, f, sep),
+        Row(Quantity::DiodeRms, std::nullopt, f, sep),
+        Row(Quantity::ReversePeak, in.Uobr, f, sep),
+        Row(Quantity::ReversePeakEstimate, in.DUobr, f, sep),
+        Row(Quantity::WindingRms, in.I2, f, sep),
+        Row(Quantity::CapacitorRms, std::nullopt, f, sep),
+        Row(Quantity::VA, std::nullopt, f, sep),
+        Row(Quantity::SurgePeak, std::nullopt, f, sep),
+        Row(Quantity::U0min, std::nullopt, f, sep, low),
+        Row(Quantity::Kpmax, std::nullopt, f, sep, low),
+        Row(Quantity::U0max, std::nullopt, f, sep, high),
+        Row(Quantity::ReverseMax, std::nullopt, f, sep, high),
     };
     const bool exactConverged = AddExactRows(check, in, sep, limits);
     if (!r.converged || !exactConverged)

@@ -353,11 +353,11 @@ void SchematicTest::printedSection()
     QCOMPARE(qRound(image.dotsPerMeterX() * 0.0254), zelmarith::kSchematicPrintDpi);
     QVERIFY(qAbs(image.width() - zelmarith::SchematicSize(v).width() * 300 / 96) <= 2);
     static const QRegularExpression img(u"<img src=\"schematic\" width=\"(\\d+)\">"_s);
-    const QRegularExpressionMatch match = img.match(section->html);
-    QVERIFY2(match.hasMatch(), qPrintable(section->html));
+    const QRegularExpressionMatch match = img.match(section->html());
+    QVERIFY2(match.hasMatch(), qPrintable(section->html()));
     const int width = match.captured(1).toInt();
     QVERIFY(width >= 300 && width <= zelmarith::kSchematicPrintWidth);
-    QVERIFY(section->html.contains(zelmarith::DescribeSchematic(v).toHtmlEscaped()));
+    QVERIFY(section->html().contains(zelmarith::DescribeSchematic(v).toHtmlEscaped()));
 
     SchematicValues none = v;
     none.hasValues = false;

@@ -205,8 +205,8 @@ void PartsPageTest::typedPartsAsBuilt()
     // On the printed page: the parts list and the same verdicts.
     const auto section = zelmarith::PartsReportSection(check_);
     QVERIFY(section);
-    QVERIFY(section->html.contains(u"U2н = 12 В"_s));
-    QVERIFY(section->html.contains(u"<b>"_s + Cell(ratings, transformer, 3) + u"</b>"_s));
+    QVERIFY(section->html().contains(u"U2н = 12 В"_s));
+    QVERIFY(section->html().contains(u"<b>"_s + Cell(ratings, transformer, 3) + u"</b>"_s));
 }
 
 void PartsPageTest::badEntry_data()

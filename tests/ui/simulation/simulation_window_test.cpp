@@ -661,15 +661,15 @@ void SimulationWindowTest::printedSection()
     QVERIFY(!shown.rows.empty() && !shown.exactRows.empty());
     for (const auto* rows : {&shown.rows, &shown.exactRows})
         for (const zelmarith::CheckRow& row : *rows)
-            QVERIFY2(section->html.contains(row.quantity.toHtmlEscaped()) &&
-                         section->html.contains(row.simulated),
+            QVERIFY2(section->html().contains(row.quantity.toHtmlEscaped()) &&
+                         section->html().contains(row.simulated),
                      qPrintable(row.quantity));
     // The window's two plots, stacked there, side by side on the page: each half of the image.
     const QSize plots = check_->view()->plotsImage().size();
     QCOMPARE(section->images.size(), 2);
     for (const auto& [name, image] : section->images) {
         QCOMPARE(image.width(), plots.width());
-        QVERIFY(section->html.contains(u"src=\""_s + name + u'"'));
+        QVERIFY(section->html().contains(u"src=\""_s + name + u'"'));
     }
     QCOMPARE(section->images[0].second.height() + section->images[1].second.height(),
              plots.height());

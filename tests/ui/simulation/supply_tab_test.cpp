@@ -245,10 +245,10 @@ void SupplyTabTest::regulatorRatings()
     QVERIFY(parts);
     for (const QString& item : {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s,
                                 u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
-        QVERIFY2(parts->html.contains(item), qPrintable(item));
+        QVERIFY2(parts->html().contains(item), qPrintable(item));
     const auto supply = zelmarith::SupplyReportSection(check_);
     QVERIFY(supply);
-    QVERIFY(supply->html.contains(u"<b>"_s + Cell(ratings, headroom, 3) + u"</b>"_s));
+    QVERIFY(supply->html().contains(u"<b>"_s + Cell(ratings, headroom, 3) + u"</b>"_s));
     QCOMPARE(supply->images.size(), 1);
     QVERIFY(!supply->images.first().second.isNull());
 
