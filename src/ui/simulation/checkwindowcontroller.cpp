@@ -22,7 +22,7 @@ CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun late
       latestRun_(std::move(latestRun)),
       supply_(new zelmarith::SupplyPresenter(
           {[this] { return isShown(); }, [this] { return shownAsBuilt(); },
-           [this] { return checkedDesign_; }, [this] { return parts_.asBuilt().has_value(); }},
+           [this] { return checks_.design(); }, [this] { return parts_.asBuilt().has_value(); }},
           this)),
       exporter_([this] { return designShown(); }, [this] { return schematicToSave(); }),
       ngspice_(std::make_unique<zelmarith::NgspiceCheck>([this] { return designShown(); }))
@@ -139,32 +139,20 @@ void CheckWindowController::checkCurrentState()
     if (run)
         check(*run);
     else {
-        checkedRun_.reset();
-        checkedDesign_.reset();
-        present(zelmarith::NoRunComparison());
+        checks_.noRun();
+        present();
     }
 }
 
 void CheckWindowController::check(const zelmarith::RunRecord& run)
 {
-    checkedRun_ = run;
-    checkedDesign_.reset();
-    if (!run.failed())
-        checkedDesign_ = zelmarith::CheckDesignOf(run);
-    parts_.runChecked(checkedDesign_);
-    if (run.failed()) {
-        present(zelmarith::FailedRunComparison(QString::fromStdString(run.failure)));
-        return;
-    }
-    // From the run's own record, not from the rounded texts of the fields.
-    ++simulations_;
-    present(zelmarith::CompareWithSimulation(*checkedDesign_, zelmarith::DecimalSeparator(),
-                                             zelmarith::kPlotSamplesPerPeriod));
+    checks_.check(run);
+    parts_.runChecked(checks_.design());
+    present();
 }
 
-void CheckWindowController::present(zelmarith::SimulationComparison check)
+void CheckWindowController::present()
 {
-    check_ = std::move(check);
     stale_ = false;
     checkParts();
     if (!view_)
@@ -184,7 +172,7 @@ void CheckWindowController::checkParts()
 {
     const bool waveforms = view_ && view_->plotsAsBuilt();
     const zelmarith::SupplyInput supply =
-        parts_.check(checkedDesign_, check_, supply_->texts(), waveforms);
+        parts_.check(checks_.design(), checks_.comparison(), supply_->texts(), waveforms);
     if (view_)
         view_->presentParts(parts_.page());
     supply_->present(supply);
@@ -201,10 +189,10 @@ void CheckWindowController::presentPlots()
                             zelmarith::DescribeSchematic(schematic));
     const std::optional<zelmarith::AsBuiltDesign>& built = parts_.asBuilt();
     if (!view_->plotsAsBuilt() || !built || built->asBuilt.check.waveforms.timeMs.empty()) {
-        view_->present(check_);
+        view_->present(checks_.comparison());
         return;
     }
-    zelmarith::SimulationComparison shown = check_;
+    zelmarith::SimulationComparison shown = checks_.comparison();
     shown.waveforms = built->asBuilt.check.waveforms;
     shown.meanOutput = built->asBuilt.check.figures.U0;
     view_->present(shown);
@@ -213,9 +201,8 @@ void CheckWindowController::presentPlots()
 zelmarith::SchematicValues CheckWindowController::schematicShown() const
 {
     const std::optional<zelmarith::AsBuiltDesign>& built = parts_.asBuilt();
-    return zelmarith::ShownSchematic(
-        checkedRun_ ? checkedRun_->circuit : zelmarith::Circuit::Bridge, checkedDesign_, check_,
-        built ? &*built : nullptr);
+    return zelmarith::ShownSchematic(checks_.circuit(), checks_.design(), checks_.comparison(),
+                                     built ? &*built : nullptr);
 }
 
 std::optional<zelmarith::AsBuiltDesign> CheckWindowController::shownAsBuilt() const
@@ -288,7 +275,7 @@ bool CheckWindowController::suggestFromMenu()
 
 bool CheckWindowController::suggestParts()
 {
-    if (parts_.suggest(checkedDesign_, check_, supply_->texts()) ==
+    if (parts_.suggest(checks_.design(), checks_.comparison(), supply_->texts()) ==
         zelmarith::PartsPresenter::Suggested::Refused) {
         checkParts();
         return false;
@@ -306,7 +293,7 @@ std::optional<zelmarith::NetlistDesign> CheckWindowController::designShown() con
 {
     // The run the window shows while it is current, else the latest (the window hidden).
     const std::optional<zelmarith::CheckDesign> design =
-        stale_ || !checkedRun_ ? latestDesign() : checkedDesign_;
+        stale_ || !checks_.run() ? latestDesign() : checks_.design();
     if (!design)
         return std::nullopt;
     // With the parts page complete, the design as built.

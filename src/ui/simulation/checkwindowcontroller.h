@@ -8,8 +8,8 @@
 // their records: each one handed to outermostRunEnded, and the latest one asked for when a
 // stale window is shown.
 //
-// It owns the window and runs the check itself (run -> simulation -> as built -> what the
-// views show); the parts page (PartsPresenter), the regulator tab (SupplyPresenter), the files
+// It owns the window and runs the check (run -> simulation (DesignCheck) -> as built -> what
+// the views show); the parts page (PartsPresenter), the regulator tab (SupplyPresenter), the files
 // (CheckExporter), ngspice (NgspiceCheck) and the window's place (CheckWindowPlacement) are
 // classes of their own that it wires to the view.
 #include <QObject>
@@ -27,6 +27,7 @@
 #include "simulation/checkexporter.h"
 #include "simulation/checkwindowplacement.h"
 #include "simulation/checkwindowview.h"
+#include "simulation/designcheck.h"
 #include "simulation/ngspicecheck.h"
 #include "simulation/partspresenter.h"
 #include "simulation/simulationcomparison.h"
@@ -62,11 +63,11 @@ public:
     // Shown and not minimised: the state in which runs are checked.
     bool isShown() const;
 
-    const zelmarith::SimulationComparison& lastCheck() const { return check_; }
+    const zelmarith::SimulationComparison& lastCheck() const { return checks_.comparison(); }
     // The schematic of the check shown, with its values when it has figures.
     zelmarith::SchematicValues schematicShown() const;
     // How many checks were simulated since this object was made.
-    int simulations() const { return simulations_; }
+    int simulations() const { return checks_.simulations(); }
 
     // ---- The parts page ----
     // The design as built when the page's parts are complete and the last run checked
@@ -146,7 +147,8 @@ protected:
 private:
     void checkCurrentState();
     void check(const zelmarith::RunRecord& run);
-    void present(zelmarith::SimulationComparison check);
+    // What the views show after a check.
+    void present();
     std::optional<zelmarith::SchematicValues> schematicToSave() const;
     void makeView(QString* error);
     // The design of the latest run, none before any or when it failed.
@@ -164,11 +166,8 @@ private:
     QWidget* mainWindow_;
     LatestRun latestRun_;
     std::unique_ptr<zelmarith::CheckWindowView> view_;
-    zelmarith::SimulationComparison check_;
-    std::optional<zelmarith::RunRecord> checkedRun_;       // the run check_ shows, none before any
-    std::optional<zelmarith::CheckDesign> checkedDesign_;  // its design, none when it failed
-    bool stale_ = true;  // the window shows an older state than the main window's
-    int simulations_ = 0;
+    zelmarith::DesignCheck checks_;  // of the run the window shows
+    bool stale_ = true;              // the window shows an older state than the main window's
     zelmarith::CheckWindowPlacement placement_;
     zelmarith::PartsPresenter parts_;
     zelmarith::SupplyPresenter* supply_;  // a child
