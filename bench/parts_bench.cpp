@@ -26,7 +26,7 @@ using namespace zelmarith;
 
 struct Design {
     Circuit circuit;
-    RunDesign run;
+    CheckDesign run;
     std::string label;
 };
 
@@ -42,7 +42,7 @@ Design Run(int scheme, const char* U0 = "12", const char* I0 = "1", const char* 
     view.setText(RectifierField::EditKp0, Kp0);
     view.run();
     const RectifierQuantities& q = CurrentRectifierQuantities();
-    RunDesign r = RunDesignOf(q, Given::Ripple);
+    CheckDesign r = CheckDesignOf(CircuitFromIndex(scheme), Given::Ripple, q);
     char label[96];
     std::snprintf(label, sizeof label, "circuit %d, U0 %s V, I0 %s A, Kp0 %s", scheme, U0, I0, Kp0);
     return {CircuitFromIndex(scheme), r, label};

@@ -178,19 +178,7 @@ void AppServicesTest::runReachesTheCheckWindow()
         return;
     }
     // The same design, made from the table's circuit and given and the run's quantities.
-    zelmarith::DesignToSimulate design;
-    design.circuit = circuit;
-    design.given = given;
-    const zelmarith::RectifierQuantities& q = run.quantities;
-    design.parameters = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
-    design.U0 = q.U0;
-    design.Kp0 = q.Kp0;
-    design.Im = q.Im;
-    design.DIm = q.DIm;
-    design.DIsr = q.DIsr;
-    design.Uobr = q.Uobr;
-    design.DUobr = q.DUobr;
-    design.I2 = q.I2;
+    const zelmarith::CheckDesign design = zelmarith::CheckDesignOf(circuit, given, run.quantities);
     const SimulationComparison expected = zelmarith::CompareWithSimulation(design, ',', 200);
     QCOMPARE(shown.state, SimulationComparison::State::Checked);
     QCOMPARE(shown.figures.U0, expected.figures.U0);
@@ -231,7 +219,7 @@ void AppServicesTest::staleCheckUsesTheWindowsOwnRun()
     QVERIFY(check.showFromMenu());
     QCOMPARE(check.simulations(), simulations + 1);
     const SimulationComparison expected =
-        zelmarith::CompareWithSimulation(zelmarith::DesignToSimulateFromRun(run), ',', 200);
+        zelmarith::CompareWithSimulation(zelmarith::CheckDesignOf(run), ',', 200);
     QCOMPARE(check.lastCheck().state, SimulationComparison::State::Checked);
     QCOMPARE(check.lastCheck().figures.U0, expected.figures.U0);
     QCOMPARE(check.lastCheck().figures.windingRms, expected.figures.windingRms);

@@ -79,14 +79,14 @@ int Whole(const QJsonObject& o, const char* key, int hi)
     return static_cast<int>(d);
 }
 
-RunDesign ReadRun(const QJsonObject& o, bool suggest)
+CheckDesign ReadRun(const QJsonObject& o, bool suggest)
 {
     const QJsonObject r = Object(o, "run");
     if (suggest)
         OnlyKeys(r, "run", {"U0", "I0", "Kp0", "C0uF", "Rn", "F", "DUpr", "U2hh", "Rtr"});
     else
         OnlyKeys(r, "run", {"U0", "I0", "Kp0", "C0uF", "Rn", "F", "DUpr"});
-    RunDesign run;
+    CheckDesign run;
     run.given = GivenFromIndex(Whole(o, "mode", 1));
     run.U0 = Num(r, "U0");
     run.I0 = Num(r, "I0");
@@ -283,7 +283,7 @@ std::string SupplyCase(const QJsonObject& o)
                  {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin",
                   "regulator", "Ta", "U1"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
-        const RunDesign run = ReadRun(o, false);
+        const CheckDesign run = ReadRun(o, false);
         const Parts parts = ReadPartsCase(o);
         const SupplyAsBuilt s = BuildSupply(circuit, run, parts, ReadSupplyCase(o), kSeparator);
         return s.ok() ? SupplyJson(s) : ErrorAnswer(s.asBuilt.error.message);
@@ -298,7 +298,7 @@ std::string AsBuiltCase(const QJsonObject& o)
         OnlyKeys(o, "the case",
                  {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
-        const RunDesign run = ReadRun(o, false);
+        const CheckDesign run = ReadRun(o, false);
         const AsBuilt a = BuildAsBuilt(circuit, run, ReadPartsCase(o), kSeparator);
         return a.ok ? AsBuiltJson(a) : ErrorAnswer(a.error.message);
     } catch (const Malformed& e) {
@@ -312,7 +312,7 @@ std::string SuggestCase(const QJsonObject& o)
         OnlyKeys(o, "the case",
                  {"kind", "scheme", "mode", "run", "reg", "margin", "regulator", "Ta", "U1"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
-        const RunDesign run = ReadRun(o, true);
+        const CheckDesign run = ReadRun(o, true);
         // With any of the supply's keys the answer's "asbuilt" is the supply's.
         const bool asSupply = o.contains("regulator") || o.contains("Ta") || o.contains("U1");
         SupplySuggestion z;

@@ -34,7 +34,7 @@ namespace parts {
 // values it may take with the other entries as they are. Checked in the order the model
 // takes them: the emf (U2н, then the regulation on top of it), the winding's resistance (the
 // diode's slope, then S), the capacitor.
-std::optional<PartsError> BeyondModel(Circuit circuit, const RunDesign& run, const Parts& p,
+std::optional<PartsError> BeyondModel(Circuit circuit, const CheckDesign& run, const Parts& p,
                                       DiodeForward forward, char separator)
 {
     auto beyond = [&](PartsEntry e, double v, double hi) {
@@ -143,7 +143,7 @@ bool AsBuilt::allMet() const
            diodeMean.met && diodeSurge.met && transformer.met;
 }
 
-SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, const Parts& p,
+SimulationParameters AsBuiltParameters(Circuit circuit, const CheckDesign& run, const Parts& p,
                                        DiodeForward forward)
 {
     const double r = p.reg / 100;
@@ -155,14 +155,14 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, co
     return q;
 }
 
-AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
+AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& p, char separator,
                      int samplesPerPeriod)
 {
     return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt);
 }
 
-AsBuilt parts::BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
-                             int samplesPerPeriod, std::optional<double> IL)
+AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Parts& p,
+                             char separator, int samplesPerPeriod, std::optional<double> IL)
 {
     AsBuilt a;
     if (const auto error = ValidateParts(p, separator)) {

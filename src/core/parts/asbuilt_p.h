@@ -17,11 +17,11 @@ double ReverseNoLoad(Circuit circuit, double U2hh);
 double TransformerRequired(Circuit circuit, double U2n, double windingRms);
 // BuildAsBuilt, with the load the constant current IL when given (the switch-on surge keeps
 // the run's Rn).
-AsBuilt BuildWithLoad(Circuit circuit, const RunDesign& run, const Parts& p, char separator,
+AsBuilt BuildWithLoad(Circuit circuit, const CheckDesign& run, const Parts& p, char separator,
                       int samplesPerPeriod, std::optional<double> IL);
 // The first entry that takes the design as built beyond the range the circuit model is meant
 // for, named with the values it may take; none within it.
-std::optional<PartsError> BeyondModel(Circuit circuit, const RunDesign& run, const Parts& p,
+std::optional<PartsError> BeyondModel(Circuit circuit, const CheckDesign& run, const Parts& p,
                                       DiodeForward forward, char separator);
 // Every rating of `a` (figures, capacitorNoLoad and reverseNoLoad already in it).
 void Rate(Circuit circuit, const Parts& p, AsBuilt& a);

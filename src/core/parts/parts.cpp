@@ -263,20 +263,32 @@ PartsReading ReadParts(const PartsTexts& texts, char separator)
     return r;
 }
 
-RunDesign RunDesignOf(const RectifierQuantities& q, Given given)
+CheckDesign CheckDesignOf(Circuit circuit, Given given, const RectifierQuantities& q)
 {
-    RunDesign r;
-    r.given = given;
-    r.U0 = q.U0;
-    r.I0 = q.I0;
-    r.Kp0 = q.Kp0;
-    r.C0uF = q.C0;
-    r.Rn = q.Rn;
-    r.F = q.F;
-    r.DUpr = q.DUpr;
-    r.U2hh = q.U2hh;
-    r.Rtr = q.Rtr;
-    return r;
+    CheckDesign d;
+    d.circuit = circuit;
+    d.given = given;
+    d.U0 = q.U0;
+    d.I0 = q.I0;
+    d.Kp0 = q.Kp0;
+    d.C0uF = q.C0;
+    d.Rn = q.Rn;
+    d.F = q.F;
+    d.DUpr = q.DUpr;
+    d.U2hh = q.U2hh;
+    d.Rtr = q.Rtr;
+    d.Im = q.Im;
+    d.DIm = q.DIm;
+    d.DIsr = q.DIsr;
+    d.Uobr = q.Uobr;
+    d.DUobr = q.DUobr;
+    d.I2 = q.I2;
+    return d;
+}
+
+CheckDesign CheckDesignOf(const RunRecord& run)
+{
+    return CheckDesignOf(run.circuit, run.given, run.quantities);
 }
 
 }  // namespace zelmarith

@@ -18,6 +18,7 @@
 #include "parts/entries.h"
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
+#include "rectifier/runrecord.h"
 #include "simulation/simulate.h"
 
 namespace zelmarith {
@@ -96,18 +97,30 @@ DiodeForward ForwardModel(const Parts& parts, double runDUpr);
 
 // ---- The design as built ----
 
-// The run's quantities: U0, I0, Kp0 as asked (Kp0 as the method gave it when C is given), C0
-// as the run left it, Rn, F and DUpr; U2hh and Rtr of the run for the suggestion's exact design.
-struct RunDesign {
+// The design to check, as a run left it: its circuit, what was given, the quantities its
+// check starts from (U0, I0, Kp0 as asked, Kp0 as the method gave it when C is given; C0 as
+// the run left it, Rn, F, DUpr, and the winding's U2hh and Rtr) and the method's figures that
+// the simulation is set beside. The simulation, the parts, the suggestion, the netlist and the
+// schematic all take their input from it.
+struct CheckDesign {
+    Circuit circuit = Circuit::Bridge;
     Given given = Given::Ripple;
     double U0 = 0, I0 = 0, Kp0 = 0;
     double C0uF = 0;  // µF
     double Rn = 0, F = 0, DUpr = 0;
-    double U2hh = 0, Rtr = 0;  // used by SuggestParts only
+    double U2hh = 0, Rtr = 0;
+    // The method's figures.
+    double Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
+
+    // The circuit model of the run: the winding's emf and resistance, the diode's drop, the
+    // capacitance, the load and the mains frequency.
+    SimulationParameters parameters() const { return {U2hh, Rtr, DUpr, C0uF, Rn, F}; }
 };
 
-// A run's record of quantities as the run design, with what was given.
-RunDesign RunDesignOf(const RectifierQuantities& q, Given given);
+// The design a run's quantities describe, in `circuit` with what was `given`.
+CheckDesign CheckDesignOf(Circuit circuit, Given given, const RectifierQuantities& q);
+// The design a run left (a failed run's quantities are those of the steps it reached).
+CheckDesign CheckDesignOf(const RunRecord& run);
 
 // A rating: met when rated >= required.
 struct Rating {
@@ -159,12 +172,12 @@ struct AsBuilt {
 
 // The whole as-built check of a run's design with the parts. Bad parts or run quantities give
 // !ok with the error; never NaN. samplesPerPeriod: waveforms for the plots (0: none).
-AsBuilt BuildAsBuilt(Circuit circuit, const RunDesign& run, const Parts& parts,
+AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& parts,
                      char separator = ',', int samplesPerPeriod = 0);
 
 // The parts as built into the check's parameters (no test of the parts): Rtr holds the
 // diodes' slope, and rT gives it apart for the reverse voltage. A resistive load Rn.
-SimulationParameters AsBuiltParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
+SimulationParameters AsBuiltParameters(Circuit circuit, const CheckDesign& run, const Parts& parts,
                                        DiodeForward forward);
 
 // ---- The suggestion ----
@@ -214,7 +227,7 @@ struct Suggestion {
 
 // The suggestion for a run's design: the diode's drop is `forward` (the run's DUpr with rT = 0
 // for the silicon parts suggested), with the entered regulation and margin.
-Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, double margin,
+Suggestion SuggestParts(Circuit circuit, const CheckDesign& run, double reg, double margin,
                         DiodeForward forward, char separator = ',');
 
 }  // namespace zelmarith

@@ -259,11 +259,11 @@ struct SupplyAsBuilt {
     MainsSide mains;
     bool ok() const { return asBuilt.ok; }
 };
-SupplyAsBuilt BuildSupply(Circuit circuit, const RunDesign& run, const Parts& parts,
+SupplyAsBuilt BuildSupply(Circuit circuit, const CheckDesign& run, const Parts& parts,
                           const Supply& supply, char separator = ',', int samplesPerPeriod = 0);
 
 // The check's parameters with the supply's load (with a regulator: ConstantCurrent, IL).
-SimulationParameters SupplyParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
+SimulationParameters SupplyParameters(Circuit circuit, const CheckDesign& run, const Parts& parts,
                                       DiodeForward forward, const Supply& supply);
 
 // ---- The load characteristic ----
@@ -289,7 +289,7 @@ struct LoadCharacteristic {
     bool dropsOutEverywhere = false;       // already at 0.1·I0
 };
 inline constexpr int kLoadPoints = 30;
-LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run,
+LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign& run,
                                              const Parts& parts, const Supply& supply,
                                              char separator = ',');
 
@@ -305,7 +305,7 @@ struct SupplySuggestion {
     bool headroom = true;
     SupplyAsBuilt supply;  // of the suggested parts (when made)
 };
-SupplySuggestion SuggestSupply(Circuit circuit, const RunDesign& run, double reg, double margin,
+SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,
                                DiodeForward forward, const Supply& supply, char separator = ',');
 
 }  // namespace zelmarith

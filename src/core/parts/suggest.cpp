@@ -58,7 +58,7 @@ struct Sizing {
 
 class Search {
 public:
-    Search(Circuit circuit, const RunDesign& run, double reg, DiodeForward forward,
+    Search(Circuit circuit, const CheckDesign& run, double reg, DiodeForward forward,
            std::optional<double> IL)
         : circuit_(circuit), run_(run), forward_(forward), IL_(IL)
     {
@@ -191,7 +191,7 @@ public:
 
 private:
     Circuit circuit_;
-    const RunDesign& run_;
+    const CheckDesign& run_;
     DiodeForward forward_;
     std::optional<double> IL_;
     Parts parts_;
@@ -225,7 +225,7 @@ namespace {
 
 // The suggestion, for a regulator when `supply` has one: the load is then its current, the
 // transformer the lowest voltage that gives it its headroom (`headroom` false when none does).
-Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double margin,
+Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double margin,
                    DiodeForward forward, char separator, const Supply* supply, bool* headroom)
 {
     using Status = Suggestion::Status;
@@ -477,13 +477,13 @@ Suggestion Suggest(Circuit circuit, const RunDesign& run, double reg, double mar
 
 }  // namespace
 
-Suggestion SuggestParts(Circuit circuit, const RunDesign& run, double reg, double margin,
+Suggestion SuggestParts(Circuit circuit, const CheckDesign& run, double reg, double margin,
                         DiodeForward forward, char separator)
 {
     return Suggest(circuit, run, reg, margin, forward, separator, nullptr, nullptr);
 }
 
-SupplySuggestion SuggestSupply(Circuit circuit, const RunDesign& run, double reg, double margin,
+SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,
                                DiodeForward forward, const Supply& supply, char separator)
 {
     SupplySuggestion out;

@@ -29,7 +29,7 @@ int DiodeCount(Circuit circuit)
 
 // What stops the supply before any figure: the parts, then the regulator and the conditions,
 // then the run's I0 that the regulator's load is made of.
-std::optional<PartsError> SupplyError(const RunDesign& run, const Parts& p, const Supply& supply,
+std::optional<PartsError> SupplyError(const CheckDesign& run, const Parts& p, const Supply& supply,
                                       char separator)
 {
     if (auto error = ValidateParts(p, separator))
@@ -42,14 +42,14 @@ std::optional<PartsError> SupplyError(const RunDesign& run, const Parts& p, cons
     return std::nullopt;
 }
 
-std::optional<double> LoadCurrent(const RunDesign& run, const Supply& supply)
+std::optional<double> LoadCurrent(const CheckDesign& run, const Supply& supply)
 {
     if (!supply.regulator)
         return std::nullopt;
     return run.I0 + supply.regulator->Iq;
 }
 
-RegulatorCheck CheckRegulator(Circuit circuit, const RunDesign& run, const Regulator& g,
+RegulatorCheck CheckRegulator(Circuit circuit, const CheckDesign& run, const Regulator& g,
                               const Supply& supply, const AsBuilt& a)
 {
     const SimulationFigures& f = a.check.figures;
@@ -75,7 +75,7 @@ RegulatorCheck CheckRegulator(Circuit circuit, const RunDesign& run, const Regul
     return c;
 }
 
-SupplyLosses Losses(Circuit circuit, const RunDesign& run, const Parts& p, const Supply& supply,
+SupplyLosses Losses(Circuit circuit, const CheckDesign& run, const Parts& p, const Supply& supply,
                     const AsBuilt& a)
 {
     const SimulationFigures& f = a.check.figures;
@@ -110,7 +110,7 @@ MainsSide Mains(Circuit circuit, const Parts& p, const Supply& supply, const AsB
 
 }  // namespace
 
-SimulationParameters SupplyParameters(Circuit circuit, const RunDesign& run, const Parts& parts,
+SimulationParameters SupplyParameters(Circuit circuit, const CheckDesign& run, const Parts& parts,
                                       DiodeForward forward, const Supply& supply)
 {
     SimulationParameters q = AsBuiltParameters(circuit, run, parts, forward);
@@ -121,7 +121,7 @@ SimulationParameters SupplyParameters(Circuit circuit, const RunDesign& run, con
     return q;
 }
 
-SupplyAsBuilt BuildSupply(Circuit circuit, const RunDesign& run, const Parts& p,
+SupplyAsBuilt BuildSupply(Circuit circuit, const CheckDesign& run, const Parts& p,
                           const Supply& supply, char separator, int samplesPerPeriod)
 {
     SupplyAsBuilt s;
@@ -140,8 +140,8 @@ SupplyAsBuilt BuildSupply(Circuit circuit, const RunDesign& run, const Parts& p,
     return s;
 }
 
-LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const RunDesign& run, const Parts& p,
-                                             const Supply& supply, char separator)
+LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign& run,
+                                             const Parts& p, const Supply& supply, char separator)
 {
     LoadCharacteristic lc;
     if (const auto error = SupplyError(run, p, supply, separator)) {

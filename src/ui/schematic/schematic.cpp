@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "numfield/numfield.h"
-#include "simulation/simulationcomparison.h"
+#include "parts/parts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -696,16 +696,16 @@ const char* DiodeWords(Circuit circuit)
 
 }  // namespace
 
-SchematicValues SchematicValuesOf(const DesignToSimulate& design, char separator)
+SchematicValues SchematicValuesOf(const CheckDesign& design, char separator)
 {
     SchematicValues v;
     v.circuit = design.circuit;
     v.hasValues = true;
-    v.U2hh = design.parameters.U2hh;
-    v.Rtr = design.parameters.Rtr;
-    v.DUpr = design.parameters.DUpr;
-    v.C0uF = design.parameters.C0uF;
-    v.Rn = design.parameters.Rn;
+    v.U2hh = design.U2hh;
+    v.Rtr = design.Rtr;
+    v.DUpr = design.DUpr;
+    v.C0uF = design.C0uF;
+    v.Rn = design.Rn;
     v.separator = separator;
     return v;
 }

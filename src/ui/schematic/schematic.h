@@ -20,7 +20,7 @@ class QPainter;
 
 namespace zelmarith {
 
-struct DesignToSimulate;
+struct CheckDesign;
 
 // The transformer as bought: its rated secondary voltage (two-phase: each half), its rating
 // and its regulation.
@@ -57,8 +57,8 @@ struct SchematicValues {
     QString note;  // one line under the circuit when there are no values
 };
 
-// The values of a run's design: its circuit and its circuit model.
-SchematicValues SchematicValuesOf(const DesignToSimulate& design, char separator);
+// The values of a run's design (parts/parts.h): its circuit and its circuit model.
+SchematicValues SchematicValuesOf(const CheckDesign& design, char separator);
 
 // A value as the schematic writes it: three significant digits, every digit of the integer
 // part (2245, not 2,25E3), the given separator.

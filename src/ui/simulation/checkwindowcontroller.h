@@ -7,54 +7,35 @@
 // It knows the main window only as the window to stand beside, and the runs only through
 // their records: each one handed to outermostRunEnded, and the latest one asked for when a
 // stale window is shown.
+//
+// It owns the window and runs the check (run -> simulation (DesignCheck) -> as built -> what
+// the views show); the parts page (PartsPresenter), the regulator tab (SupplyPresenter), the files
+// (CheckExporter), ngspice (NgspiceCheck) and the window's place (CheckWindowPlacement) are
+// classes of their own that it wires to the view.
 #include <QObject>
-#include <QPoint>
-#include <QSize>
 #include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <utility>
 
 #include "numfield/numfield.h"
 #include "parts/parts.h"
 #include "parts/regulator.h"
 #include "rectifier/runrecord.h"
 #include "schematic/schematic.h"
-#include "spice/netlist.h"
+#include "simulation/checkexporter.h"
+#include "simulation/checkwindowplacement.h"
 #include "simulation/checkwindowview.h"
+#include "simulation/designcheck.h"
+#include "simulation/ngspicecheck.h"
+#include "simulation/partspresenter.h"
 #include "simulation/simulationcomparison.h"
+#include "simulation/supplypresenter.h"
 #include "simulation/supplyview.h"
-#include "spice/measures.h"
+#include "spice/netlist.h"
 
-class QTimer;
 class QWidget;
-
-namespace zelmarith {
-
-class NgspiceRunner;
-struct NgspiceOutcome;
-
-// The design as built with the parts of a complete page, as the check shows it: the circuit,
-// the parts (with the picked diode's name, empty when typed) and the whole as-built check,
-// whose parameters are SimulationParameters as built and whose forward model holds the
-// diode's rT.
-struct AsBuiltDesign {
-    Circuit circuit = Circuit::Bridge;
-    Parts parts;
-    std::string diode;
-    AsBuilt asBuilt;
-    // The regulator tab's supply it was checked with (no regulator while the tab is untouched
-    // or its entries are bad), the regulator's ratings, the losses and the mains side.
-    Supply supply;
-    std::optional<RegulatorCheck> regulator;
-    SupplyLosses losses;
-    MainsSide mains;
-    double I0 = 0;  // the run's
-};
-
-}  // namespace zelmarith
 
 class CheckWindowController : public QObject {
     Q_OBJECT
@@ -82,18 +63,18 @@ public:
     // Shown and not minimised: the state in which runs are checked.
     bool isShown() const;
 
-    const zelmarith::SimulationComparison& lastCheck() const { return check_; }
+    const zelmarith::SimulationComparison& lastCheck() const { return checks_.comparison(); }
     // The schematic of the check shown, with its values when it has figures.
     zelmarith::SchematicValues schematicShown() const;
     // How many checks were simulated since this object was made.
-    int simulations() const { return simulations_; }
+    int simulations() const { return checks_.simulations(); }
 
     // ---- The parts page ----
     // The design as built when the page's parts are complete and the last run checked
     // succeeded, else nothing. Only what the window shows now: nothing while it is hidden.
     std::optional<zelmarith::AsBuiltDesign> shownAsBuilt() const;
     // The page's texts: kept here from a file even before the window exists.
-    const zelmarith::PartsTexts& partsTexts() const { return partsTexts_; }
+    const zelmarith::PartsTexts& partsTexts() const { return parts_.texts(); }
     void setPartsTexts(const zelmarith::PartsTexts& texts);
     // What "Підібрати деталі" does from the menu: shows the window on the parts page and
     // fills the parts with the suggestion. False when the window cannot be shown.
@@ -101,24 +82,27 @@ public:
     // Fills the parts with the suggestion for the last run checked; one that cannot be made
     // says why on the page and changes no entry. True when made.
     bool suggestParts();
-    const zelmarith::PartsPagePresentation& partsPage() const { return partsPage_; }
+    const zelmarith::PartsPagePresentation& partsPage() const { return parts_.page(); }
     // How many as-built checks were computed since this object was made.
-    int asBuiltChecks() const { return asBuiltChecks_; }
+    int asBuiltChecks() const { return parts_.asBuiltChecks(); }
     // ---- The regulator tab ----
     // Its texts: kept here from a file even before the window exists. A part of the table
     // gets its own figures in the entries it fixes.
-    const zelmarith::RegulatorTexts& regulatorTexts() const { return regulatorTexts_; }
+    const zelmarith::RegulatorTexts& regulatorTexts() const { return supply_->texts(); }
     void setRegulatorTexts(const zelmarith::RegulatorTexts& texts);
-    const zelmarith::SupplyPagePresentation& supplyPage() const { return supplyPage_; }
+    const zelmarith::SupplyPagePresentation& supplyPage() const { return supply_->page(); }
     // How many load characteristics were computed since this object was made: only while the
     // tab is in view.
-    int characteristics() const { return characteristics_; }
+    int characteristics() const { return supply_->characteristics(); }
     // Computes and shows the load characteristic now when the tab is in view (it otherwise
     // follows each change at the next turn of the event loop).
-    void presentCharacteristic();
+    void presentCharacteristic() { supply_->presentCharacteristic(); }
     // The load characteristic of the supply as built, computed now: none without a regulator
     // or a complete, shown design.
-    std::optional<zelmarith::SupplyCharacteristic> characteristicFor();
+    std::optional<zelmarith::SupplyCharacteristic> characteristicFor()
+    {
+        return supply_->characteristicFor();
+    }
     // --- The netlist, the waveforms as CSV and the check by ngspice ---
     // The design the window shows, as the netlist and the waveforms take it (no date); none
     // without a successful run or outside the model's range.
@@ -126,23 +110,32 @@ public:
     // The design shown written to `path` as a SPICE netlist (its header dated today) or as the
     // waveforms of two periods in CSV. False with a sentence in `error` when there is no design
     // or the file cannot be written.
-    bool exportNetlist(const QString& path, QString* error = nullptr) const;
-    bool exportWaveforms(const QString& path, QString* error = nullptr) const;
+    bool exportNetlist(const QString& path, QString* error = nullptr) const
+    {
+        return exporter_.exportNetlist(path, error);
+    }
+    bool exportWaveforms(const QString& path, QString* error = nullptr) const
+    {
+        return exporter_.exportWaveforms(path, error);
+    }
     // The schematic as SVG (a path ending in ".svg") or PNG: the window's while it is shown and
     // current, else the latest run's circuit with its values. False with a sentence in
     // `error` when there is no successful run or the file cannot be written.
-    bool exportSchematic(const QString& path, QString* error = nullptr) const;
+    bool exportSchematic(const QString& path, QString* error = nullptr) const
+    {
+        return exporter_.exportSchematic(path, error);
+    }
     // The same after a save dialog over `parent`; a message box says why it failed.
-    void exportNetlistAsked(QWidget* parent);
-    void exportWaveformsAsked(QWidget* parent);
+    void exportNetlistAsked(QWidget* parent) const { exporter_.exportNetlistAsked(parent); }
+    void exportWaveformsAsked(QWidget* parent) const { exporter_.exportWaveformsAsked(parent); }
     // What the window's button does: runs the netlist of the design shown in ngspice, in the
     // background, or stops the run under way.
-    void ngspiceButton();
-    bool ngspiceRunning() const;
+    void ngspiceButton() { ngspice_->button(); }
+    bool ngspiceRunning() const { return ngspice_->running(); }
     // Past this, a run is stopped as hung.
-    void setNgspiceTimeLimit(int milliseconds) { ngspiceLimitMs_ = milliseconds; }
+    void setNgspiceTimeLimit(int milliseconds) { ngspice_->setTimeLimit(milliseconds); }
     // The line the window shows on the last ngspice check, empty before any.
-    const QString& ngspiceLine() const { return ngspiceLine_; }
+    const QString& ngspiceLine() const { return ngspice_->line(); }
 
 signals:
     // An ngspice run has ended: finished, failed, stopped or cancelled.
@@ -154,57 +147,30 @@ protected:
 private:
     void checkCurrentState();
     void check(const zelmarith::RunRecord& run);
-    void present(zelmarith::SimulationComparison check);
-    void placeBeside();
+    // What the views show after a check.
+    void present();
     std::optional<zelmarith::SchematicValues> schematicToSave() const;
     void makeView(QString* error);
-    // ---- The parts page ----
+    // The design of the latest run, none before any or when it failed.
+    std::optional<zelmarith::CheckDesign> latestDesign() const;
+    // After a change of the parts or of the regulator: checked and shown now while the window
+    // is current, else when it is shown.
+    void partsOrSupplySet();
     void partsChanged(const zelmarith::PartsPageTexts& texts);
     void plotsChoiceChanged(bool asBuilt);
-    void checkParts();
-    void presentPlots();
-    // ---- The regulator tab ----
     void supplyChanged(const zelmarith::SupplyPageTexts& texts);
-    void presentSupply(const QString& status, const zelmarith::SupplyReading& reading,
-                       const zelmarith::SupplyAsBuilt* built);
-    // The suggestion's table and notes no longer describe the parts or the run.
-    void dropSuggestion();
-
-    void updateNgspiceState();
-    void startNgspice();
-    void ngspiceFinished(const zelmarith::NgspiceOutcome& outcome);
-    // Ends the run under way, if any, and shows `line`; the table is left as it is.
-    void stopNgspice(const QString& line);
-    void showNgspiceLine(const QString& line, bool fault,
-                         const std::vector<zelmarith::CheckWindowView::SpiceRow>* rows = nullptr);
+    void checkParts();
+    // The plots of the run's design, or of the design as built when chosen and complete.
+    void presentPlots();
 
     QWidget* mainWindow_;
     LatestRun latestRun_;
     std::unique_ptr<zelmarith::CheckWindowView> view_;
-    zelmarith::SimulationComparison check_;
-    std::optional<zelmarith::RunRecord> checkedRun_;  // the run check_ shows, none before any
-    bool stale_ = true;  // the window shows an older state than the main window's
-    bool placed_ = false;
-    QSize designedSize_;  // the window's own size, before it was first placed
-    int simulations_ = 0;
-
-    // ---- The parts page ----
-    zelmarith::PartsTexts partsTexts_ = zelmarith::DefaultPartsTexts();
-    std::optional<zelmarith::AsBuiltDesign> asBuilt_;  // of the last check, when complete
-    zelmarith::PartsPagePresentation partsPage_;
-    QString suggestionNote_;
-    std::vector<zelmarith::PartsTableRow> candidates_;
-    // The circuit and run design the suggestion shown was made for.
-    std::optional<std::pair<zelmarith::Circuit, zelmarith::RunDesign>> suggestedFor_;
-    int asBuiltChecks_ = 0;
-    std::unique_ptr<zelmarith::NgspiceRunner> ngspice_;
-    // ---- The regulator tab ----
-    zelmarith::RegulatorTexts regulatorTexts_ =
-        zelmarith::DefaultRegulatorTexts(zelmarith::DecimalSeparator());
-    zelmarith::SupplyPagePresentation supplyPage_;
-    QTimer* characteristicTimer_ = nullptr;
-    int characteristics_ = 0;
-    std::optional<zelmarith::NetlistDesign> ngspiceDesign_;  // of the run or of the table shown
-    int ngspiceLimitMs_ = zelmarith::kNgspiceTimeLimitSeconds * 1000;
-    QString ngspiceLine_;
+    zelmarith::DesignCheck checks_;  // of the run the window shows
+    bool stale_ = true;              // the window shows an older state than the main window's
+    zelmarith::CheckWindowPlacement placement_;
+    zelmarith::PartsPresenter parts_;
+    zelmarith::SupplyPresenter* supply_;  // a child
+    zelmarith::CheckExporter exporter_;
+    std::unique_ptr<zelmarith::NgspiceCheck> ngspice_;
 };

@@ -78,8 +78,6 @@ PartsTexts FromPageTexts(const PartsPageTexts& page)
     return texts;
 }
 
-RunDesign RunDesignOf(const RunRecord& run) { return RunDesignOf(run.quantities, run.given); }
-
 QString VerdictText(const Rating& r, char sep)
 {
     if (r.met)
@@ -87,11 +85,10 @@ QString VerdictText(const Rating& r, char sep)
     return U("бракує ") + FigureText(r.shortByPercent, sep) + U(" %");
 }
 
-std::vector<PartsTableRow> AsBuiltRows(const DesignToSimulate& in,
-                                       const SimulationComparison& check, const AsBuilt& built,
-                                       char sep)
+std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationComparison& check,
+                                       const AsBuilt& built, char sep)
 {
-    const SimulationParameters& p = in.parameters;
+    const SimulationParameters p = in.parameters();
     const SimulationParameters& b = built.parameters;
     const SimulationFigures& f = built.check.figures;
     const bool hasExact = check.hasExact;

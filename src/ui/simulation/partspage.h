@@ -14,14 +14,10 @@ namespace zelmarith {
 PartsPageTexts ToPageTexts(const PartsTexts& texts);
 PartsTexts FromPageTexts(const PartsPageTexts& texts);
 
-// The run's quantities the as-built check and the suggestion take.
-RunDesign RunDesignOf(const RunRecord& run);
-
 // quantity | method | exact design | as built, with the corners, the lowest instantaneous
 // output and the no-load stresses. `check` gives the exact design, `in` the method's figures.
-std::vector<PartsTableRow> AsBuiltRows(const DesignToSimulate& in,
-                                       const SimulationComparison& check, const AsBuilt& built,
-                                       char separator);
+std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationComparison& check,
+                                       const AsBuilt& built, char separator);
 // stress | required | rated | verdict, then the outputs against those asked.
 std::vector<PartsTableRow> RatingRows(const AsBuilt& built, char separator);
 // U2n | S | U0 | Kp | U0min | load | the chosen one marked.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "numfield/numfield.h"
+#include "parts/parts.h"
 #include "simulation/quantities.h"
 
 namespace zelmarith {
@@ -148,11 +149,11 @@ QString OutsideModelText(const SimulationError& e, char sep)
 }
 
 // false: a solve of the exact design did not converge (no rows, the note says so).
-bool AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char sep,
+bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
                   const SolverLimits& limits)
 {
     const ExactDesign exact =
-        SolveExactDesign(in.circuit, in.parameters, in.given, in.U0, in.Kp0, limits);
+        SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0, limits);
     if (!exact.converged) {
         check.exactNote = U("Точної схеми немає: розв'язок не збігся.");
         return false;
@@ -182,7 +183,7 @@ bool AddExactRows(SimulationComparison& check, const DesignToSimulate& in, char 
     check.exactU2hh = exact.U2hh;
     check.exactC0uF = exact.C0uF;
     check.exactFigures = exact.figures;
-    const SimulationParameters& p = in.parameters;
+    const SimulationParameters p = in.parameters();
     const SimulationFigures& f = exact.figures;
     check.exactRows = {
         Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
@@ -202,24 +203,6 @@ QString FigureText(double value, char separator)
     if (!std::isfinite(value))
         return U("—");
     return QString::fromStdString(FormatGeneral(value, kCheckDigits, separator));
-}
-
-DesignToSimulate DesignToSimulateFromRun(const RunRecord& run)
-{
-    const RectifierQuantities& q = run.quantities;
-    DesignToSimulate in;
-    in.circuit = run.circuit;
-    in.given = run.given;
-    in.parameters = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
-    in.U0 = q.U0;
-    in.Kp0 = q.Kp0;
-    in.Im = q.Im;
-    in.DIm = q.DIm;
-    in.DIsr = q.DIsr;
-    in.Uobr = q.Uobr;
-    in.DUobr = q.DUobr;
-    in.I2 = q.I2;
-    return in;
 }
 
 SimulationComparison NoRunComparison()
@@ -243,13 +226,13 @@ SimulationComparison FailedRunComparison(const QString& runMessage)
     return check;
 }
 
-SimulationComparison CompareWithSimulation(const DesignToSimulate& in, char sep,
-                                           int samplesPerPeriod, const SolverLimits& limits)
+SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int samplesPerPeriod,
+                                           const SolverLimits& limits)
 {
     SimulationComparison check;
     check.separator = sep;
     const SimulationResult r =
-        SimulateRectifier(in.circuit, in.parameters, samplesPerPeriod, {}, limits);
+        SimulateRectifier(in.circuit, in.parameters(), samplesPerPeriod, {}, limits);
     if (!r.ok) {
         check.state = SimulationComparison::State::OutsideModel;
         check.checkError = OutsideModelText(r.error, sep);

@@ -13,17 +13,10 @@
 
 namespace zelmarith {
 
-// What a run hands over: the design to simulate and the method's figures to compare with.
-struct DesignToSimulate {
-    Circuit circuit = Circuit::Bridge;
-    Given given = Given::Ripple;
-    SimulationParameters parameters{};
-    // The method's figures.
-    double U0 = 0, Kp0 = 0, Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
-};
+struct CheckDesign;
 
-// The design a successful run leaves: its circuit, what was given and its quantities.
-DesignToSimulate DesignToSimulateFromRun(const RunRecord& run);
+// Points of the plots per period: a smooth curve at the plots' width of some 300 pixels.
+inline constexpr int kPlotSamplesPerPeriod = 200;
 
 struct CheckRow {
     QString quantity;
@@ -61,10 +54,10 @@ struct SimulationComparison {
     char separator = ',';              // of every text, for the plots' axes too
 };
 
-// The check of the design a successful run left; `separator` is the decimal separator of
-// the texts. Runs the whole check and the exact design (within `limits`; a solve that did not
-// converge is said in the message, and leaves no exact design).
-SimulationComparison CompareWithSimulation(const DesignToSimulate& input, char separator,
+// The check of the design a successful run left (parts/parts.h); `separator` is the decimal
+// separator of the texts. Runs the whole check and the exact design (within `limits`; a solve that
+// did not converge is said in the message, and leaves no exact design).
+SimulationComparison CompareWithSimulation(const CheckDesign& design, char separator,
                                            int samplesPerPeriod = 400,
                                            const SolverLimits& limits = {});
 SimulationComparison FailedRunComparison(const QString& runMessage);

@@ -23,7 +23,7 @@ const Circuit kCircuits[] = {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::B
 
 // The run the calculation makes of the window's initial entries, in circuit `scheme`; with
 // the capacitance given (mode 0), the one that run gives.
-RunDesign InitialRun(int scheme, int mode = 1)
+CheckDesign InitialRun(int scheme, int mode = 1)
 {
     SetDecimalSeparator(',');
     fake::FakeRectifierView view;
@@ -31,12 +31,12 @@ RunDesign InitialRun(int scheme, int mode = 1)
     view.controls.scheme = scheme;
     view.run();
     const RectifierQuantities& q = CurrentRectifierQuantities();
-    return RunDesignOf(q, GivenFromIndex(mode));
+    return CheckDesignOf(CircuitFromIndex(scheme), GivenFromIndex(mode), q);
 }
 
-RunDesign SimpleRun()
+CheckDesign SimpleRun()
 {
-    RunDesign r;
+    CheckDesign r;
     r.U0 = 12;
     r.I0 = 1;
     r.Kp0 = 0.1;
@@ -319,7 +319,7 @@ TEST(BuildAsBuilt, RatingsAtTheirEdges)
 TEST(BuildAsBuilt, OutputsAgainstTheAskedWithTheFivePerCentMark)
 {
     Parts p = NameplateParts();
-    RunDesign run = SimpleRun();
+    CheckDesign run = SimpleRun();
     const AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, p);
     ASSERT_TRUE(a.ok);
     const double U0 = a.check.figures.U0;
@@ -346,30 +346,30 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
 {
     struct Row {
         const char* what;
-        void (*spoil)(Parts&, RunDesign&);
+        void (*spoil)(Parts&, CheckDesign&);
         const char* message;
     };
     const Row rows[] = {
-        {"NaN U2n", [](Parts& p, RunDesign&) { p.U2n = std::nan(""); },
+        {"NaN U2n", [](Parts& p, CheckDesign&) { p.U2n = std::nan(""); },
          "U2н: має бути скінченним додатним числом"},
-        {"S zero", [](Parts& p, RunDesign&) { p.S = 0; }, "S = 0 В·А: має бути додатним числом"},
-        {"tol", [](Parts& p, RunDesign&) { p.tol = 120; },
+        {"S zero", [](Parts& p, CheckDesign&) { p.S = 0; }, "S = 0 В·А: має бути додатним числом"},
+        {"tol", [](Parts& p, CheckDesign&) { p.tol = 120; },
          "Допуск ємності = 120 %: має бути меншим за 100 %"},
-        {"Rn", [](Parts&, RunDesign& r) { r.Rn = 0; },
+        {"Rn", [](Parts&, CheckDesign& r) { r.Rn = 0; },
          "Rn = 0 Ом розрахунку: має бути додатним числом"},
         // Beyond the model's range, each named by its entry with the values it may take.
-        {"huge U2n", [](Parts& p, RunDesign&) { p.U2n = 1e308; },
+        {"huge U2n", [](Parts& p, CheckDesign&) { p.U2n = 1e308; },
          "U2н = 1E308 В: поза межами моделі, має бути не більшим за 9090,909 В"},
-        {"regulation on top", [](Parts& p, RunDesign&) { p.U2n = 9500; },
+        {"regulation on top", [](Parts& p, CheckDesign&) { p.U2n = 9500; },
          "Регулювання = 10 %: поза межами моделі, має бути не більшим за 5,263158 %"},
-        {"huge S", [](Parts& p, RunDesign&) { p.S = 1e308; },
+        {"huge S", [](Parts& p, CheckDesign&) { p.S = 1e308; },
          "S = 1E308 В·А: поза межами моделі, має бути не більшим за 1200000 В·А"},
-        {"huge C", [](Parts& p, RunDesign&) { p.C0uF = 1e308; },
+        {"huge C", [](Parts& p, CheckDesign&) { p.C0uF = 1e308; },
          "C = 1E308 мкФ: поза межами моделі, має бути не більшим за 8333333 мкФ"},
     };
     for (const Row& row : rows) {
         Parts p = NameplateParts();
-        RunDesign run = SimpleRun();
+        CheckDesign run = SimpleRun();
         row.spoil(p, run);
         const AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, p);
         EXPECT_FALSE(a.ok) << row.what;
@@ -416,7 +416,7 @@ TEST(E12AtLeast, RoundsUpWithinTheSeries)
 }
 
 // What every suggestion that is made must satisfy, worked out from the public checks.
-void ExpectSound(Circuit circuit, const RunDesign& run, const Suggestion& s)
+void ExpectSound(Circuit circuit, const CheckDesign& run, const Suggestion& s)
 {
     ASSERT_EQ(s.status, Suggestion::Status::Made) << s.message;
     const AsBuilt& a = s.asBuilt;
@@ -480,7 +480,7 @@ TEST(SuggestParts, InitialDesignOfEveryCircuit)
 {
     for (const Circuit circuit : kCircuits)
         for (const int mode : {0, 1}) {
-            const RunDesign run = InitialRun(CircuitIndex(circuit), mode);
+            const CheckDesign run = InitialRun(CircuitIndex(circuit), mode);
             SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)) + " mode " +
                          std::to_string(mode));
             const Suggestion s = SuggestParts(circuit, run, 10, 20, {run.DUpr, 0});
@@ -501,7 +501,7 @@ TEST(SuggestParts, OtherDesignsOfEachCircuit)
     const Row rows[] = {{5, 0.5, 0.05}, {24, 2, 0.02}, {48, 0.3, 0.1}};
     for (const Circuit circuit : kCircuits)
         for (const Row& row : rows) {
-            RunDesign run = SimpleRun();
+            CheckDesign run = SimpleRun();
             run.U0 = row.U0;
             run.I0 = row.I0;
             run.Kp0 = row.Kp0;
@@ -518,7 +518,7 @@ TEST(SuggestParts, OtherDesignsOfEachCircuit)
 TEST(SuggestParts, WhatNoStandardPartReaches)
 {
     // 1000 V at 10 mA: beyond 500 V on the bridge; the highest voltage taken, said so.
-    RunDesign high = SimpleRun();
+    CheckDesign high = SimpleRun();
     high.U0 = 1000;
     high.I0 = 0.01;
     high.Rn = 1e5;
@@ -534,7 +534,7 @@ TEST(SuggestParts, WhatNoStandardPartReaches)
     ASSERT_FALSE(s.notes.empty());
 
     // 12 V at 20 A: no rectifier of the table carries 10 A.
-    RunDesign heavy = SimpleRun();
+    CheckDesign heavy = SimpleRun();
     heavy.I0 = 20;
     heavy.Rn = 0.6;
     heavy.Rtr = 0.04;
@@ -561,7 +561,7 @@ TEST(SuggestParts, WhatCannotBeMadeSaysWhy)
         {"load zero", Given::Ripple, 2000, 0, Suggestion::Status::BadInput},
     };
     for (const Row& row : rows) {
-        RunDesign run = SimpleRun();
+        CheckDesign run = SimpleRun();
         run.given = row.given;
         run.C0uF = row.C0uF;
         run.Rn = row.Rn;

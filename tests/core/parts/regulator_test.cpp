@@ -19,21 +19,22 @@ namespace {
 const Circuit kCircuits[] = {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge,
                              Circuit::Doubling};
 
-RunDesign InitialRun(int scheme, int mode = 1)
+CheckDesign InitialRun(int scheme, int mode = 1)
 {
     SetDecimalSeparator(',');
     fake::FakeRectifierView view;
     view.logging = false;
     view.controls.scheme = scheme;
     view.run();
-    return RunDesignOf(CurrentRectifierQuantities(), GivenFromIndex(mode));
+    return CheckDesignOf(CircuitFromIndex(scheme), GivenFromIndex(mode),
+                         CurrentRectifierQuantities());
 }
 
 // 12 V at 1 A into a 7812: "18 V 30 VA", 10 %, 2200 µF ±20 %, a diode with two forward points
 // (so that rT is not 0).
-RunDesign RegulatedRun()
+CheckDesign RegulatedRun()
 {
-    RunDesign r;
+    CheckDesign r;
     r.U0 = 16;
     r.I0 = 1;
     r.Kp0 = 0.05;
@@ -201,7 +202,7 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
 TEST(BuildSupply, WithoutARegulatorTheAsBuiltIsTodays)
 {
     for (const Circuit circuit : kCircuits) {
-        const RunDesign run = RegulatedRun();
+        const CheckDesign run = RegulatedRun();
         const AsBuilt plain = BuildAsBuilt(circuit, run, RegulatedParts());
         const SupplyAsBuilt s = BuildSupply(circuit, run, RegulatedParts(), Supply{});
         ASSERT_TRUE(s.ok());
@@ -216,7 +217,7 @@ TEST(BuildSupply, WithoutARegulatorTheAsBuiltIsTodays)
 
 TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
 {
-    const RunDesign run = RegulatedRun();
+    const CheckDesign run = RegulatedRun();
     const SupplyAsBuilt s = BuildSupply(Circuit::Bridge, run, RegulatedParts(), With("7812"));
     ASSERT_TRUE(s.ok()) << s.asBuilt.error.message;
     EXPECT_EQ(s.asBuilt.parameters.load, LoadKind::ConstantCurrent);
@@ -230,7 +231,7 @@ TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
     EXPECT_EQ(s.asBuilt.vTroughLow, LowestOutput(Circuit::Bridge, low));
 
     // A run's I0 that is not a current gives the error, not a figure.
-    RunDesign noCurrent = run;
+    CheckDesign noCurrent = run;
     noCurrent.I0 = 0;
     const SupplyAsBuilt bad =
         BuildSupply(Circuit::Bridge, noCurrent, RegulatedParts(), With("7812"));
@@ -241,7 +242,7 @@ TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
 // A typed regulator whose figures put each rating exactly at its edge, then just past it.
 TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
 {
-    const RunDesign run = RegulatedRun();
+    const CheckDesign run = RegulatedRun();
     const Parts parts = RegulatedParts();
     Supply base = With("7812");
     const SupplyAsBuilt first = BuildSupply(Circuit::Bridge, run, parts, base);
@@ -309,7 +310,7 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
 
 TEST(BuildSupply, LossesAndTheMainsSideOfEveryCircuit)
 {
-    const RunDesign run = RegulatedRun();
+    const CheckDesign run = RegulatedRun();
     const Parts p = RegulatedParts();
     const int diodes[] = {1, 2, 4, 2};
     for (const Circuit circuit : kCircuits) {
@@ -351,7 +352,7 @@ TEST(BuildSupply, LossesAndTheMainsSideOfEveryCircuit)
 
 TEST(LoadCharacteristic, ThirtyPointsAndTheCurrentWhereTheRegulatorDropsOut)
 {
-    const RunDesign run = RegulatedRun();
+    const CheckDesign run = RegulatedRun();
     const Parts p = RegulatedParts();
     const Supply supply = With("7812");
     const LoadCharacteristic lc = ComputeLoadCharacteristic(Circuit::Bridge, run, p, supply);
@@ -378,7 +379,7 @@ TEST(LoadCharacteristic, ThirtyPointsAndTheCurrentWhereTheRegulatorDropsOut)
 }
 
 // What a suggestion with a regulator must satisfy, from the public checks.
-void ExpectRegulated(Circuit circuit, const RunDesign& run, const Supply& supply,
+void ExpectRegulated(Circuit circuit, const CheckDesign& run, const Supply& supply,
                      const SupplySuggestion& z)
 {
     const Suggestion& s = z.suggestion;
@@ -461,7 +462,7 @@ TEST(SuggestSupply, EachKindOfRegulatorOnTheInitialDesigns)
     for (const Circuit circuit : kCircuits)
         for (const int mode : {0, 1})
             for (const Supply& supply : supplies) {
-                const RunDesign run = InitialRun(CircuitIndex(circuit), mode);
+                const CheckDesign run = InitialRun(CircuitIndex(circuit), mode);
                 SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)) + " mode " +
                              std::to_string(mode) + " " + supply.regulator->name);
                 const SupplySuggestion z =
@@ -479,7 +480,7 @@ TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
     high.regulator->name = kTypedRegulatorName;
     high.regulator->Uout = 1000;
     high.regulator->VinMax = 2000;
-    RunDesign run = RegulatedRun();
+    CheckDesign run = RegulatedRun();
     run.U2hh = 15;
     run.Rtr = 0.5;
     for (const Given given : {Given::Ripple, Given::Capacitance}) {
@@ -502,7 +503,7 @@ TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
 
     // Without a regulator: the suggestion of parts.h, and the supply's figures beside it.
     for (const Circuit circuit : kCircuits) {
-        const RunDesign initial = InitialRun(CircuitIndex(circuit));
+        const CheckDesign initial = InitialRun(CircuitIndex(circuit));
         const Suggestion s = SuggestParts(circuit, initial, 10, 20, {initial.DUpr, 0});
         const SupplySuggestion z =
             SuggestSupply(circuit, initial, 10, 20, {initial.DUpr, 0}, Supply{});

@@ -445,7 +445,7 @@ void PartsPageTest::keyboard()
 // The ratings' captions and verdicts write their figures with the window's separator.
 void PartsPageTest::ratingsFollowTheSeparator()
 {
-    zelmarith::RunDesign run;
+    zelmarith::CheckDesign run;
     run.U0 = 12, run.I0 = 1, run.Kp0 = 0.05, run.C0uF = 2000, run.Rn = 12, run.F = 50;
     run.DUpr = 1;
     zelmarith::Parts parts;

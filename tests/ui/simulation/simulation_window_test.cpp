@@ -453,7 +453,7 @@ void SimulationWindowTest::solveNotConverged()
     limits.segments = segments;
     limits.capacitanceSteps = capacitanceSteps;
     const SimulationComparison check = zelmarith::CompareWithSimulation(
-        zelmarith::DesignToSimulateFromRun(*form_->lastRun()), ',', 0, limits);
+        zelmarith::CheckDesignOf(*form_->lastRun()), ',', 0, limits);
     QCOMPARE(check.state, SimulationComparison::State::Checked);
     QCOMPARE(check.rows.size(), std::size_t(17));
     const QString line = u"Розв'язок не збігся: цифри наближені."_s;
@@ -707,8 +707,8 @@ void SimulationWindowTest::schematicTab()
     QWidget* view = window->findChild<QWidget*>(u"ViewSchematic"_s);
     QVERIFY(view);
     const auto described = [&] {
-        zelmarith::SchematicValues values = zelmarith::SchematicValuesOf(
-            zelmarith::DesignToSimulateFromRun(*form_->lastRun()), ',');
+        zelmarith::SchematicValues values =
+            zelmarith::SchematicValuesOf(zelmarith::CheckDesignOf(*form_->lastRun()), ',');
         return zelmarith::DescribeSchematic(values);
     };
     QCOMPARE(view->accessibleName(), described());

@@ -18,6 +18,7 @@
 
 #include "numfield/numfield.h"
 #include "rectifier/tform1.h"
+#include "simulation/checkexporter.h"
 #include "simulation/checkwindowcontroller.h"
 #include "spice/csv.h"
 #include "spice/measures.h"
@@ -87,6 +88,8 @@ private slots:
 
     void netlistRunsInNgspice();
     void waveformsReadBack();
+    void inputLines_data();
+    void inputLines();
     void nothingToExport_data();
     void nothingToExport();
     void designBeyondTheNetlist();
@@ -198,6 +201,50 @@ void SpiceCheckTest::netlistRunsInNgspice()
 }
 
 // The CSV holds the waveforms the plots show, sample for sample, each number exact.
+// The netlist's comment lines name the inputs as entered (I0 without the program's own
+// addend), what was given first, and with the parts the design as built.
+void SpiceCheckTest::inputLines_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<bool>("asBuilt");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList common = {u"U0 = 12 V"_s, u"I0 = 1.5 A"_s, u"F = 50 Hz"_s, u"DUpr = 0.7 V"_s,
+                                u"Rtr = 0.85 Ohm"_s};
+    QTest::newRow("ripple given") << int(zelmarith::Given::Ripple) << false
+                                  << (common + QStringList{u"Kp0 = 0.1 (given), C0 = 2200 uF"_s});
+    QTest::newRow("capacitance given, as built")
+        << int(zelmarith::Given::Capacitance) << true
+        << (common + QStringList{u"C0 = 2200 uF (given), Kp0 = 0.1"_s,
+                                 u"As built: transformer 12 V 20 VA, regulation 10 %; capacitor "
+                                 u"2200 uF 25 V; diode 1N4007"_s});
+}
+
+void SpiceCheckTest::inputLines()
+{
+    QFETCH(int, given);
+    QFETCH(bool, asBuilt);
+    QFETCH(QStringList, lines);
+    zelmarith::CheckDesign design;
+    design.circuit = zelmarith::Circuit::Bridge;
+    design.given = zelmarith::Given(given);
+    design.U0 = 12, design.I0 = 1.5 + static_cast<double>(zelmarith::kCurrentAddend),
+    design.Kp0 = 0.1;
+    design.C0uF = 2200, design.Rn = 8, design.F = 50, design.DUpr = 0.7, design.Rtr = 0.85;
+    zelmarith::AsBuiltDesign built;
+    built.circuit = design.circuit;
+    built.parts.U2n = 12, built.parts.S = 20, built.parts.reg = 10;
+    built.parts.C0uF = 2200, built.parts.UC = 25;
+    built.diode = "1N4007";
+    built.asBuilt.forward.rT = 0.02;
+    const zelmarith::NetlistDesign netlist =
+        zelmarith::NetlistDesignOf(design, asBuilt ? &built : nullptr);
+    QStringList got;
+    for (const std::string& line : netlist.inputLines)
+        got << QString::fromStdString(line);
+    QCOMPARE(got, lines);
+    QCOMPARE(netlist.rT, asBuilt ? 0.02 : 0.0);
+}
+
 void SpiceCheckTest::waveformsReadBack()
 {
     form_->buttonRaschet()->click();
