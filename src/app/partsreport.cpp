@@ -24,8 +24,8 @@ QString Item(const QString& part, const QStringList& figures)
 QString BillOfMaterials(const AsBuiltDesign& d, char sep)
 {
     const Parts& p = d.parts;
-    const bool twoPhase = d.circuit == Circuit::TwoPhase;
-    const bool doubler = d.circuit == Circuit::Doubling;
+    const CircuitTopology& topology = Topology(d.circuit);
+    const bool twoPhase = topology.windings == 2;  // the centre-tapped winding's two halves
     QString html =
         u"<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">"_s
         u"<tr><th>Деталь</th><th>Номінали</th></tr>"_s;
@@ -39,9 +39,11 @@ QString BillOfMaterials(const AsBuiltDesign& d, char sep)
         u"UC = "_s + Number(p.UC, sep) + u" В"_s};
     if (p.IC)
         capacitor << u"IC = "_s + Number(*p.IC, sep) + u" A"_s;
-    html += Item(doubler ? u"Конденсатор, 2 шт."_s : u"Конденсатор"_s, capacitor);
-    const int diodes =
-        d.circuit == Circuit::Bridge ? 4 : (d.circuit == Circuit::SinglePhase ? 1 : 2);
+    html += Item(topology.capacitors > 1
+                     ? u"Конденсатор, "_s + QString::number(topology.capacitors) + u" шт."_s
+                     : u"Конденсатор"_s,
+                 capacitor);
+    const int diodes = topology.diodes;
     QStringList diode = {u"VRRM = "_s + Number(p.VRRM, sep) + u" В"_s,
                          u"IF(AV) = "_s + Number(p.IFAV, sep) + u" A"_s,
                          u"IFSM = "_s + Number(p.IFSM, sep) + u" A"_s};
@@ -86,7 +88,8 @@ std::optional<ReportSection> PartsReportSection(const CheckWindowController* che
         }
         html += u"</tr>"_s;
     }
-    html += u"</table><p>Жирним: номінал, якого бракує, або відхилення понад ±5 %.</p>"_s;
+    html += u"</table><p>Жирним: номінал, якого бракує, або відхилення понад ±"_s +
+            Number(kOutputTolerancePercent, sep) + u" %.</p>"_s;
     return section;
 }
 

@@ -881,8 +881,8 @@ void CheckWindowController::ngspiceFinished(const zelmarith::NgspiceOutcome& out
                 zelmarith::SimulateRectifier(ngspiceDesign_->circuit, ngspiceDesign_->p, 0);
             std::vector<SpiceRow> rows;
             QStringList beyond;
-            for (const zelmarith::SpiceComparison& c :
-                 zelmarith::CompareWithEngine(engine.figures, measures)) {
+            const auto comparisons = zelmarith::CompareWithEngine(engine.figures, measures);
+            for (const zelmarith::SpiceComparison& c : comparisons) {
                 SpiceRow row;
                 row.quantity = QuantityOfMeasure(c.name);
                 row.engine = SpiceFigure(c.engine, sep);
@@ -901,9 +901,13 @@ void CheckWindowController::ngspiceFinished(const zelmarith::NgspiceOutcome& out
                                            zelmarith::FigureText(*measures.analysisSeconds, sep) +
                                            u" с."_s
                                      : QString();
+            // The tolerances as the comparison takes them: U0's first, then the others'.
             if (beyond.isEmpty())
-                showNgspiceLine(u"ngspice підтверджує модель програми: U0 у межах ±0"_s +
-                                    QChar::fromLatin1(sep) + u"1 %, решта у межах ±1 %."_s + time,
+                showNgspiceLine(u"ngspice підтверджує модель програми: U0 у межах ±"_s +
+                                    zelmarith::FigureText(comparisons[0].tolerance * 100, sep) +
+                                    u" %, решта у межах ±"_s +
+                                    zelmarith::FigureText(comparisons[1].tolerance * 100, sep) +
+                                    u" %."_s + time,
                                 false, &rows);
             else
                 showNgspiceLine(u"ngspice розходиться з моделлю програми понад допуск: "_s +
