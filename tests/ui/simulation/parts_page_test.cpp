@@ -170,6 +170,13 @@ void PartsPageTest::typedPartsAsBuilt()
     for (const auto& row : rows)
         QCOMPARE(Cell(figures, RowOf(figures, row.quantity), 3),
                  zelmarith::FigureText(row.value, ','));
+    // The corners' captions, with their factors written as changes of the mains.
+    for (const QString& caption :
+         {u"U0 мін (мережа −10 %, C − допуск), В"_s, u"Kп макс (мережа −10 %, C − допуск)"_s,
+          u"U0 макс (мережа +10 %), В"_s, u"Uobr макс (мережа +10 %), В"_s,
+          u"U вих найменша миттєва (мережа −10 %, C − допуск), В"_s,
+          u"Uc без навантаження (мережа +10 %), В"_s, u"Uobr без навантаження (мережа +10 %), В"_s})
+        QCOMPARE(Cell(figures, RowOf(figures, caption), 0), caption);
     // 0.1·12²/20 Ω of the winding, the 1N4007's single point leaves the run's drop.
     QCOMPARE(a.parameters.Rtr, 0.72);
 
