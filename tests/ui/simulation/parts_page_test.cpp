@@ -92,6 +92,7 @@ private slots:
     void savedAndOpened();
     void keyboard();
     void ratingsFollowTheSeparator();
+    void reportCountsTheCircuitsParts();
     void recomputesOnlyWhileShown();
 
 private:
@@ -469,6 +470,36 @@ void PartsPageTest::ratingsFollowTheSeparator()
         const QString text = cells.join(u'|');
         QVERIFY2(text.contains(u"(Isr / 0"_s + QChar::fromLatin1(sep) + u"8)"_s), qPrintable(text));
         QVERIFY2(text.contains(u", поза +5 %"_s), qPrintable(text));  // Kп 0,103 against 0,05
+    }
+}
+
+// The printed parts list counts each circuit's diodes and capacitors, and names the
+// centre-tapped winding.
+void PartsPageTest::reportCountsTheCircuitsParts()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    const struct {
+        int circuit;
+        const char* transformer;
+        const char* capacitor;
+        const char* diode;
+    } cases[] = {
+        {0, "<td>Трансформатор</td>", "<td>Конденсатор</td>", "<td>Діод власний, 1 шт.</td>"},
+        {1, "<td>Трансформатор (обмотка з середньою точкою)</td>", "<td>Конденсатор</td>",
+         "<td>Діод власний, 2 шт.</td>"},
+        {2, "<td>Трансформатор</td>", "<td>Конденсатор</td>", "<td>Діод власний, 4 шт.</td>"},
+        {3, "<td>Трансформатор</td>", "<td>Конденсатор, 2 шт.</td>",
+         "<td>Діод власний, 2 шт.</td>"},
+    };
+    for (const auto& c : cases) {
+        form_->shema()->setItemIndex(c.circuit);
+        form_->buttonRaschet()->click();
+        const auto section = zelmarith::PartsReportSection(check_);
+        QVERIFY2(section, qPrintable(QString::number(c.circuit)));
+        for (const char* item : {c.transformer, c.capacitor, c.diode})
+            QVERIFY2(section->html.contains(QString::fromUtf8(item)),
+                     qPrintable(QString::fromUtf8(item) + u" in "_s + section->html));
     }
 }
 
