@@ -88,8 +88,7 @@ std::optional<ReportSection> PartsReportSection(const CheckWindowController* che
         }
         html += u"</tr>"_s;
     }
-    html += u"</table><p>Жирним: номінал, якого бракує, або відхилення понад ±"_s +
-            Number(kOutputTolerancePercent, sep) + u" %.</p>"_s;
+    html += u"</table><p>Жирним: номінал, якого бракує, або відхилення понад ±5 %.</p>"_s;
     return section;
 }
 
