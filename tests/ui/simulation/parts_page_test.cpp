@@ -485,18 +485,18 @@ void PartsPageTest::reportCountsTheCircuitsParts()
         const char* capacitor;
         const char* diode;
     } cases[] = {
-        {0, "<td>Трансформатор</td>", "<td>Конденсатор</td>", "<td>Діод власний, 1 шт.</td>"},
-        {1, "<td>Трансформатор (обмотка з середньою точкою)</td>", "<td>Конденсатор</td>",
-         "<td>Діод власний, 2 шт.</td>"},
-        {2, "<td>Трансформатор</td>", "<td>Конденсатор</td>", "<td>Діод власний, 4 шт.</td>"},
-        {3, "<td>Трансформатор</td>", "<td>Конденсатор, 2 шт.</td>",
-         "<td>Діод власний, 2 шт.</td>"},
+        {0, ">Трансформатор<", ">Конденсатор<", ">Діод власний, 1 шт.<"},
+        {1, ">Трансформатор (обмотка з середньою точкою)<", ">Конденсатор<",
+         ">Діод власний, 2 шт.<"},
+        {2, ">Трансформатор<", ">Конденсатор<", ">Діод власний, 4 шт.<"},
+        {3, ">Трансформатор<", ">Конденсатор, 2 шт.<", ">Діод власний, 2 шт.<"},
     };
     for (const auto& c : cases) {
         form_->shema()->setItemIndex(c.circuit);
         form_->buttonRaschet()->click();
         const auto section = zelmarith::PartsReportSection(check_);
         QVERIFY2(section, qPrintable(QString::number(c.circuit)));
+        // Each a cell's whole text, whatever the cell's attributes.
         for (const char* item : {c.transformer, c.capacitor, c.diode})
             QVERIFY2(section->html.contains(QString::fromUtf8(item)),
                      qPrintable(QString::fromUtf8(item) + u" in "_s + section->html));
