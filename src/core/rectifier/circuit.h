@@ -3,6 +3,7 @@
 // The four rectifier circuits, in the order of the window's "Shema" radio group, and what is
 // given of the filter.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace zelmarith {
@@ -47,11 +48,26 @@ struct CircuitTopology {
 
 // In the order of Circuit.
 inline constexpr CircuitTopology kCircuitTopologies[] = {
-    {1, 1, 1, 1, 2, {"VD"}, {"C"}},
-    {2, 1, 2, 1, 2, {"VD1", "VD2"}, {"C"}},
-    {4, 2, 1, 1, 1, {"VD1", "VD2", "VD3", "VD4"}, {"C"}},
-    {2, 1, 1, 2, 2, {"VD1", "VD2"}, {"C1", "C2"}},
+    {1, 1, 1, 1, 2, {"VD"}, {"C"}},                        // SinglePhase
+    {2, 1, 2, 1, 2, {"VD1", "VD2"}, {"C"}},                // TwoPhase
+    {4, 2, 1, 1, 1, {"VD1", "VD2", "VD3", "VD4"}, {"C"}},  // Bridge
+    {2, 1, 1, 2, 2, {"VD1", "VD2"}, {"C1", "C2"}},         // Doubling
 };
+
+// Each row names exactly the parts it counts.
+constexpr bool NamesMatchCounts()
+{
+    for (const CircuitTopology& t : kCircuitTopologies) {
+        for (int i = 0; i < int(t.diodeNames.size()); ++i)
+            if (t.diodeNames[std::size_t(i)].empty() != (i >= t.diodes))
+                return false;
+        for (int i = 0; i < int(t.capacitorNames.size()); ++i)
+            if (t.capacitorNames[std::size_t(i)].empty() != (i >= t.capacitors))
+                return false;
+    }
+    return true;
+}
+static_assert(NamesMatchCounts(), "a circuit's row names other parts than it counts");
 
 constexpr const CircuitTopology& Topology(Circuit circuit)
 {
