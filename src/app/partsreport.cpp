@@ -24,8 +24,8 @@ void AddItem(ReportTable& table, const QString& part, const QStringList& figures
 ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
 {
     const Parts& p = d.parts;
-    const bool twoPhase = d.circuit == Circuit::TwoPhase;
-    const bool doubler = d.circuit == Circuit::Doubling;
+    const CircuitTopology& topology = Topology(d.circuit);
+    const bool twoPhase = topology.windings == 2;  // the centre-tapped winding's two halves
     using Align = HtmlColumn::Align;
     ReportTable table{{{u"Деталь"_s, Align::Left}, {u"Номінали"_s, Align::Left}}, {}};
     AddItem(table, twoPhase ? u"Трансформатор (обмотка з середньою точкою)"_s : u"Трансформатор"_s,
@@ -37,9 +37,12 @@ ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
         u"UC = "_s + Number(p.UC, sep) + u" В"_s};
     if (p.IC)
         capacitor << u"IC = "_s + Number(*p.IC, sep) + u" A"_s;
-    AddItem(table, doubler ? u"Конденсатор, 2 шт."_s : u"Конденсатор"_s, capacitor);
-    const int diodes =
-        d.circuit == Circuit::Bridge ? 4 : (d.circuit == Circuit::SinglePhase ? 1 : 2);
+    AddItem(table,
+            topology.capacitors > 1
+                ? u"Конденсатор, "_s + QString::number(topology.capacitors) + u" шт."_s
+                : u"Конденсатор"_s,
+            capacitor);
+    const int diodes = topology.diodes;
     QStringList diode = {u"VRRM = "_s + Number(p.VRRM, sep) + u" В"_s,
                          u"IF(AV) = "_s + Number(p.IFAV, sep) + u" A"_s,
                          u"IFSM = "_s + Number(p.IFSM, sep) + u" A"_s};

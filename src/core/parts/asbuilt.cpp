@@ -14,8 +14,6 @@ namespace zelmarith {
 
 namespace {
 
-constexpr double kDiodeDerating = 0.8;  // IF(AV) for a capacitive load
-
 const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
 
 // The far ends of the circuit model: beyond them its figures are no longer a circuit's (an emf
@@ -48,8 +46,8 @@ std::optional<PartsError> BeyondModel(Circuit circuit, const CheckDesign& run, c
     }
     // Rw = scale / S, in series with the conducting diodes' slopes.
     const double lo = kResistanceRatioMin * run.Rn;
-    const double diodes = (circuit == Circuit::Bridge ? 2 : 1) * forward.rT;
-    const double scale = parts::Windings(circuit) * r * p.U2n * p.U2n;
+    const double diodes = Topology(circuit).diodesInSeries * forward.rT;
+    const double scale = Topology(circuit).windings * r * p.U2n * p.U2n;
     const double Smax = diodes >= lo ? HUGE_VAL : scale / (lo - diodes);
     if (!(p.S <= Smax))
         return beyond(PartsEntry::S, p.S, Smax);
@@ -95,18 +93,16 @@ OutputCheck Output(double asked, double asBuilt, bool lessIsBetter)
 
 namespace parts {
 
-int Windings(Circuit circuit) { return circuit == Circuit::TwoPhase ? 2 : 1; }
-
-double CapacitorNoLoad(double U2hh) { return std::numbers::sqrt2 * 1.1 * U2hh; }
+double CapacitorNoLoad(double U2hh) { return std::numbers::sqrt2 * kMainsHighFactor * U2hh; }
 
 double ReverseNoLoad(Circuit circuit, double U2hh)
 {
-    return (circuit == Circuit::Bridge ? 1 : 2) * std::numbers::sqrt2 * 1.1 * U2hh;
+    return Topology(circuit).reversePeaks * std::numbers::sqrt2 * kMainsHighFactor * U2hh;
 }
 
 double TransformerRequired(Circuit circuit, double U2n, double windingRms)
 {
-    return Windings(circuit) * U2n * windingRms;
+    return Topology(circuit).windings * U2n * windingRms;
 }
 
 void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
@@ -121,7 +117,7 @@ void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
     a.diodeMean = MakeRating(f.diodeMean / kDiodeDerating, p.IFAV);
     a.diodeSurge = MakeRating(f.surgePeak, p.IFSM);
     a.transformer = MakeRating(TransformerRequired(circuit, p.U2n, f.windingRms), p.S);
-    a.windingRatedCurrent = p.S / (Windings(circuit) * p.U2n);
+    a.windingRatedCurrent = p.S / (Topology(circuit).windings * p.U2n);
 }
 
 }  // namespace parts
@@ -147,10 +143,10 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const CheckDesign& run, 
                                        DiodeForward forward)
 {
     const double r = p.reg / 100;
-    const double Rw = parts::Windings(circuit) * r * p.U2n * p.U2n / p.S;
-    const int inSeries = circuit == Circuit::Bridge ? 2 : 1;
+    const CircuitTopology& t = Topology(circuit);
+    const double Rw = t.windings * r * p.U2n * p.U2n / p.S;
     SimulationParameters q{
-        p.U2n * (1 + r), Rw + inSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
+        p.U2n * (1 + r), Rw + t.diodesInSeries * forward.rT, forward.VT0, p.C0uF, run.Rn, run.F};
     q.rT = forward.rT;  // the blocked diode's reverse voltage takes the conducting ones' rT·i
     return q;
 }
@@ -197,7 +193,7 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
         a.parameters.load = LoadKind::ConstantCurrent;
         a.parameters.IL = *IL;
     }
-    a.corners = CornerFactors{0.9, 1.1, 1 - p.tol / 100};
+    a.corners = CornerFactors{kMainsLowFactor, kMainsHighFactor, 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {
         const int i = static_cast<int>(a.check.error.parameter);

@@ -7,13 +7,13 @@
 
 namespace zelmarith::parts {
 
-// Windings the secondary's rating is shared by: 2 in the two-phase circuit, else 1.
-int Windings(Circuit circuit);
 // √2·1.1·U2hh: a capacitor at high mains with the load removed, the diode's drop taken as 0.
 double CapacitorNoLoad(double U2hh);
-// m·√2·1.1·U2hh, m = 1 in the bridge and 2 otherwise: a diode's reverse voltage likewise.
+// m·√2·1.1·U2hh, m the circuit's reversePeaks (1 in the bridge, 2 otherwise): a diode's
+// reverse voltage likewise.
 double ReverseNoLoad(Circuit circuit, double U2hh);
-// The VA the winding's current asks of a transformer of rated voltage U2n.
+// The VA the winding's current asks of a transformer of rated voltage U2n: the rating is
+// shared by the circuit's windings.
 double TransformerRequired(Circuit circuit, double U2n, double windingRms);
 // BuildAsBuilt, with the load the constant current IL when given (the switch-on surge keeps
 // the run's Rn).

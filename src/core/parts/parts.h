@@ -142,6 +142,10 @@ struct OutputCheck {
 };
 inline constexpr double kOutputTolerancePercent = 5;
 
+// A diode's mean current against its IF(AV) under a capacitive load: the pulses' heating
+// leaves it 0.8 of the rating.
+inline constexpr double kDiodeDerating = 0.8;
+
 struct AsBuilt {
     bool ok = false;
     PartsError error;  // when !ok
@@ -158,7 +162,7 @@ struct AsBuilt {
     Rating capacitorVoltage;                // capacitorNoLoad·(1 + margin) against UC
     std::optional<Rating> capacitorRipple;  // capacitorRms against IC, when IC is given
     Rating diodeReverse;                    // reverseNoLoad·(1 + margin) against VRRM
-    Rating diodeMean;                       // diodeMean/0.8 against IF(AV)
+    Rating diodeMean;                       // diodeMean/kDiodeDerating against IF(AV)
     Rating diodeSurge;                      // surgePeak against IFSM
     Rating transformer;                     // U2n·windingRms (two-phase ·2), VA, against S
     double windingRatedCurrent = 0;         // S/U2n (two-phase S/(2·U2n)), A

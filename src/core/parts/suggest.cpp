@@ -116,7 +116,7 @@ public:
                 return true;
             blocked = threshold <= -1 ? 0 : pi + 2 * std::asin(threshold);
         } else {
-            const double drops = (circuit_ == Circuit::Bridge ? 2 : 1) * q.DUpr;
+            const double drops = Topology(circuit_).diodesInSeries * q.DUpr;
             room = peak - drops - need;
             const double threshold = (need + drops) / peak;
             if (threshold >= 1)
@@ -151,12 +151,12 @@ public:
         // A current load's diodes carry IL on the mean, so a winding's rms current is at least
         // its share of that mean: IL in the single-phase circuit and the bridge, IL/2 in each
         // half of the two-phase one, 2·IL in the doubler, whose winding charges each capacitor
-        // in turn. Powers below the VA of that mean cannot carry it.
+        // in turn: IL times the capacitors over the windings. Powers below the VA of that mean
+        // cannot carry it.
         double asked = 0;
         if (IL_) {
-            const double share = circuit_ == Circuit::TwoPhase   ? 0.5
-                                 : circuit_ == Circuit::Doubling ? 2
-                                                                 : 1;
+            const CircuitTopology& t = Topology(circuit_);
+            const double share = double(t.capacitors) / t.windings;
             asked = parts::TransformerRequired(circuit_, U2n, share * *IL_) * (1 - 1e-9);
         }
         bool largestTried = false;
@@ -303,7 +303,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     // reaches U0 none can, as long as the diode's drop is not negative: those are not tried.
     int first = 0;
     if (forward.VT0 >= 0) {
-        const double peaks = circuit == Circuit::Doubling ? 2 : 1;
+        const double peaks = Topology(circuit).capacitors;
         while (first < kVoltages &&
                peaks * std::numbers::sqrt2 * kSecondaryVoltages[first] * (1 + reg / 100) < run.U0)
             ++first;
@@ -318,7 +318,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         // Below the first whose low-mains peak reaches the need none can.
         int lowest = 0;
         if (forward.VT0 >= 0) {
-            const double peaks = circuit == Circuit::Doubling ? 2 : 1;
+            const double peaks = Topology(circuit).capacitors;
             while (lowest < kVoltages && peaks * std::numbers::sqrt2 * kSecondaryVoltages[lowest] *
                                                  (1 + reg / 100) * kMainsLowFactor <
                                              need)
@@ -417,16 +417,16 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         const Sizing& z = finalAt(i);
         const double U2n = kSecondaryVoltages[i];
         // With the suggestion's load: a regulator's current when there is one.
-        const SimulationResult full =
-            SimulateRectifier(circuit, search.parameters(U2n, z.S, s.C0uF), 0,
-                              CornerFactors{0.9, 1.1, 1 - kSuggestedTolerance / 100});
+        const SimulationResult full = SimulateRectifier(
+            circuit, search.parameters(U2n, z.S, s.C0uF), 0,
+            CornerFactors{kMainsLowFactor, kMainsHighFactor, 1 - kSuggestedTolerance / 100});
         Candidate c;
         c.U2n = U2n;
         c.S = z.S;
         c.U0 = z.figures.U0;
         c.Kp = z.figures.Kp;
         c.U0min = full.figures.U0min;
-        c.loadPercent = z.figures.windingRms / (z.S / (parts::Windings(circuit) * U2n)) * 100;
+        c.loadPercent = z.figures.windingRms / (z.S / (Topology(circuit).windings * U2n)) * 100;
         if (i == chosen)
             s.chosen = static_cast<int>(s.candidates.size());
         s.candidates.push_back(c);

@@ -13,20 +13,6 @@ namespace zelmarith {
 
 namespace {
 
-int DiodeCount(Circuit circuit)
-{
-    switch (circuit) {
-    case Circuit::SinglePhase:
-        return 1;
-    case Circuit::Bridge:
-        return 4;
-    case Circuit::TwoPhase:
-    case Circuit::Doubling:
-        return 2;
-    }
-    return 1;
-}
-
 // What stops the supply before any figure: the parts, then the regulator and the conditions,
 // then the run's I0 that the regulator's load is made of.
 std::optional<PartsError> SupplyError(const CheckDesign& run, const Parts& p, const Supply& supply,
@@ -58,7 +44,7 @@ RegulatorCheck CheckRegulator(Circuit circuit, const CheckDesign& run, const Reg
     c.R1 = g.R1;
     c.R2 = g.R2;
     c.IL = a.parameters.IL;
-    c.outputNoLoad = (circuit == Circuit::Doubling ? 2 : 1) * a.capacitorNoLoad;
+    c.outputNoLoad = Topology(circuit).capacitors * a.capacitorNoLoad;
     c.headroom = MakeRating(g.Uout + g.dropout, a.vTroughLow);
     c.input = g.VinMax ? MakeRating(c.outputNoLoad, *g.VinMax)
                        : MakeRating(c.outputNoLoad - g.Uout, *g.VdiffMax);
@@ -80,10 +66,11 @@ SupplyLosses Losses(Circuit circuit, const CheckDesign& run, const Parts& p, con
 {
     const SimulationFigures& f = a.check.figures;
     SupplyLosses l;
-    l.diodeCount = DiodeCount(circuit);
+    const CircuitTopology& t = Topology(circuit);
+    l.diodeCount = t.diodes;
     l.diode = a.forward.VT0 * f.diodeMean + a.forward.rT * f.diodeRms * f.diodeRms;
     l.diodes = l.diodeCount * l.diode;
-    const int windings = parts::Windings(circuit);
+    const int windings = t.windings;
     const double Rw = windings * (p.reg / 100) * p.U2n * p.U2n / p.S;  // each winding's
     l.winding = windings * Rw * f.windingRms * f.windingRms;
     if (const std::optional<Regulator>& g = supply.regulator) {

@@ -2,6 +2,9 @@
 #pragma once
 // The four rectifier circuits, in the order of the window's "Shema" radio group, and what is
 // given of the filter.
+#include <array>
+#include <cstddef>
+#include <string_view>
 
 namespace zelmarith {
 
@@ -26,6 +29,50 @@ constexpr Circuit CircuitFromIndex(int index)
 }
 
 constexpr int CircuitIndex(Circuit circuit) { return static_cast<int>(circuit); }
+
+// What each circuit is made of, for every view that counts or names its parts: the netlist,
+// the schematic, the parts report, the check's model, the as-built ratings and the losses.
+// The parts are named as the schematic labels them: a circuit's only diode or capacitor has
+// no number.
+struct CircuitTopology {
+    int diodes;
+    int diodesInSeries;  // conducting at once in series: their drops and slopes add
+    int windings;        // secondary windings; the centre-tapped one's two halves
+    int capacitors;      // in series across the output
+    // A blocked diode's reverse voltage at no load, in peaks of the winding's emf: the
+    // bridge's sees one, the others the charged capacitor's peak and the emf's.
+    int reversePeaks;
+    std::array<std::string_view, 4> diodeNames;  // the first `diodes` are used
+    std::array<std::string_view, 2> capacitorNames;
+};
+
+// In the order of Circuit.
+inline constexpr CircuitTopology kCircuitTopologies[] = {
+    {1, 1, 1, 1, 2, {"VD"}, {"C"}},                        // SinglePhase
+    {2, 1, 2, 1, 2, {"VD1", "VD2"}, {"C"}},                // TwoPhase
+    {4, 2, 1, 1, 1, {"VD1", "VD2", "VD3", "VD4"}, {"C"}},  // Bridge
+    {2, 1, 1, 2, 2, {"VD1", "VD2"}, {"C1", "C2"}},         // Doubling
+};
+
+// Each row names exactly the parts it counts.
+constexpr bool NamesMatchCounts()
+{
+    for (const CircuitTopology& t : kCircuitTopologies) {
+        for (int i = 0; i < int(t.diodeNames.size()); ++i)
+            if (t.diodeNames[std::size_t(i)].empty() != (i >= t.diodes))
+                return false;
+        for (int i = 0; i < int(t.capacitorNames.size()); ++i)
+            if (t.capacitorNames[std::size_t(i)].empty() != (i >= t.capacitors))
+                return false;
+    }
+    return true;
+}
+static_assert(NamesMatchCounts(), "a circuit's row names other parts than it counts");
+
+constexpr const CircuitTopology& Topology(Circuit circuit)
+{
+    return kCircuitTopologies[CircuitIndex(circuit)];
+}
 
 // What the user gives of the filter, in the order of the window's "TypeConst" radio group: the
 // capacitance C0 (the ripple factor follows), or the ripple factor Kp0 (C0 follows).

@@ -118,7 +118,7 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
         return out;
     };
     Evaluator ev(circuit, design, log);
-    const double drop = circuit == Circuit::Bridge ? 2 * design.DUpr : design.DUpr;
+    const double drop = Topology(circuit).diodesInSeries * design.DUpr;
     const double threshold = std::max(0.0, drop / std::numbers::sqrt2);
     double u = design.U2hh > threshold ? design.U2hh : 2 * threshold + U0target;
     double Kp = 0;

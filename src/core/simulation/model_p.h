@@ -36,7 +36,8 @@ struct Model {
             a /= factor;
     }
 
-    int states() const { return circuit == Circuit::Doubling ? 2 : 1; }
+    // One state per capacitor: its voltage.
+    int states() const { return Topology(circuit).capacitors; }
     int slots() const
     {
         return circuit == Circuit::TwoPhase || circuit == Circuit::Doubling ? 2 : 1;
@@ -46,7 +47,7 @@ struct Model {
     // The source of a slot is amplitude·sin θ − drop, into state node(); the bridge's one slot
     // is the pair that conducts in that half period, its amplitude signed to give |e|.
     double amplitude(int slot, int halfPeriod) const;
-    double drop() const { return circuit == Circuit::Bridge ? 2 * D : D; }
+    double drop() const { return Topology(circuit).diodesInSeries * D; }
     int node(int slot) const { return circuit == Circuit::Doubling ? slot : 0; }
     // Which diode a slot is: 0 is the one of the figures (D1; the bridge's pair for e > 0).
     int diode(int slot, int halfPeriod) const;

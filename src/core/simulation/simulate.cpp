@@ -114,7 +114,7 @@ std::optional<SimulationError> ValidateParameters(Circuit circuit, const Simulat
     if (p.rT < 0)
         return SimulationError{SimulationParameter::rT, p.rT, true};
     // the slopes are part of Rtr: the winding's own share cannot be negative
-    const int inSeries = circuit == Circuit::Bridge ? 2 : 1;
+    const int inSeries = Topology(circuit).diodesInSeries;
     if (inSeries * p.rT > p.Rtr * (1 + 1e-12))
         return SimulationError{SimulationParameter::rT, p.rT, true, false, true};
     return std::nullopt;
@@ -210,7 +210,7 @@ void Figures(const Model& m, const SteadyState& st, SimulationFigures& f, const 
     f.reversePeak = ToDouble(sc.volts * rmax);
     f.windingRms = ToDouble(sc.amps * rms(sw2));
     f.capacitorRms = ToDouble(sc.amps * rms(sc2));
-    const int windings = m.circuit == Circuit::TwoPhase ? 2 : 1;
+    const int windings = Topology(m.circuit).windings;
     // from the long double current, so that a current beyond the double range times a zero
     // emf stays a number
     f.VA = ToDouble(windings * std::abs(static_cast<long double>(U2hh)) * sc.amps * rms(sw2));

@@ -116,8 +116,6 @@ const char* CircuitWords(Circuit c)
 
 }  // namespace
 
-int DiodesInSeries(Circuit circuit) { return circuit == Circuit::Bridge ? 2 : 1; }
-
 std::string NetlistErrorMessage(const NetlistError& error)
 {
     static const char* const kNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
@@ -158,7 +156,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         result.error = NetlistError{NetlistError::Kind::Slope, {}, d.rT};
         return result;
     }
-    const int k = DiodesInSeries(d.circuit);
+    const int k = Topology(d.circuit).diodesInSeries;
     double rw = p.Rtr - k * d.rT;
     if (rw < -1e-12 * p.Rtr) {
         result.error = NetlistError{NetlistError::Kind::SlopeExceedsRtr, {}, d.rT};

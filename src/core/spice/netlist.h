@@ -48,7 +48,4 @@ struct SpiceNetlistResult {
 // The netlist of a design; runs the engine once for the steady state it starts from.
 SpiceNetlistResult SpiceNetlist(const NetlistDesign& design);
 
-// How many diodes conduct in series in the circuit (the k of Rtr = Rw + k·rT).
-int DiodesInSeries(Circuit circuit);
-
 }  // namespace zelmarith

@@ -12,6 +12,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "numfield/numfield.h"
@@ -288,7 +289,23 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Num(double value, char separator) { return SchematicNumber(value, separator); }
 
-bool TwoPhase(const SchematicValues& v) { return v.circuit == Circuit::TwoPhase; }
+// The centre-tapped winding: its two halves.
+bool TwoPhase(const SchematicValues& v) { return Topology(v.circuit).windings == 2; }
+
+QString Name(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+// The circuit's i-th diode and capacitor, by their names.
+QString Diode(const SchematicValues& v, int i)
+{
+    return Name(Topology(v.circuit).diodeNames[std::size_t(i)]);
+}
+QString Capacitor(const SchematicValues& v, int i)
+{
+    return Name(Topology(v.circuit).capacitorNames[std::size_t(i)]);
+}
 
 // Each half of the centre-tapped winding has the values given.
 QString PerHalf(const SchematicValues& v) { return TwoPhase(v) ? U("2 × ") : QString(); }
@@ -495,9 +512,9 @@ void Load(Sheet& sheet, const SchematicValues& v, double x, double top, double b
 double Filter(Sheet& sheet, const SchematicValues& v, double x, double top, double bottom,
               double labelWidth, const QFont& font, bool withLoad = true)
 {
-    sheet.capacitor(u"C"_s, QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
+    sheet.capacitor(Capacitor(v, 0), QPointF(x, top), QPointF(x, bottom), (top + bottom) / 2);
     sheet.label(QPointF(x + kPlate / 2 + kLabelGap - 4, (top + bottom) / 2),
-                CapacitorLines(v, u"C"_s), Qt::AlignLeft | Qt::AlignVCenter);
+                CapacitorLines(v, Capacitor(v, 0)), Qt::AlignLeft | Qt::AlignVCenter);
     const double load = x + kPlate / 2 + kLabelGap + labelWidth + 20;
     if (withLoad)
         Load(sheet, v, load, top, bottom, font);
@@ -510,8 +527,8 @@ void SinglePhase(Sheet& sheet, const SchematicValues& v, const QFont& font)
     const double top = 40, bottom = 124;
     Transformer(sheet, v, top, bottom);
     const double cx = 250;
-    sheet.diode(u"VD"_s, QPointF(kSecondary, top), QPointF(cx, top));
-    sheet.label(QPointF((kSecondary + cx) / 2, top - 12), DiodeLines(v, u"VD"_s),
+    sheet.diode(Diode(v, 0), QPointF(kSecondary, top), QPointF(cx, top));
+    sheet.label(QPointF((kSecondary + cx) / 2, top - 12), DiodeLines(v, Diode(v, 0)),
                 Qt::AlignHCenter | Qt::AlignBottom);
     const double load =
         Filter(sheet, v, cx, top, bottom, LabelWidth(font, CapacitorLines(v, {})), font);
@@ -529,15 +546,17 @@ void TwoPhaseCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     Transformer(sheet, v, top, bottom);
     const double cx = 250;
     const double dx = (kSecondary + cx) / 2;
-    sheet.diode(u"VD1"_s, QPointF(kSecondary, top), QPointF(cx, top));
-    sheet.label(QPointF(dx, top - 12), DiodeLines(v, u"VD1"_s), Qt::AlignHCenter | Qt::AlignBottom);
+    sheet.diode(Diode(v, 0), QPointF(kSecondary, top), QPointF(cx, top));
+    sheet.label(QPointF(dx, top - 12), DiodeLines(v, Diode(v, 0)),
+                Qt::AlignHCenter | Qt::AlignBottom);
     // With a regulator the load goes beyond the rail that joins the second half.
     const double load =
         Filter(sheet, v, cx, top, tap, LabelWidth(font, CapacitorLines(v, {})), font, !v.regulator);
     const double bus = load + 5 + kLabelGap + LabelWidth(font, LoadLines(v)) + 20;
     sheet.wire({QPointF(cx, top), QPointF(load, top)});
-    sheet.diode(u"VD2"_s, QPointF(kSecondary, bottom), QPointF(cx, bottom));
-    sheet.label(QPointF(dx, bottom + 12), DiodeLines(v, u"VD2"_s), Qt::AlignHCenter | Qt::AlignTop);
+    sheet.diode(Diode(v, 1), QPointF(kSecondary, bottom), QPointF(cx, bottom));
+    sheet.label(QPointF(dx, bottom + 12), DiodeLines(v, Diode(v, 1)),
+                Qt::AlignHCenter | Qt::AlignTop);
     sheet.wire({QPointF(cx, bottom), QPointF(bus, bottom), QPointF(bus, top), QPointF(load, top)});
     sheet.wire({QPointF(kSecondary, tap), QPointF(load, tap)});
     sheet.dot(QPointF(cx, top));
@@ -561,13 +580,15 @@ void BridgeCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     Transformer(sheet, v, t.y(), b.y());
     sheet.wire({QPointF(kSecondary, t.y()), t});
     sheet.wire({QPointF(kSecondary, b.y()), b});
-    sheet.diode(u"VD1"_s, t, rgt);
-    sheet.diode(u"VD2"_s, b, rgt);
-    sheet.diode(u"VD3"_s, l, t);
-    sheet.diode(u"VD4"_s, l, b);
+    sheet.diode(Diode(v, 0), t, rgt);
+    sheet.diode(Diode(v, 1), b, rgt);
+    sheet.diode(Diode(v, 2), l, t);
+    sheet.diode(Diode(v, 3), l, b);
     for (const QPointF& corner : {t, rgt, b, l})
         sheet.dot(corner);
-    sheet.label(QPointF(cx + r / 2 + 10, cy - r / 2 - 8), DiodeLines(v, U("VD1…VD4")),
+    // One label for the four, as their range.
+    const QString diodes = Diode(v, 0) + U("…") + Diode(v, Topology(v.circuit).diodes - 1);
+    sheet.label(QPointF(cx + r / 2 + 10, cy - r / 2 - 8), DiodeLines(v, diodes),
                 Qt::AlignLeft | Qt::AlignBottom);
     const double rail = b.y() + 34;
     const double fx = rgt.x() + 56;
@@ -588,20 +609,20 @@ void DoublerCircuit(Sheet& sheet, const SchematicValues& v, const QFont& font)
     Transformer(sheet, v, w1, w2);
     const double dx = 170;
     sheet.wire({QPointF(kSecondary, w1), QPointF(dx, w1)});
-    sheet.diode(u"VD1"_s, QPointF(dx, w1), QPointF(dx, plus));
-    sheet.diode(u"VD2"_s, QPointF(dx, minus), QPointF(dx, 190));
+    sheet.diode(Diode(v, 0), QPointF(dx, w1), QPointF(dx, plus));
+    sheet.diode(Diode(v, 1), QPointF(dx, minus), QPointF(dx, 190));
     sheet.wire({QPointF(dx, 190), QPointF(dx, w1)});
     sheet.dot(QPointF(dx, w1));
-    sheet.label(QPointF(dx + kLabelGap, (w1 + plus) / 2), DiodeLines(v, u"VD1"_s),
+    sheet.label(QPointF(dx + kLabelGap, (w1 + plus) / 2), DiodeLines(v, Diode(v, 0)),
                 Qt::AlignLeft | Qt::AlignVCenter);
-    sheet.label(QPointF(dx + kLabelGap, (minus + 190) / 2), DiodeLines(v, u"VD2"_s),
+    sheet.label(QPointF(dx + kLabelGap, (minus + 190) / 2), DiodeLines(v, Diode(v, 1)),
                 Qt::AlignLeft | Qt::AlignVCenter);
-    const double cx = dx + 30 + std::max(LabelWidth(font, DiodeLines(v, u"VD1"_s)), 40.0) + 20;
-    const double labelWidth = LabelWidth(font, CapacitorLines(v, u"C1"_s));
-    sheet.capacitor(u"C1"_s, QPointF(cx, plus), QPointF(cx, mid), (plus + mid) / 2);
-    sheet.capacitor(u"C2"_s, QPointF(cx, mid), QPointF(cx, minus), (mid + minus) / 2);
-    for (auto [name, y] :
-         {std::pair{u"C1"_s, (plus + mid) / 2}, std::pair{u"C2"_s, (mid + minus) / 2}})
+    const double cx = dx + 30 + std::max(LabelWidth(font, DiodeLines(v, Diode(v, 0))), 40.0) + 20;
+    const double labelWidth = LabelWidth(font, CapacitorLines(v, Capacitor(v, 0)));
+    sheet.capacitor(Capacitor(v, 0), QPointF(cx, plus), QPointF(cx, mid), (plus + mid) / 2);
+    sheet.capacitor(Capacitor(v, 1), QPointF(cx, mid), QPointF(cx, minus), (mid + minus) / 2);
+    for (auto [name, y] : {std::pair{Capacitor(v, 0), (plus + mid) / 2},
+                           std::pair{Capacitor(v, 1), (mid + minus) / 2}})
         sheet.label(QPointF(cx + kPlate / 2 + kLabelGap - 4, y), CapacitorLines(v, name),
                     Qt::AlignLeft | Qt::AlignVCenter);
     const double load = cx + kPlate / 2 + kLabelGap + labelWidth + 20;
@@ -680,18 +701,23 @@ const char* CircuitWords(Circuit circuit)
     return "";
 }
 
+// The circuit's diodes and capacitors counted in words.
 const char* DiodeWords(Circuit circuit)
 {
-    switch (circuit) {
-    case Circuit::SinglePhase:
+    switch (Topology(circuit).diodes) {
+    case 1:
         return "діод";
-    case Circuit::TwoPhase:
-    case Circuit::Doubling:
+    case 2:
         return "два діоди";
-    case Circuit::Bridge:
+    case 4:
         return "чотири діоди";
     }
     return "";
+}
+
+const char* CapacitorWords(Circuit circuit)
+{
+    return Topology(circuit).capacitors == 2 ? "два конденсатори" : "конденсатор";
 }
 
 }  // namespace
@@ -745,10 +771,9 @@ QString DescribeSchematic(const SchematicValues& v)
 {
     QString text = U("Схема: ") + U(CircuitWords(v.circuit));
     const char s = v.separator;
-    const bool doubler = v.circuit == Circuit::Doubling;
     if (!v.hasValues) {
-        text += U("; обмотка, ") + U(DiodeWords(v.circuit)) +
-                (doubler ? U(", два конденсатори") : U(", конденсатор")) + U(", навантаження");
+        text += U("; обмотка, ") + U(DiodeWords(v.circuit)) + U(", ") +
+                U(CapacitorWords(v.circuit)) + U(", навантаження");
         if (!v.note.isEmpty())
             text += U("; ") + v.note;
         return text;
@@ -765,7 +790,8 @@ QString DescribeSchematic(const SchematicValues& v)
         text += U(" ") + v.diodeName;
     else
         text += U(" з падінням ") + Num(v.DUpr, s) + U(" В");
-    text += doubler ? U("; два конденсатори по ") : U("; конденсатор ");
+    text += U("; ") + U(CapacitorWords(v.circuit)) +
+            (Topology(v.circuit).capacitors > 1 ? U(" по ") : U(" "));
     text += Num(v.C0uF, s) + U(" мкФ");
     if (v.capacitorVoltage)
         text += U(", ") + Num(*v.capacitorVoltage, s) + U(" В");

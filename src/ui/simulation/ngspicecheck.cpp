@@ -182,8 +182,9 @@ void NgspiceCheck::finished(const NgspiceOutcome& outcome)
                     ? u" Аналіз тривав "_s + FigureText(*measures.analysisSeconds, sep) + u" с."_s
                     : QString();
             if (beyond.isEmpty())
-                showLine(u"ngspice підтверджує модель програми: U0 у межах ±0"_s +
-                             QChar::fromLatin1(sep) + u"1 %, решта у межах ±1 %."_s + time,
+                showLine(u"ngspice підтверджує модель програми: U0 у межах ±"_s +
+                             FigureText(kSpiceU0Tolerance * 100, sep) + u" %, решта у межах ±"_s +
+                             FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time,
                          false, &rows);
             else
                 showLine(u"ngspice розходиться з моделлю програми понад допуск: "_s +

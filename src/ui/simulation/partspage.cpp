@@ -14,10 +14,16 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString Figure(std::optional<double> v, char sep) { return v ? FigureText(*v, sep) : QString(); }
 
+PartsTableRow Row(const QString& quantity, std::optional<double> method,
+                  std::optional<double> exact, double asBuilt, char sep)
+{
+    return {{quantity, Figure(method, sep), Figure(exact, sep), FigureText(asBuilt, sep)}};
+}
+
 PartsTableRow Row(const char* quantity, std::optional<double> method, std::optional<double> exact,
                   double asBuilt, char sep)
 {
-    return {{U(quantity), Figure(method, sep), Figure(exact, sep), FigureText(asBuilt, sep)}};
+    return Row(U(quantity), method, exact, asBuilt, sep);
 }
 
 // A capacitance as the main window writes EditC0: 7 significant digits.
@@ -78,6 +84,12 @@ PartsTexts FromPageTexts(const PartsPageTexts& page)
     return texts;
 }
 
+QString CornerChange(double factor, char sep)
+{
+    const double percent = (factor - 1) * 100;
+    return U(percent < 0 ? "−" : "+") + FigureText(std::abs(percent), sep) + U(" %");
+}
+
 QString VerdictText(const Rating& r, char sep)
 {
     if (r.met)
@@ -95,6 +107,8 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     const SimulationFigures& e = check.exactFigures;
     auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
     const std::nullopt_t none = std::nullopt;
+    const QString low = U(" (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C − допуск)");
+    const QString high = U(" (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
     return {
         Row("U2хх, В", p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
         Row("Rtr, Ом", p.Rtr, exact(p.Rtr), b.Rtr, sep),
@@ -109,14 +123,13 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
         Row("Iдіюч конденсатора, A", none, exact(e.capacitorRms), f.capacitorRms, sep),
         Row("Потужність обмотки, В·А", none, exact(e.VA), f.VA, sep),
         Row("Iмакс діода при ввімкненні, A", none, exact(e.surgePeak), f.surgePeak, sep),
-        Row("U0 мін (мережа −10 %, C − допуск), В", none, exact(e.U0min), f.U0min, sep),
-        Row("Kп макс (мережа −10 %, C − допуск)", none, exact(e.Kpmax), f.Kpmax, sep),
-        Row("U0 макс (мережа +10 %), В", none, exact(e.U0max), f.U0max, sep),
-        Row("Uobr макс (мережа +10 %), В", none, exact(e.reverseMax), f.reverseMax, sep),
-        Row("U вих найменша миттєва (мережа −10 %, C − допуск), В", none, none, built.vTroughLow,
-            sep),
-        Row("Uc без навантаження (мережа +10 %), В", none, none, built.capacitorNoLoad, sep),
-        Row("Uobr без навантаження (мережа +10 %), В", none, none, built.reverseNoLoad, sep),
+        Row(U("U0 мін") + low + U(", В"), none, exact(e.U0min), f.U0min, sep),
+        Row(U("Kп макс") + low, none, exact(e.Kpmax), f.Kpmax, sep),
+        Row(U("U0 макс") + high + U(", В"), none, exact(e.U0max), f.U0max, sep),
+        Row(U("Uobr макс") + high + U(", В"), none, exact(e.reverseMax), f.reverseMax, sep),
+        Row(U("U вих найменша миттєва") + low + U(", В"), none, none, built.vTroughLow, sep),
+        Row(U("Uc без навантаження") + high + U(", В"), none, none, built.capacitorNoLoad, sep),
+        Row(U("Uobr без навантаження") + high + U(", В"), none, none, built.reverseNoLoad, sep),
     };
 }
 
@@ -127,9 +140,10 @@ std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
     if (a.capacitorRipple)
         rows.push_back(RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep));
     rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
-    // The derating written with the window's separator.
+    // The derating from its figure, with the window's separator.
     PartsTableRow mean = RatingRow("", a.diodeMean, sep);
-    mean.cells[0] = U("Середній струм діода IF(AV) (Isr / 0") + QChar::fromLatin1(sep) + U("8), A");
+    mean.cells[0] =
+        U("Середній струм діода IF(AV) (Isr / ") + FigureText(kDiodeDerating, sep) + U("), A");
     rows.push_back(mean);
     rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
     rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));

@@ -27,6 +27,10 @@ std::vector<PartsTableRow> CandidateRows(const Suggestion& s, char separator);
 // ripple current empty, the diode picked by name when the suggestion found one.
 PartsTexts SuggestedTexts(const Suggestion& s, const PartsTexts& typed, char separator);
 
+// A corner's factor as the captions give it, from the factor itself: 0.9 is "−10 %", 1.1
+// "+10 %".
+QString CornerChange(double factor, char separator);
+
 // A verdict as the page writes it: "виконано" or "бракує N %".
 QString VerdictText(const Rating& r, char separator);
 

@@ -93,11 +93,13 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
 {
     std::vector<PartsTableRow> rows;
     rows.push_back(RatingRow(U("Запас: Uвх мін ≥ Uвих + Uпад, В"), c.headroom, sep));
-    rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа +10 %), В")
-                                      : U("Uвх − Uвих без навантаги (+10 %), В"),
+    const QString high = CornerChange(kMainsHighFactor, sep);
+    rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа ") + high + U("), В")
+                                      : U("Uвх − Uвих без навантаги (") + high + U("), В"),
                              c.input, sep));
     rows.push_back(RatingRow(U("Вихідний струм I0, A"), c.current, sep));
-    rows.push_back({{U("Потужність P (мережа +10 %), Вт"), QString(), F(c.power, sep), QString()}});
+    rows.push_back(
+        {{U("Потужність P (мережа ") + high + U("), Вт"), QString(), F(c.power, sep), QString()}});
     QString verdict = U("виконано");
     if (c.heatsink)
         verdict = c.heatsinkPossible ? U("радіатор ≤ ") + F(*c.heatsink, sep) + U(" K/W")

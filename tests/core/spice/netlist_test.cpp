@@ -95,6 +95,11 @@ TEST(SpiceNetlist, EachCircuitHasItsDiodesCapacitorsAndWindings)
         EXPECT_EQ(diodes, c.diodes);
         EXPECT_EQ(capacitors, c.capacitors);
         EXPECT_EQ(windings, c.windings);
+        // as the circuit's table counts them, for the schematic and the reports alike
+        const CircuitTopology& t = Topology(c.circuit);
+        EXPECT_EQ(int(diodes.size()), t.diodes);
+        EXPECT_EQ(int(capacitors.size()), t.capacitors);
+        EXPECT_EQ(int(windings.size()), t.windings);
         for (const std::string& cap : capacitors) {
             EXPECT_EQ(Read(e.at(cap)[3]), kDesign.C0uF * 1e-6);
             ASSERT_EQ(e.at(cap)[4].rfind("IC=", 0), 0u);

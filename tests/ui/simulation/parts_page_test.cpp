@@ -92,6 +92,7 @@ private slots:
     void savedAndOpened();
     void keyboard();
     void ratingsFollowTheSeparator();
+    void reportCountsTheCircuitsParts();
     void recomputesOnlyWhileShown();
 
 private:
@@ -170,6 +171,13 @@ void PartsPageTest::typedPartsAsBuilt()
     for (const auto& row : rows)
         QCOMPARE(Cell(figures, RowOf(figures, row.quantity), 3),
                  zelmarith::FigureText(row.value, ','));
+    // The corners' captions, with their factors written as changes of the mains.
+    for (const QString& caption :
+         {u"U0 мін (мережа −10 %, C − допуск), В"_s, u"Kп макс (мережа −10 %, C − допуск)"_s,
+          u"U0 макс (мережа +10 %), В"_s, u"Uobr макс (мережа +10 %), В"_s,
+          u"U вих найменша миттєва (мережа −10 %, C − допуск), В"_s,
+          u"Uc без навантаження (мережа +10 %), В"_s, u"Uobr без навантаження (мережа +10 %), В"_s})
+        QCOMPARE(Cell(figures, RowOf(figures, caption), 0), caption);
     // 0.1·12²/20 Ω of the winding, the 1N4007's single point leaves the run's drop.
     QCOMPARE(a.parameters.Rtr, 0.72);
 
@@ -462,6 +470,36 @@ void PartsPageTest::ratingsFollowTheSeparator()
         const QString text = cells.join(u'|');
         QVERIFY2(text.contains(u"(Isr / 0"_s + QChar::fromLatin1(sep) + u"8)"_s), qPrintable(text));
         QVERIFY2(text.contains(u", поза +5 %"_s), qPrintable(text));  // Kп 0,103 against 0,05
+    }
+}
+
+// The printed parts list counts each circuit's diodes and capacitors, and names the
+// centre-tapped winding.
+void PartsPageTest::reportCountsTheCircuitsParts()
+{
+    QVERIFY(showCheck());
+    typeParts();
+    const struct {
+        int circuit;
+        const char* transformer;
+        const char* capacitor;
+        const char* diode;
+    } cases[] = {
+        {0, ">Трансформатор<", ">Конденсатор<", ">Діод власний, 1 шт.<"},
+        {1, ">Трансформатор (обмотка з середньою точкою)<", ">Конденсатор<",
+         ">Діод власний, 2 шт.<"},
+        {2, ">Трансформатор<", ">Конденсатор<", ">Діод власний, 4 шт.<"},
+        {3, ">Трансформатор<", ">Конденсатор, 2 шт.<", ">Діод власний, 2 шт.<"},
+    };
+    for (const auto& c : cases) {
+        form_->shema()->setItemIndex(c.circuit);
+        form_->buttonRaschet()->click();
+        const auto section = zelmarith::PartsReportSection(check_);
+        QVERIFY2(section, qPrintable(QString::number(c.circuit)));
+        // Each a cell's whole text, whatever the cell's attributes.
+        for (const char* item : {c.transformer, c.capacitor, c.diode})
+            QVERIFY2(section->html().contains(QString::fromUtf8(item)),
+                     qPrintable(QString::fromUtf8(item) + u" in "_s + section->html()));
     }
 }
 

@@ -548,6 +548,8 @@ void SpiceCheckTest::realNgspiceAgrees()
     QVERIFY(button()->isEnabled());
     QVERIFY(clickAndWait(zelmarith::kNgspiceTimeLimitSeconds * 1000));
     QVERIFY2(line().startsWith(u"ngspice підтверджує модель програми"_s), qPrintable(line()));
+    // the tolerances as the comparison takes them, with the window's separator
+    QVERIFY2(line().contains(u"U0 у межах ±0,1 %, решта у межах ±1 %."_s), qPrintable(line()));
     const QStringList quantities = {u"U0, В"_s,         u"Розмах пульсацій, В"_s,
                                     u"Im діода, A"_s,   u"Isr діода, A"_s,
                                     u"I2 обмотки, A"_s, u"Uobr діода, В"_s};

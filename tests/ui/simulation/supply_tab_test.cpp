@@ -229,6 +229,10 @@ void SupplyTabTest::regulatorRatings()
     QVERIFY(Cell(ratings, headroom, 3).startsWith(u"бракує "_s));
     QVERIFY(ratings->item(headroom, 3)->background().style() != Qt::NoBrush);
     QCOMPARE(Cell(ratings, RowOf(ratings, u"Вихідний струм"_s), 3), u"виконано"_s);
+    // The high corner in the captions, from its factor.
+    for (const QString& caption :
+         {u"Uвх без навантаги (мережа +10 %), В"_s, u"Потужність P (мережа +10 %), Вт"_s})
+        QCOMPARE(Cell(ratings, RowOf(ratings, caption), 0), caption);
 
     QTableWidget* figures = table(u"TableSupply"_s);
     QVERIFY(RowOf(figures, u"Втрати в стабілізаторі"_s) >= 0);
