@@ -181,11 +181,11 @@ void CheckWindowController::makeView(QString* error)
     for (const zelmarith::DiodePart& d : zelmarith::BuiltInDiodes())
         diodes << QString::fromLatin1(d.name);
     zelmarith::PartsPageHandlers handlers;
-    handlers.changed = [this](const zelmarith::PartsPageTexts& t) { partsChanged(t); };
+    handlers.changed = [this](const zelmarith::PartsTexts& t) { partsChanged(t); };
     handlers.suggest = [this] { suggestParts(); };
     handlers.plotsAsBuilt = [this](bool asBuilt) { plotsChoiceChanged(asBuilt); };
     view_->setUpParts(diodes, std::move(handlers));
-    view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
+    view_->setPartsTexts(partsTexts_);
     characteristicTimer_ = new QTimer(this);
     characteristicTimer_->setSingleShot(true);
     characteristicTimer_->setInterval(0);
@@ -400,7 +400,7 @@ void CheckWindowController::setPartsTexts(const zelmarith::PartsTexts& texts)
         dropSuggestion();
     partsTexts_ = texts;
     if (view_)
-        view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
+        view_->setPartsTexts(partsTexts_);
     if (isShown() && !stale_) {
         checkParts();
         presentPlots();
@@ -408,9 +408,9 @@ void CheckWindowController::setPartsTexts(const zelmarith::PartsTexts& texts)
         stale_ = true;  // checked when shown
 }
 
-void CheckWindowController::partsChanged(const zelmarith::PartsPageTexts& page)
+void CheckWindowController::partsChanged(const zelmarith::PartsTexts& page)
 {
-    zelmarith::PartsTexts texts = zelmarith::FromPageTexts(page);
+    zelmarith::PartsTexts texts = page;
     const bool picked = !texts.diode.empty() && texts.diode != partsTexts_.diode;
     if (picked) {
         if (const zelmarith::DiodePart* d = zelmarith::FindDiode(texts.diode))
@@ -420,7 +420,7 @@ void CheckWindowController::partsChanged(const zelmarith::PartsPageTexts& page)
         dropSuggestion();  // the parts are no longer the suggestion's
     partsTexts_ = std::move(texts);
     if (picked && view_)
-        view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
+        view_->setPartsTexts(partsTexts_);
     if (!isShown())
         return;  // hidden: nothing runs
     checkParts();
@@ -643,7 +643,7 @@ bool CheckWindowController::suggestParts()
     suggestedFor_ = std::pair{checkedRun_->circuit, run};
     partsTexts_ = zelmarith::SuggestedTexts(s, partsTexts_, sep);
     if (view_)
-        view_->setPartsTexts(zelmarith::ToPageTexts(partsTexts_));
+        view_->setPartsTexts(partsTexts_);
     checkParts();
     presentPlots();
     return true;

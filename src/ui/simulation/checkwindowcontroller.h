@@ -159,7 +159,7 @@ private:
     std::optional<zelmarith::SchematicValues> schematicToSave() const;
     void makeView(QString* error);
     // ---- The parts page ----
-    void partsChanged(const zelmarith::PartsPageTexts& texts);
+    void partsChanged(const zelmarith::PartsTexts& texts);
     void plotsChoiceChanged(bool asBuilt);
     void checkParts();
     void presentPlots();
