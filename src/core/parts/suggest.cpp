@@ -263,7 +263,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     if (regulator) {
         if (!(std::isfinite(run.I0) && run.I0 > 0))
             return Failed(Status::BadInput,
-                          texts::RunNotValid("I0", "А", run.I0, std::isfinite(run.I0), separator));
+                          texts::RunNotValid("I0", "A", run.I0, std::isfinite(run.I0), separator));
         IL = run.I0 + regulator->Iq;
     }
 

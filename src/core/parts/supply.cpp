@@ -24,7 +24,7 @@ std::optional<PartsError> SupplyError(const CheckDesign& run, const Parts& p, co
         return PartsError{std::nullopt, error->message};
     if (supply.regulator && !(std::isfinite(run.I0) && run.I0 > 0))
         return PartsError{std::nullopt,
-                          texts::RunNotValid("I0", "А", run.I0, std::isfinite(run.I0), separator)};
+                          texts::RunNotValid("I0", "A", run.I0, std::isfinite(run.I0), separator)};
     return std::nullopt;
 }
 

@@ -59,11 +59,11 @@ void CheckWindowController::makeView(QString* error)
     for (const zelmarith::DiodePart& d : zelmarith::BuiltInDiodes())
         diodes << QString::fromLatin1(d.name);
     zelmarith::PartsPageHandlers handlers;
-    handlers.changed = [this](const zelmarith::PartsPageTexts& t) { partsChanged(t); };
+    handlers.changed = [this](const zelmarith::PartsTexts& t) { partsChanged(t); };
     handlers.suggest = [this] { suggestParts(); };
     handlers.plotsAsBuilt = [this](bool asBuilt) { plotsChoiceChanged(asBuilt); };
     view_->setUpParts(diodes, std::move(handlers));
-    view_->setPartsTexts(zelmarith::ToPageTexts(parts_.texts()));
+    view_->setPartsTexts(parts_.texts());
     supply_->setUp(view_.get(), [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); });
     ngspice_->setView(view_.get());
 }
@@ -227,7 +227,7 @@ void CheckWindowController::setPartsTexts(const zelmarith::PartsTexts& texts)
 {
     parts_.setTexts(texts);
     if (view_)
-        view_->setPartsTexts(zelmarith::ToPageTexts(parts_.texts()));
+        view_->setPartsTexts(parts_.texts());
     partsOrSupplySet();
 }
 
@@ -237,10 +237,10 @@ void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& t
     partsOrSupplySet();
 }
 
-void CheckWindowController::partsChanged(const zelmarith::PartsPageTexts& page)
+void CheckWindowController::partsChanged(const zelmarith::PartsTexts& page)
 {
     if (parts_.pageChanged(page) && view_)
-        view_->setPartsTexts(zelmarith::ToPageTexts(parts_.texts()));
+        view_->setPartsTexts(parts_.texts());
     if (!isShown())
         return;  // hidden: nothing runs
     checkParts();
@@ -281,7 +281,7 @@ bool CheckWindowController::suggestParts()
         return false;
     }
     if (view_)
-        view_->setPartsTexts(zelmarith::ToPageTexts(parts_.texts()));
+        view_->setPartsTexts(parts_.texts());
     checkParts();
     presentPlots();
     return true;

@@ -156,7 +156,7 @@ private:
     // After a change of the parts or of the regulator: checked and shown now while the window
     // is current, else when it is shown.
     void partsOrSupplySet();
-    void partsChanged(const zelmarith::PartsPageTexts& texts);
+    void partsChanged(const zelmarith::PartsTexts& texts);
     void plotsChoiceChanged(bool asBuilt);
     void supplyChanged(const zelmarith::SupplyPageTexts& texts);
     void checkParts();

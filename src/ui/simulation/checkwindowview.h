@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+// The page's entries and their texts: constant data and plain types, which the window's library
+// uses without linking the core.
+#include "parts/entries.h"
+
 class QWidget;
 
 namespace zelmarith {
@@ -19,13 +23,6 @@ struct SimulationComparison;
 class SupplyPageView;
 
 // ---- The parts page ("Деталі") ----
-
-// The page's entries as typed, in the order of kPartsEntries (parts/entries.h), and the diode
-// picked from the built-in table (its name), empty when its figures are typed.
-struct PartsPageTexts {
-    QStringList texts;
-    QString diode;
-};
 
 // A row of one of the page's tables, its cells as shown. `marked`: the last cell is a verdict
 // or a deviation that fails (red); `chosen`: the row the suggestion took (bold).
@@ -47,9 +44,9 @@ struct PartsPagePresentation {
 
 // What the page tells the program.
 struct PartsPageHandlers {
-    std::function<void(const PartsPageTexts&)> changed;  // an entry typed or a diode picked
-    std::function<void()> suggest;                       // "Підібрати деталі"
-    std::function<void(bool asBuilt)> plotsAsBuilt;      // the plots' choice on the first page
+    std::function<void(const PartsTexts&)> changed;  // an entry typed or a diode picked
+    std::function<void()> suggest;                   // "Підібрати деталі"
+    std::function<void(bool asBuilt)> plotsAsBuilt;  // the plots' choice on the first page
 };
 
 class CheckWindowView {
@@ -89,8 +86,8 @@ public:
     virtual void setUpParts(const QStringList& diodeNames, PartsPageHandlers handlers) = 0;
     // Puts texts into the entries without telling the handlers; a picked diode makes its
     // entries read-only.
-    virtual void setPartsTexts(const PartsPageTexts& texts) = 0;
-    virtual PartsPageTexts partsTexts() const = 0;
+    virtual void setPartsTexts(const PartsTexts& texts) = 0;
+    virtual PartsTexts partsTexts() const = 0;
     virtual void presentParts(const PartsPagePresentation& page) = 0;
     virtual void showPartsPage() = 0;
     // The plots' choice: the run's design (false) or the design as built (true).

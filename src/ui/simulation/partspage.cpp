@@ -66,24 +66,6 @@ std::string Exact(double v, char sep) { return FormatGeneral(v, 7, sep); }
 
 }  // namespace
 
-PartsPageTexts ToPageTexts(const PartsTexts& texts)
-{
-    PartsPageTexts page;
-    for (const std::string& t : texts.texts)
-        page.texts << QString::fromStdString(t);
-    page.diode = QString::fromStdString(texts.diode);
-    return page;
-}
-
-PartsTexts FromPageTexts(const PartsPageTexts& page)
-{
-    PartsTexts texts = DefaultPartsTexts();
-    for (int i = 0; i < kPartsEntryCount && i < page.texts.size(); ++i)
-        texts.texts[std::size_t(i)] = page.texts[i].toStdString();
-    texts.diode = page.diode.toStdString();
-    return texts;
-}
-
 QString CornerChange(double factor, char sep)
 {
     const double percent = (factor - 1) * 100;

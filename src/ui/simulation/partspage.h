@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The parts page's texts and tables: the page's entries between the window's texts and the
-// core's, and the design as built set out beside the method's and the exact design's.
+// The parts page's tables: the design as built set out beside the method's and the exact
+// design's, its ratings and the suggestion's candidates.
 #include <QString>
 #include <vector>
 
@@ -10,9 +10,6 @@
 #include "simulation/simulationcomparison.h"
 
 namespace zelmarith {
-
-PartsPageTexts ToPageTexts(const PartsTexts& texts);
-PartsTexts FromPageTexts(const PartsPageTexts& texts);
 
 // quantity | method | exact design | as built, with the corners, the lowest instantaneous
 // output and the no-load stresses. `check` gives the exact design, `in` the method's figures.

@@ -50,9 +50,9 @@ bool PartsPresenter::setTexts(const PartsTexts& texts)
     return changed;
 }
 
-bool PartsPresenter::pageChanged(const PartsPageTexts& page)
+bool PartsPresenter::pageChanged(const PartsTexts& page)
 {
-    PartsTexts texts = FromPageTexts(page);
+    PartsTexts texts = page;
     const bool picked = !texts.diode.empty() && texts.diode != texts_.diode;
     if (picked) {
         if (const DiodePart* d = FindDiode(texts.diode))

@@ -53,7 +53,7 @@ public:
     bool setTexts(const PartsTexts& texts);
     // The page was edited. True when a diode was picked and its figures were put into the
     // texts, which the view must then show.
-    bool pageChanged(const PartsPageTexts& page);
+    bool pageChanged(const PartsTexts& page);
     // A run is checked (`design` none when it failed): the suggestion goes unless it was made
     // for this very design.
     void runChecked(const std::optional<CheckDesign>& design);

@@ -191,7 +191,7 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
         c.line = U("стабілізатор випадає з регулювання при будь-якому струмі");
     else if (lc.dropoutOutput)
         c.line =
-            U("стабілізатор випадає з регулювання при I > ") + F(*lc.dropoutOutput, sep) + U(" А");
+            U("стабілізатор випадає з регулювання при I > ") + F(*lc.dropoutOutput, sep) + U(" A");
     else
         c.line = U("стабілізатор не випадає з регулювання до I = 1000 · I0");
     return c;

@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// TSimulationWindow: the check window. The table of the method's figures against the
-// simulated ones, the exact design, and the plots of two periods of the steady state.
+// TSimulationWindow: the check window. The line on the state of the check above its tabs, each
+// tab a widget of its own: the check with its plots, the schematic with ngspice, the parts and
+// the regulator.
 #include <QWidget>
 
 #include "simulation/checkwindowview.h"
-#include "simulation/supplytab.h"
 
 namespace Ui {
 class TSimulationWindow;
 }
-class QChart;
-class QLineEdit;
-class QLineSeries;
-class QTableWidget;
-class QValueAxis;
+class CheckTab;
+class PartsTab;
+class SchematicTab;
+class SupplyTab;
 
 class TSimulationWindow : public QWidget, public zelmarith::CheckWindowView {
     Q_OBJECT
@@ -38,47 +37,18 @@ public:
 
     // CheckWindowView: the parts page
     void setUpParts(const QStringList& diodeNames, zelmarith::PartsPageHandlers handlers) override;
-    void setPartsTexts(const zelmarith::PartsPageTexts& texts) override;
-    zelmarith::PartsPageTexts partsTexts() const override;
+    void setPartsTexts(const zelmarith::PartsTexts& texts) override;
+    zelmarith::PartsTexts partsTexts() const override;
     void presentParts(const zelmarith::PartsPagePresentation& page) override;
     void showPartsPage() override;
     bool plotsAsBuilt() const override;
     QString partsTableText() const override;
-    zelmarith::SupplyPageView* supplyPage() override { return supply_; }
-
-    // Handlers
-    void ButtonSavePlotsClick();
-    void ButtonSaveSchematicClick();
-    void ButtonCopyClick();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    zelmarith::SupplyPageView* supplyPage() override;
 
 private:
-    struct Plot {
-        QChart* chart = nullptr;
-        QValueAxis* time = nullptr;
-        QValueAxis* value = nullptr;
-        QLineSeries* first = nullptr;
-        QLineSeries* second = nullptr;
-    };
-    Plot makePlot(QWidget* view, const QString& title, const QString& valueTitle,
-                  const QString& first, const QString& second);
-    void clearPlots();
-    // The file to save to, PNG or SVG by the filter chosen or the extension typed.
-    QString askSavePath(const QString& title, const QString& name);
-
-    // The parts page's entries, in the order of kPartsEntries.
-    QList<QLineEdit*> partsEdits() const;
-    void partsEdited();
-    void diodePicked();
-    void setDiodeEntriesReadOnly(bool readOnly);
-
     Ui::TSimulationWindow* ui;
-    zelmarith::PartsPageHandlers partsHandlers_;
-    Plot output_;    // the output voltage and its mean
-    Plot currents_;  // one diode's and the winding's current
-    SpiceCommands spice_;
-    FileCommands files_;
+    CheckTab* check_ = nullptr;
+    SchematicTab* schematic_ = nullptr;
+    PartsTab* parts_ = nullptr;
     SupplyTab* supply_ = nullptr;
 };

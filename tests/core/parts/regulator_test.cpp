@@ -170,7 +170,7 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
     };
     const Row rows[] = {
         {RegulatorEntry::RthJA, "0", "RθJA = 0 K/W: має бути додатним числом"},
-        {RegulatorEntry::Iq, "-1", "Iq = -1 мА: не може бути від'ємним"},
+        {RegulatorEntry::Iq, "-1", "Iq = -1 мA: не може бути від'ємним"},
         {RegulatorEntry::Dropout, "", "Uпад: не задано"},
         {RegulatorEntry::Imax, "x", "Imax = «x»: не число"},
         {RegulatorEntry::VinMax, "",
@@ -236,7 +236,7 @@ TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
     const SupplyAsBuilt bad =
         BuildSupply(Circuit::Bridge, noCurrent, RegulatedParts(), With("7812"));
     EXPECT_FALSE(bad.ok());
-    EXPECT_EQ(bad.asBuilt.error.message, "I0 = 0 А розрахунку: має бути додатним числом");
+    EXPECT_EQ(bad.asBuilt.error.message, "I0 = 0 A розрахунку: має бути додатним числом");
 }
 
 // A typed regulator whose figures put each rating exactly at its edge, then just past it.

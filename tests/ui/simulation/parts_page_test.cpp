@@ -20,6 +20,7 @@
 #include "app/designio.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
+#include "parts/entries.h"
 #include "rcfilter/tpagesdlg1.h"
 #include "rectifier/tform1.h"
 #include "simulation/checkwindowcontroller.h"
@@ -91,6 +92,7 @@ private slots:
     void suggestionTableFollowsTheParts();
     void savedAndOpened();
     void keyboard();
+    void entriesFromTheTable();
     void ratingsFollowTheSeparator();
     void reportCountsTheCircuitsParts();
     void recomputesOnlyWhileShown();
@@ -451,6 +453,49 @@ void PartsPageTest::keyboard()
 }
 
 // The ratings' captions and verdicts write their figures with the window's separator.
+// The page's fields are the table's rows: each with its label, which names its unit and leads
+// to it by its letter, in the table's order for Tab (the diode's list before its figures), and
+// only the diode's figures taken over by a built-in diode.
+void PartsPageTest::entriesFromTheTable()
+{
+    QVERIFY(showCheck());
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    window_->findChild<QTabWidget*>(u"TabsCheck"_s)->setCurrentIndex(2);
+    auto* diode = window_->findChild<QComboBox*>(u"ComboDiode"_s);
+    QList<QWidget*> expected;
+    for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries) {
+        const QString key = QString::fromLatin1(info.key);
+        QLineEdit* field = edit(("Edit" + std::string(info.key)).c_str());
+        auto* label = window_->findChild<QLabel*>(u"Label"_s + key);
+        QVERIFY2(field && label, info.key);
+        QCOMPARE(label->buddy(), field);
+        const QString unit = u", "_s + QString::fromUtf8(info.unit);
+        QVERIFY2(label->text().remove(u'&').contains(unit), qPrintable(label->text()));
+        QVERIFY2(!zelmarith::AccessLetter(label->text()).isNull(), qPrintable(label->text()));
+        QCOMPARE(label->accessibleName(), QString(label->text()).remove(u'&'));
+        QVERIFY2(!field->accessibleName().isEmpty(), info.key);
+        if (info.entry == zelmarith::PartsEntry::VRRM)
+            expected << diode;
+        expected << field;
+    }
+    expected << window_->findChild<QPushButton*>(u"ButtonSuggestParts"_s);
+    expected.first()->setFocus();
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(QApplication::focusWidget() == expected[i],
+                 qPrintable(expected[i]->objectName() + u" / "_s +
+                            QApplication::focusWidget()->objectName()));
+    }
+
+    diode->setCurrentIndex(1);
+    emit diode->activated(1);
+    for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries)
+        QVERIFY2(edit(("Edit" + std::string(info.key)).c_str())->isReadOnly() ==
+                     (info.group == zelmarith::PartsGroup::Diode),
+                 info.key);
+}
+
 void PartsPageTest::ratingsFollowTheSeparator()
 {
     zelmarith::CheckDesign run;

@@ -172,7 +172,7 @@ void SupplyTabTest::fieldsAndCaptions()
         const QString caption = label->text().remove(u'&');
         QVERIFY2(caption.startsWith(QString::fromUtf8(info.symbol), Qt::CaseInsensitive),
                  qPrintable(caption));
-        const QString unit = QString::fromUtf8(info.unit).replace(u'А', u'A');
+        const QString unit = QString::fromUtf8(info.unit);
         QVERIFY2(caption.contains(u", "_s + unit), qPrintable(caption));
         QVERIFY2(!caption.contains(u'А'), qPrintable(caption));  // Cyrillic
         QCOMPARE(field->text(),
