@@ -34,7 +34,7 @@ void BM_RefuseHugeKey(benchmark::State& state)
     QByteArray bytes = GoodFile();
     bytes.insert(1, "\"" + QByteArray(15 << 20, 'k') + "\": 1,");
     for (auto _ : state) {
-        const zelmarith::DesignRead read = zelmarith::ReadDesign(bytes);
+        zelmarith::DesignRead read = zelmarith::ReadDesign(bytes);  // not const: DoNotOptimize
         if (read.design || read.problem.size() > 100)
             state.SkipWithError("the huge key was not refused briefly");
         benchmark::DoNotOptimize(read);
