@@ -9,8 +9,8 @@
 
 #include "keystroke_fixture.h"
 #include "app/appservices.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/supplyview.h"
+#include "check/checkwindowcontroller.h"
+#include "check/supplyview.h"
 
 using namespace keystroke;
 

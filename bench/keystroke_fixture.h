@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "widgets/tedit.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 
 namespace keystroke {
 

@@ -12,7 +12,7 @@
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tstatictext.h"
 
 using namespace Qt::StringLiterals;

@@ -10,7 +10,7 @@
 
 #include "keystroke_fixture.h"
 #include "app/appservices.h"
-#include "simulation/checkwindowcontroller.h"
+#include "check/checkwindowcontroller.h"
 
 using namespace keystroke;
 using namespace Qt::StringLiterals;

@@ -9,9 +9,9 @@
 #include "app/appicon.h"
 #include "app/mainmenu.h"
 #include "app/zelmarithapp.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
 
 namespace zelmarith {
 

@@ -8,9 +8,9 @@
 
 #include "app/messagedlg.h"
 #include "numfield/numfield.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
 #include "widgets/tedit.h"
 #include "widgets/tstatictext.h"
 

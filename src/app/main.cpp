@@ -18,9 +18,9 @@
 #include "app/version.h"
 #include "app/zelmarithapp.h"
 #include "numfield/numfield.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
 #include "widgets/filewriter.h"
 #include "widgets/outsidetext.h"
 

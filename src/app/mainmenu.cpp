@@ -17,9 +17,9 @@
 #include "app/designio.h"
 #include "app/messagedlg.h"
 #include "app/simulationreport.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
 #include "widgets/filewriter.h"
 
 using namespace Qt::StringLiterals;

@@ -5,8 +5,8 @@
 
 #include "app/supplyreport.h"
 #include "numfield/numfield.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/simulationcomparison.h"
+#include "check/checkwindowcontroller.h"
+#include "check/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/report.h"
-#include "simulation/checkwindowview.h"
+#include "check/checkwindowview.h"
 
 class CheckWindowController;
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/htmltable.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/checkwindowview.h"
+#include "check/checkwindowcontroller.h"
+#include "check/checkwindowview.h"
 #include "simulation/quantities.h"
-#include "simulation/simulationcomparison.h"
+#include "check/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
 

@@ -4,10 +4,10 @@
 #include "app/htmltable.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/simulationcomparison.h"
-#include "simulation/supplypage.h"
-#include "simulation/supplyview.h"
+#include "check/checkwindowcontroller.h"
+#include "check/simulationcomparison.h"
+#include "check/supplypage.h"
+#include "check/supplyview.h"
 
 using namespace Qt::StringLiterals;
 

@@ -12,10 +12,10 @@
 
 #include "app/report.h"
 #include "numfield/numfield.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/supplypage.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
+#include "check/supplypage.h"
 #include "support/appfixture.h"
 
 using namespace Qt::StringLiterals;

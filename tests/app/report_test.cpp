@@ -16,7 +16,7 @@
 #include "app/report.h"
 #include "numfield/numfield.h"
 #include "rectifier/fields.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 

@@ -18,8 +18,8 @@
 #include "app/messagedlg.h"
 #include "app/zelmarithapp.h"
 #include "arith/errors.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
 #include "support/appfixture.h"
 
 using namespace Qt::StringLiterals;

@@ -40,7 +40,7 @@
 #include "randomuse.h"
 #include "fakes/rcfilter_fake.h"
 #include "rcfilter/rcfilter.h"
-#include "rcfilter/tpagesdlg1.h"
+#include "filters/tpagesdlg1.h"
 
 using namespace Qt::StringLiterals;
 

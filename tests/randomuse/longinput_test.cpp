@@ -11,7 +11,7 @@
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "fakes/rectifier_fake.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tstatictext.h"
 
 using namespace Qt::StringLiterals;

@@ -39,7 +39,7 @@
 #include "randomuse.h"
 #include "fakes/rectifier_fake.h"
 #include "widgets/hinttracker.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 

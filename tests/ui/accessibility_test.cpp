@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "numfield/numfield.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
 #include "support/appfixture.h"
 #include "widgets/tradiogroup.h"
 

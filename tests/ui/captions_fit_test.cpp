@@ -15,9 +15,9 @@
 #include <memory>
 
 #include "numfield/numfield.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
 #include "support/appfixture.h"
 #include "support/captions.h"
 #include "widgets/tgroupbox.h"

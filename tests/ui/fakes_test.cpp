@@ -6,8 +6,8 @@
 #include "fakes/rcfilter_fake.h"
 #include "fakes/rectifier_fake.h"
 #include "numfield/numfield.h"
-#include "rcfilter/tpagesdlg1.h"
-#include "rectifier/tform1.h"
+#include "filters/tpagesdlg1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tedit.h"
 #include "widgets/tstatictext.h"
 

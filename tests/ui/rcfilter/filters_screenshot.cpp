@@ -12,7 +12,7 @@
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
-#include "rcfilter/tpagesdlg1.h"
+#include "filters/tpagesdlg1.h"
 
 int main(int argc, char* argv[])
 {

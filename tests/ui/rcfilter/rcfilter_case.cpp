@@ -10,7 +10,7 @@
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
-#include "rcfilter/tpagesdlg1.h"
+#include "filters/tpagesdlg1.h"
 #include "support/typing.h"
 
 namespace {

@@ -20,7 +20,7 @@
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
-#include "rcfilter/tpagesdlg1.h"
+#include "filters/tpagesdlg1.h"
 #include "widgets/placement.h"
 #include "rcfilter_case.h"
 

@@ -7,7 +7,7 @@
 
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 

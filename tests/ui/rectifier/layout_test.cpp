@@ -16,7 +16,7 @@
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "widgets/hinttracker.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 #include "support/appfixture.h"

@@ -11,8 +11,8 @@
 
 #include "app/appservices.h"
 #include "numfield/numfield.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
 
 int main(int argc, char* argv[])
 {

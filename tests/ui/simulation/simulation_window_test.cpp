@@ -26,10 +26,10 @@
 #include <unistd.h>
 
 #include "numfield/numfield.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "app/simulationreport.h"
 #include "schematic/schematic.h"
-#include "simulation/checkwindowcontroller.h"
+#include "check/checkwindowcontroller.h"
 #include "support/appfixture.h"
 #include "widgets/placement.h"
 #include "widgets/tedit.h"

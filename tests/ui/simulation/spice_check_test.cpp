@@ -17,9 +17,9 @@
 #include <memory>
 
 #include "numfield/numfield.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkexporter.h"
-#include "simulation/checkwindowcontroller.h"
+#include "mainwindow/tform1.h"
+#include "check/checkexporter.h"
+#include "check/checkwindowcontroller.h"
 #include "spice/csv.h"
 #include "spice/measures.h"
 #include "support/appfixture.h"

@@ -11,11 +11,11 @@
 #include "app/appservices.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
-#include "rectifier/tform1.h"
+#include "mainwindow/tform1.h"
 #include "schematic/schematic.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/supplypage.h"
-#include "simulation/supplyview.h"
+#include "check/checkwindowcontroller.h"
+#include "check/supplypage.h"
+#include "check/supplyview.h"
 
 int main(int argc, char* argv[])
 {

@@ -17,9 +17,9 @@
 #include "app/supplyreport.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
-#include "rectifier/tform1.h"
-#include "simulation/checkwindowcontroller.h"
-#include "simulation/supplypage.h"
+#include "mainwindow/tform1.h"
+#include "check/checkwindowcontroller.h"
+#include "check/supplypage.h"
 #include "support/appfixture.h"
 
 using namespace Qt::StringLiterals;

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/partspage.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numfield/numfield.h"
+
+namespace zelmarith {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString Figure(std::optional<double> v, char sep) { return v ? FigureText(*v, sep) : QString(); }
+
+PartsTableRow Row(const QString& quantity, std::optional<double> method,
+                  std::optional<double> exact, double asBuilt, char sep)
+{
+    return {{quantity, Figure(method, sep), Figure(exact, sep), FigureText(asBuilt, sep)}};
+}
+
+PartsTableRow Row(const char* quantity, std::optional<double> method, std::optional<double> exact,
+                  double asBuilt, char sep)
+{
+    return Row(U(quantity), method, exact, asBuilt, sep);
+}
+
+// A capacitance as the main window writes EditC0: 7 significant digits.
+QString Capacitance(std::optional<double> value, char sep)
+{
+    if (!value || !std::isfinite(*value))
+        return Figure(value, sep);
+    return QString::fromStdString(FormatGeneral(*value, 7, sep));
+}
+
+PartsTableRow CapacitanceRow(const char* quantity, double method, std::optional<double> exact,
+                             double asBuilt, char sep)
+{
+    return {{U(quantity), Capacitance(method, sep), Capacitance(exact, sep),
+             Capacitance(asBuilt, sep)}};
+}
+
+PartsTableRow RatingRow(const char* stress, const Rating& r, char sep)
+{
+    return {{U(stress), FigureText(r.required, sep), FigureText(r.rated, sep), VerdictText(r, sep)},
+            !r.met};
+}
+
+// `sign`: how the tolerance reads, "±5 %" both ways or "+5 %" where only more falls short.
+PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* sign, char sep)
+{
+    QString deviation;
+    if (o.deviationPercent) {
+        deviation = FigureText(*o.deviationPercent, sep) + U(" %");
+        if (!o.within)
+            deviation +=
+                U(", поза ") + U(sign) + FigureText(kOutputTolerancePercent, sep) + U(" %");
+    }
+    return {{U(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
+            !o.within};
+}
+
+// Suggested values are round numbers of the standard series: written in full.
+std::string Exact(double v, char sep) { return FormatGeneral(v, 7, sep); }
+
+}  // namespace
+
+QString CornerChange(double factor, char sep)
+{
+    const double percent = (factor - 1) * 100;
+    return U(percent < 0 ? "−" : "+") + FigureText(std::abs(percent), sep) + U(" %");
+}
+
+QString VerdictText(const Rating& r, char sep)
+{
+    if (r.met)
+        return U("виконано");
+    return U("бракує ") + FigureText(r.shortByPercent, sep) + U(" %");
+}
+
+std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationComparison& check,
+                                       const AsBuilt& built, char sep)
+{
+    const SimulationParameters p = in.parameters();
+    const SimulationParameters& b = built.parameters;
+    const SimulationFigures& f = built.check.figures;
+    const bool hasExact = check.hasExact;
+    const SimulationFigures& e = check.exactFigures;
+    auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
+    const std::nullopt_t none = std::nullopt;
+    const QString low = U(" (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C − допуск)");
+    const QString high = U(" (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
+    return {
+        Row("U2хх, В", p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
+        Row("Rtr, Ом", p.Rtr, exact(p.Rtr), b.Rtr, sep),
+        Row("Upr, В", p.DUpr, exact(p.DUpr), b.DUpr, sep),
+        CapacitanceRow("C0, мкФ", p.C0uF, exact(check.exactC0uF), b.C0uF, sep),
+        Row("U0, В", in.U0, exact(e.U0), f.U0, sep),
+        Row("Kп, в.о.", in.Kp0, exact(e.Kp), f.Kp, sep),
+        Row("Im діода, A", in.Im, exact(e.diodePeak), f.diodePeak, sep),
+        Row("Isr діода, A", in.DIsr, exact(e.diodeMean), f.diodeMean, sep),
+        Row("Uobr діода, В", in.Uobr, exact(e.reversePeak), f.reversePeak, sep),
+        Row("I2 обмотки, A", in.I2, exact(e.windingRms), f.windingRms, sep),
+        Row("Iдіюч конденсатора, A", none, exact(e.capacitorRms), f.capacitorRms, sep),
+        Row("Потужність обмотки, В·А", none, exact(e.VA), f.VA, sep),
+        Row("Iмакс діода при ввімкненні, A", none, exact(e.surgePeak), f.surgePeak, sep),
+        Row(U("U0 мін") + low + U(", В"), none, exact(e.U0min), f.U0min, sep),
+        Row(U("Kп макс") + low, none, exact(e.Kpmax), f.Kpmax, sep),
+        Row(U("U0 макс") + high + U(", В"), none, exact(e.U0max), f.U0max, sep),
+        Row(U("Uobr макс") + high + U(", В"), none, exact(e.reverseMax), f.reverseMax, sep),
+        Row(U("U вих найменша миттєва") + low + U(", В"), none, none, built.vTroughLow, sep),
+        Row(U("Uc без навантаження") + high + U(", В"), none, none, built.capacitorNoLoad, sep),
+        Row(U("Uobr без навантаження") + high + U(", В"), none, none, built.reverseNoLoad, sep),
+    };
+}
+
+std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
+{
+    std::vector<PartsTableRow> rows;
+    rows.push_back(RatingRow("Напруга конденсатора, В", a.capacitorVoltage, sep));
+    if (a.capacitorRipple)
+        rows.push_back(RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep));
+    rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
+    // The derating from its figure, with the window's separator.
+    PartsTableRow mean = RatingRow("", a.diodeMean, sep);
+    mean.cells[0] =
+        U("Середній струм діода IF(AV) (Isr / ") + FigureText(kDiodeDerating, sep) + U("), A");
+    rows.push_back(mean);
+    rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
+    rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));
+    // The same load as the winding's current against its rated current, as a datasheet
+    // gives it: in % of the rating, marked above 100 %.
+    const double current = a.check.figures.windingRms;
+    const double load = current / a.windingRatedCurrent * 100;
+    rows.push_back({{U("Струм обмотки I2, A"), FigureText(current, sep),
+                     FigureText(a.windingRatedCurrent, sep),
+                     U("навантаження ") + FigureText(load, sep) + U(" %")},
+                    !a.transformer.met});
+    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, "±", sep));
+    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, "+", sep));
+    return rows;
+}
+
+std::vector<PartsTableRow> CandidateRows(const Suggestion& s, char sep)
+{
+    std::vector<PartsTableRow> rows;
+    for (int i = 0; i < int(s.candidates.size()); ++i) {
+        const Candidate& c = s.candidates[std::size_t(i)];
+        const bool chosen = i == s.chosen;
+        rows.push_back({{FigureText(c.U2n, sep), FigureText(c.S, sep), FigureText(c.U0, sep),
+                         FigureText(c.Kp, sep), FigureText(c.U0min, sep),
+                         FigureText(c.loadPercent, sep), chosen ? U("◀ обрано") : QString()},
+                        false,
+                        chosen});
+    }
+    return rows;
+}
+
+PartsTexts SuggestedTexts(const Suggestion& s, const PartsTexts& typed, char sep)
+{
+    PartsTexts t = typed;
+    const Parts& p = s.parts;
+    t[PartsEntry::U2n] = Exact(p.U2n, sep);
+    t[PartsEntry::S] = Exact(p.S, sep);
+    t[PartsEntry::C] = Exact(p.C0uF, sep);
+    t[PartsEntry::Tol] = Exact(p.tol, sep);
+    t[PartsEntry::UC] = Exact(p.UC, sep);
+    t[PartsEntry::IC].clear();
+    if (s.diode) {
+        PutDiode(t, *s.diode, sep);
+        t.diode = s.diode->name;
+    } else {
+        // None meets: the figures of the part the ratings show, typed.
+        t.diode.clear();
+        t[PartsEntry::VRRM] = Exact(p.VRRM, sep);
+        t[PartsEntry::IFAV] = Exact(p.IFAV, sep);
+        t[PartsEntry::IFSM] = Exact(p.IFSM, sep);
+        const PartsEntry ifs[] = {PartsEntry::IF1, PartsEntry::IF2};
+        const PartsEntry vfs[] = {PartsEntry::VF1, PartsEntry::VF2};
+        for (int i = 0; i < 2; ++i) {
+            t[ifs[i]] = i < p.points ? Exact(p.IF[i], sep) : std::string();
+            t[vfs[i]] = i < p.points ? Exact(p.VF[i], sep) : std::string();
+        }
+    }
+    return t;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/partstab.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <algorithm>
+
+#include "parts/entries.h"
+#include "check/checktables.h"
+#include "ui_partstab.h"
+
+using namespace Qt::StringLiterals;
+using namespace checktables;
+
+PartsTab::PartsTab(QWidget* parent) : QWidget(parent), ui(new Ui::PartsTab)
+{
+    ui->setupUi(this);
+    // The entries, each a label and a field in its box, from the one table of them. The
+    // transformer's go above the note on regulation, the diode's below its list.
+    using zelmarith::PartsGroup;
+    const auto formOf = [this](PartsGroup group) -> QFormLayout* {
+        switch (group) {
+        case PartsGroup::Transformer:
+            return ui->LayoutTransformer;
+        case PartsGroup::Capacitor:
+            return ui->LayoutCapacitor;
+        case PartsGroup::Diode:
+            return ui->LayoutDiode;
+        case PartsGroup::Margin:
+            return ui->LayoutMargin;
+        }
+        return ui->LayoutMargin;
+    };
+    int transformerRow = 0;
+    for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries) {
+        QFormLayout* form = formOf(info.group);
+        const QString key = QString::fromLatin1(info.key);
+        QString caption = QString::fromUtf8(info.label) + u", "_s + QString::fromUtf8(info.unit);
+        if (*info.note)
+            caption += u" ("_s + QString::fromUtf8(info.note) + u')';
+        auto* label = new QLabel(caption, form->parentWidget());
+        label->setObjectName(u"Label"_s + key);
+        label->setAccessibleName(QString(caption).remove(u'&'));
+        auto* edit = new QLineEdit(form->parentWidget());
+        edit->setObjectName(u"Edit"_s + key);
+        edit->setAccessibleName(QString::fromUtf8(info.description));
+        label->setBuddy(edit);
+        if (info.group == PartsGroup::Transformer)
+            form->insertRow(transformerRow++, label, edit);
+        else
+            form->addRow(label, edit);
+        edits_ << edit;
+        if (info.group == PartsGroup::Diode)
+            diodeEdits_ << edit;
+    }
+    SetUpTable(ui->TableAsBuilt, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Як зібрано"_s},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s});
+    SetUpTable(ui->TableRatings, {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s});
+    SetUpTable(
+        ui->TableCandidates,
+        {u"U2н, В"_s, u"S, В·А"_s, u"U0, В"_s, u"Kп"_s, u"U0 мін, В"_s, u"Обмотка, %"_s, QString()},
+        {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s,
+         u"◀ обрано"_s});
+    for (QTableWidget* table : {ui->TableAsBuilt, ui->TableRatings})
+        CopyWithWindow(table);
+    PassPageKeys(ui->ComboDiode);
+    QPalette errorPalette = ui->LabelPartsError->palette();
+    errorPalette.setColor(QPalette::WindowText, kBeyondText);
+    ui->LabelPartsError->setPalette(errorPalette);
+    ui->LabelPartsError->hide();
+    ui->LabelPartsState->hide();
+    ui->LabelSuggestion->hide();
+    for (QLineEdit* edit : edits_)
+        connect(edit, &QLineEdit::textEdited, this, &PartsTab::edited);
+    connect(ui->ComboDiode, &QComboBox::activated, this, &PartsTab::diodePicked);
+    connect(ui->ButtonSuggestParts, &QPushButton::clicked, this, [this] {
+        if (handlers_.suggest)
+            handlers_.suggest();
+    });
+}
+
+PartsTab::~PartsTab() { delete ui; }
+
+// Tab goes through the page as it reads: the entries, the diode's list before its figures, the
+// button, the tables. Set once the page is in its window: the entries, made after the rest,
+// come last in the chain of a page on its own, and there no order can put them first.
+bool PartsTab::event(QEvent* event)
+{
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
+        QList<QWidget*> order;
+        for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries) {
+            if (info.entry == zelmarith::PartsEntry::VRRM)
+                order << ui->ComboDiode;
+            order << edits_[int(info.entry)];
+        }
+        order << ui->ButtonSuggestParts << ui->TableAsBuilt << ui->TableRatings
+              << ui->TableCandidates;
+        for (qsizetype i = 1; i < order.size(); ++i)
+            setTabOrder(order[i - 1], order[i]);
+    }
+    return QWidget::event(event);
+}
+
+void PartsTab::setUp(const QStringList& diodeNames, zelmarith::PartsPageHandlers handlers)
+{
+    handlers_ = std::move(handlers);
+    ui->ComboDiode->clear();
+    ui->ComboDiode->addItem(u"власний"_s);
+    ui->ComboDiode->addItems(diodeNames);
+}
+
+void PartsTab::setDiodeEntriesReadOnly(bool readOnly)
+{
+    for (QLineEdit* edit : diodeEdits_)
+        edit->setReadOnly(readOnly);
+}
+
+void PartsTab::setTexts(const zelmarith::PartsTexts& texts)
+{
+    for (std::size_t i = 0; i < texts.texts.size(); ++i) {
+        const QString text = QString::fromStdString(texts.texts[i]);
+        if (edits_[qsizetype(i)]->text() != text)
+            edits_[qsizetype(i)]->setText(text);
+    }
+    const int index =
+        texts.diode.empty() ? 0 : ui->ComboDiode->findText(QString::fromStdString(texts.diode));
+    ui->ComboDiode->setCurrentIndex(std::max(index, 0));
+    setDiodeEntriesReadOnly(ui->ComboDiode->currentIndex() > 0);
+}
+
+zelmarith::PartsTexts PartsTab::texts() const
+{
+    zelmarith::PartsTexts texts;
+    for (std::size_t i = 0; i < texts.texts.size(); ++i)
+        texts.texts[i] = edits_[qsizetype(i)]->text().toStdString();
+    if (ui->ComboDiode->currentIndex() > 0)
+        texts.diode = ui->ComboDiode->currentText().toStdString();
+    return texts;
+}
+
+void PartsTab::edited()
+{
+    if (handlers_.changed)
+        handlers_.changed(texts());
+}
+
+// A part from the table fills its figures, read-only; "власний" keeps them, to be typed over.
+void PartsTab::diodePicked()
+{
+    setDiodeEntriesReadOnly(ui->ComboDiode->currentIndex() > 0);
+    edited();
+}
+
+void PartsTab::present(const zelmarith::PartsPagePresentation& page)
+{
+    QLabel* error = ui->LabelPartsError;
+    const bool changed = error->text() != page.error || error->isHidden() != page.error.isEmpty();
+    if (error->text() != page.error) {
+        // A screen reader reads the message itself, and is told of a new one at once.
+        error->setText(page.error);
+        error->setAccessibleName(page.error.isEmpty() ? u"Помилка в деталях"_s
+                                                      : u"Помилка в деталях: "_s + page.error);
+        error->setAccessibleDescription(page.error);
+    }
+    error->setVisible(!page.error.isEmpty());
+    if (changed && !page.error.isEmpty()) {
+        QAccessibleEvent alert(error, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
+    ui->LabelPartsState->setText(page.status);
+    ui->LabelPartsState->setVisible(!page.status.isEmpty());
+    ui->LabelSuggestion->setText(page.suggestionNote);
+    ui->LabelSuggestion->setVisible(!page.suggestionNote.isEmpty());
+    FillPartsTable(ui->TableAsBuilt, page.figures);
+    FillPartsTable(ui->TableRatings, page.ratings);
+    FillPartsTable(ui->TableCandidates, page.candidates);
+    ui->TableCandidates->setVisible(!page.candidates.empty());
+    ui->LabelCandidates->setVisible(!page.candidates.empty());
+}
+
+void PartsTab::showTab()
+{
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            tabs->setCurrentWidget(this);
+            return;
+        }
+}
+
+QString PartsTab::tableText() const
+{
+    QString text;
+    AppendTable(text, ui->TableAsBuilt);
+    text += u'\n';
+    AppendTable(text, ui->TableRatings);
+    return text;
+}

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/simulationcomparison.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numfield/numfield.h"
+#include "parts/parts.h"
+#include "simulation/quantities.h"
+
+namespace zelmarith {
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The deviation of the simulated figure from the method's, in per cent of the method's.
+std::optional<double> DeviationPercent(double method, double simulated)
+{
+    if (!std::isfinite(method) || !std::isfinite(simulated) || method == 0)
+        return std::nullopt;
+    const double percent = (simulated - method) / method * 100;
+    if (!std::isfinite(percent))
+        return std::nullopt;
+    return percent;
+}
+
+// A capacitance as the main window writes EditC0: 7 significant digits.
+QString CapacitanceText(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return U("—");
+    return QString::fromStdString(FieldText(value, separator));
+}
+
+using FigureFormat = QString (*)(double value, char separator);
+
+CheckRow Row(const QString& quantity, std::optional<double> method, double simulated, char sep,
+             FigureFormat format = FigureText)
+{
+    CheckRow row;
+    row.quantity = quantity;
+    row.simulated = format(simulated, sep);
+    if (!method)
+        return row;
+    row.method = format(*method, sep);
+    if (const auto percent = DeviationPercent(*method, simulated)) {
+        row.deviation = FigureText(*percent, sep) + U(" %");
+        row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
+        if (row.beyondAccuracy)
+            row.deviation += U(", поза ±") + FigureText(kStatedAccuracyPercent, sep) + U(" %");
+    }
+    return row;
+}
+
+CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep,
+             FigureFormat format = FigureText)
+{
+    return Row(U(quantity), method, simulated, sep, format);
+}
+
+QString Caption(Quantity q, const QString& qualifier = {})
+{
+    return QString::fromStdString(QuantityCaption(q, qualifier.toStdString()));
+}
+
+// A quantity of the table, its figure the engine's.
+CheckRow Row(Quantity q, std::optional<double> method, const SimulationFigures& f, char sep,
+             const QString& qualifier = {})
+{
+    return Row(Caption(q, qualifier), method, f.*(QuantityInfoOf(q).figure), sep);
+}
+
+// A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
+QString Change(double factor, char sep)
+{
+    const double percent = (factor - 1) * 100;
+    return U(percent < 0 ? "−" : "+") + FigureText(std::abs(percent), sep) + U(" %");
+}
+
+// A solve that reached its cap: its figures are the last iterate's.
+QString NotConvergedText() { return U("Розв'язок не збігся: цифри наближені."); }
+
+void AddLine(QString& message, const QString& line)
+{
+    message = message.isEmpty() ? line : message + u' ' + line;
+}
+
+const char* ParameterName(SimulationParameter p)
+{
+    switch (p) {
+    case SimulationParameter::U2hh:
+        return "U2хх";
+    case SimulationParameter::Rtr:
+        return "Rtr";
+    case SimulationParameter::DUpr:
+        return "Upr";
+    case SimulationParameter::C0uF:
+        return "C0";
+    case SimulationParameter::Rn:
+        return "Rn";
+    case SimulationParameter::F:
+        return "F";
+    case SimulationParameter::IL:
+        return "IL";
+    case SimulationParameter::rT:
+        return "rT";
+    }
+    return "?";
+}
+
+const char* ParameterUnit(SimulationParameter p)
+{
+    switch (p) {
+    case SimulationParameter::U2hh:
+        return " В";
+    case SimulationParameter::Rtr:
+        return " Ом";
+    case SimulationParameter::DUpr:
+        return " В";
+    case SimulationParameter::C0uF:
+        return " мкФ";
+    case SimulationParameter::Rn:
+        return " Ом";
+    case SimulationParameter::F:
+        return " Гц";
+    case SimulationParameter::IL:
+        return " A";
+    case SimulationParameter::rT:
+        return " Ом";
+    }
+    return "";
+}
+
+QString OutsideModelText(const SimulationError& e, char sep)
+{
+    const QString name = U(ParameterName(e.parameter));
+    if (e.overload)
+        return U("Під струмом навантаження ") + name + U(" = ") + FigureText(e.value, sep) +
+               U(ParameterUnit(e.parameter)) +
+               U(" вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
+    if (e.beyondRtr)
+        return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +
+               U(": опір діодів у ряд більший за Rtr, схема з таким значенням не існує.");
+    if (!e.finite)
+        return name + U(" не є скінченним числом: схема з таким значенням не існує.");
+    return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +
+           U(" не додатне: схема з таким значенням не існує.");
+}
+
+// false: a solve of the exact design did not converge (no rows, the note says so).
+bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
+                  const SolverLimits& limits)
+{
+    const ExactDesign exact =
+        SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0, limits);
+    if (!exact.converged) {
+        check.exactNote = U("Точної схеми немає: розв'язок не збігся.");
+        return false;
+    }
+    switch (exact.status) {
+    case ExactDesign::Status::Found:
+        break;
+    case ExactDesign::Status::RippleUnreachable:
+        check.exactNote = U("Точної схеми немає: жодна ємність не дає Kп0 = ") +
+                          FigureText(in.Kp0, sep) +
+                          U(", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
+                            "синусоїда без конденсатора.");
+        return true;
+    case ExactDesign::Status::Unreachable:
+        check.exactNote = U("Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
+                          FigureText(in.U0, sep) + U(" В.");
+        return true;
+    case ExactDesign::Status::BadParameters:
+        check.exactNote = U("Точної схеми немає: ") + OutsideModelText(exact.error, sep);
+        return true;
+    }
+    if (!std::isfinite(exact.U2hh) || !std::isfinite(exact.C0uF)) {
+        check.exactNote = U("Точної схеми немає.");
+        return true;
+    }
+    check.hasExact = true;
+    check.exactU2hh = exact.U2hh;
+    check.exactC0uF = exact.C0uF;
+    check.exactFigures = exact.figures;
+    const SimulationParameters p = in.parameters();
+    const SimulationFigures& f = exact.figures;
+    check.exactRows = {
+        Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
+        Row(in.given == Given::Capacitance ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF,
+            sep, CapacitanceText),
+        Row(Quantity::DiodePeak, in.Im, f, sep),
+        Row(Quantity::WindingRms, in.I2, f, sep),
+        Row(Quantity::ReversePeak, in.Uobr, f, sep),
+    };
+    return true;
+}
+
+}  // namespace
+
+QString FigureText(double value, char separator)
+{
+    if (!std::isfinite(value))
+        return U("—");
+    return QString::fromStdString(FormatGeneral(value, kCheckDigits, separator));
+}
+
+SimulationComparison NoRunComparison()
+{
+    SimulationComparison check;
+    check.state = SimulationComparison::State::NoRun;
+    check.message = U("Розрахунку ще не було: немає схеми для перевірки.");
+    return check;
+}
+
+SimulationComparison FailedRunComparison(const QString& runMessage)
+{
+    SimulationComparison check;
+    check.state = SimulationComparison::State::RunFailed;
+    // The run's message is a sentence of its own, often without its full stop: ended here,
+    // and the window's own sentence on a line of its own.
+    QString sentence = runMessage.trimmed();
+    if (!sentence.isEmpty() && !QStringView(u".!?…").contains(sentence.back()))
+        sentence += u'.';
+    check.message = U("Розрахунок не вдався: ") + sentence + U("\nНемає схеми для перевірки.");
+    return check;
+}
+
+SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int samplesPerPeriod,
+                                           const SolverLimits& limits)
+{
+    SimulationComparison check;
+    check.separator = sep;
+    const SimulationResult r =
+        SimulateRectifier(in.circuit, in.parameters(), samplesPerPeriod, {}, limits);
+    if (!r.ok) {
+        check.state = SimulationComparison::State::OutsideModel;
+        check.checkError = OutsideModelText(r.error, sep);
+        check.message = U("Схема поза моделлю: ") + check.checkError;
+        return check;
+    }
+    check.state = SimulationComparison::State::Checked;
+    check.hasFigures = true;
+    check.figures = r.figures;
+    check.waveforms = r.waveforms;
+    check.meanOutput = r.figures.U0;
+    if (!r.conducts)
+        check.message = U("Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
+
+    const SimulationFigures& f = r.figures;
+    const QString low = U(" (мережа ") + Change(kMainsLowFactor, sep) + U(", C ") +
+                        Change(kCapacitanceLowFactor, sep) + U(")");
+    const QString high = U(" (мережа ") + Change(kMainsHighFactor, sep) + U(")");
+    check.rows = {
+        Row(Quantity::U0, in.U0, f, sep),
+        Row(Quantity::Kp, in.Kp0, f, sep),
+        Row(Quantity::RipplePP, std::nullopt, f, sep),
+        Row(Quantity::DiodePeak, in.Im, f, sep),
+        Row(Quantity::DiodePeakEstimate, in.DIm, f, sep),
+        Row(Quantity::DiodeMean, in.DIsr, f, sep),
+        Row(Quantity::DiodeRms, std::nullopt, f, sep),
+        Row(Quantity::ReversePeak, in.Uobr, f, sep),
+        Row(Quantity::ReversePeakEstimate, in.DUobr, f, sep),
+        Row(Quantity::WindingRms, in.I2, f, sep),
+        Row(Quantity::CapacitorRms, std::nullopt, f, sep),
+        Row(Quantity::VA, std::nullopt, f, sep),
+        Row(Quantity::SurgePeak, std::nullopt, f, sep),
+        Row(Quantity::U0min, std::nullopt, f, sep, low),
+        Row(Quantity::Kpmax, std::nullopt, f, sep, low),
+        Row(Quantity::U0max, std::nullopt, f, sep, high),
+        Row(Quantity::ReverseMax, std::nullopt, f, sep, high),
+    };
+    const bool exactConverged = AddExactRows(check, in, sep, limits);
+    if (!r.converged || !exactConverged)
+        AddLine(check.message, NotConvergedText());
+    return check;
+}
+
+}  // namespace zelmarith

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The regulator tab's texts and tables: its entries between the window's texts and the
+// core's, and the supply as built set out as the tab shows it.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "parts/regulator.h"
+#include "check/supplyview.h"
+
+namespace zelmarith {
+
+SupplyPageTexts ToSupplyPageTexts(const RegulatorTexts& texts);
+RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& texts);
+
+// A part of the table fills the figures it fixes, to be shown (read-only) as the diode's are
+// on the parts page: its output unless it is adjustable, its dropout, its input limit (the
+// other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
+void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
+
+// The built-in regulators' names, in the table's order, and those whose output is asked.
+QStringList RegulatorNames();
+QStringList AdjustableRegulatorNames();
+
+// The tab for a supply as built. `status` (no run, the parts page incomplete) or a bad entry
+// of the tab (`reading` not ok) leaves the tables empty; `built` is the check made with the
+// supply read, or none when it could not be made.
+SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading& reading,
+                                     const SupplyAsBuilt* built, char separator);
+
+// rating | required | available | verdict, for the regulator's ratings.
+std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& regulator,
+                                               const RegulatorCheck& check, char separator);
+// quantity | value: the losses, the primary current and the fuse.
+std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& built, bool withRegulator,
+                                            char separator);
+// The fuse as a label would name it: "T 315 мA", "T 1,25 A".
+QString FuseText(double amperes, char separator);
+
+// The plot and its words for a load characteristic computed for the run's current I0.
+SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char separator);
+
+}  // namespace zelmarith

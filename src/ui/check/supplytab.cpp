@@ -1,0 +1,318 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/supplytab.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPainter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+#include "parts/regulator.h"
+#include "ui_supplytab.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kShortText(170, 0, 0);
+const QColor kShortBackground(255, 215, 215);
+
+// Widths fixed once for the widest texts of each column but the first.
+void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest)
+{
+    table->setColumnCount(int(header.size()));
+    table->setHorizontalHeaderLabels(header);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    QHeaderView* columns = table->horizontalHeader();
+    columns->setSectionResizeMode(0, QHeaderView::Stretch);
+    const QFontMetrics metrics = table->fontMetrics();
+    for (int c = 1; c < int(header.size()); ++c) {
+        columns->setSectionResizeMode(c, QHeaderView::Fixed);
+        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest.value(c)),
+                                           metrics.horizontalAdvance(header[c])) +
+                                      14);
+    }
+}
+
+// Only what differs is set: a keystroke that changes a few figures redraws only those.
+void FillTable(QTableWidget* table, const std::vector<zelmarith::PartsTableRow>& rows)
+{
+    if (table->rowCount() != int(rows.size()))
+        table->setRowCount(int(rows.size()));
+    const int columns = table->columnCount();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const zelmarith::PartsTableRow& row = rows[std::size_t(r)];
+        for (int c = 0; c < columns; ++c) {
+            QTableWidgetItem* item = table->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                              : Qt::AlignRight | Qt::AlignVCenter);
+                table->setItem(r, c, item);
+            }
+            const QString text = row.cells.value(c);
+            if (item->text() != text)
+                item->setText(text);
+            const bool marked = c == columns - 1 && row.marked;
+            if ((item->background().style() != Qt::NoBrush) != marked) {
+                item->setForeground(marked ? QBrush(kShortText) : QBrush());
+                item->setBackground(marked ? QBrush(kShortBackground) : QBrush());
+            }
+        }
+    }
+    // Every row in view: the tables are short, and the tab scrolls as a whole.
+    const int height = table->horizontalHeader()->sizeHint().height() +
+                       int(rows.size()) * table->verticalHeader()->defaultSectionSize() +
+                       2 * table->frameWidth();
+    if (table->height() != height)
+        table->setFixedHeight(height);
+}
+
+void AppendTable(QString& text, const QTableWidget* table)
+{
+    QStringList cells;
+    for (int c = 0; c < table->columnCount(); ++c)
+        cells << table->horizontalHeaderItem(c)->text();
+    text += cells.join(u'\t') + u'\n';
+    for (int r = 0; r < table->rowCount(); ++r) {
+        cells.clear();
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        text += cells.join(u'\t') + u'\n';
+    }
+}
+
+void ShowLabel(QLabel* label, const QString& text)
+{
+    if (label->text() != text)
+        label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
+SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
+{
+    ui->setupUi(this);
+    SetUpTable(ui->TableRegulator, {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
+               {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, u"радіатор ≤ 88,8 K/W"_s});
+    SetUpTable(ui->TableSupply, {u"Величина"_s, u"Значення"_s}, {QString(), u"жоден до 10 A"_s});
+    QPalette errorPalette = ui->LabelSupplyError->palette();
+    errorPalette.setColor(QPalette::WindowText, kShortText);
+    ui->LabelSupplyError->setPalette(errorPalette);
+    for (QLabel* label : {ui->LabelSupplyError, ui->LabelSupplyState, ui->LabelRegulator,
+                          ui->LabelSupplyNote, ui->LabelLoad})
+        label->hide();
+    for (QLineEdit* edit : edits())
+        connect(edit, &QLineEdit::textEdited, this, &SupplyTab::edited);
+    connect(ui->ComboRegulator, &QComboBox::activated, this, &SupplyTab::picked);
+
+    chart_ = new QChart;
+    chart_->setTitle(u"Навантажувальна характеристика"_s);
+    chart_->setAnimationOptions(QChart::NoAnimation);
+    chart_->legend()->setAlignment(Qt::AlignBottom);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
+    chart_->setLocalizeNumbers(true);
+    mean_ = new QLineSeries;
+    mean_->setName(u"U0 середня"_s);
+    trough_ = new QLineSeries;
+    trough_->setName(u"Uвх найменша (−10 %, C − допуск)"_s);
+    required_ = new QLineSeries;
+    required_->setName(u"Uвих + Uпад"_s);
+    run_ = new QLineSeries;
+    run_->setName(u"I0 розрахунку"_s);
+    const QColor blue(32, 96, 192), orange(230, 130, 20), red(190, 30, 30), grey(120, 120, 120);
+    mean_->setPen(QPen(blue, 2));
+    trough_->setPen(QPen(orange, 2));
+    required_->setPen(QPen(red, 2, Qt::DashLine));
+    run_->setPen(QPen(grey, 1, Qt::DotLine));
+    current_ = new QValueAxis;
+    current_->setTitleText(u"Iвих, A"_s);
+    current_->setLabelFormat(u"%.3g"_s);
+    voltage_ = new QValueAxis;
+    voltage_->setTitleText(u"U, В"_s);
+    voltage_->setLabelFormat(u"%.3g"_s);
+    chart_->addAxis(current_, Qt::AlignBottom);
+    chart_->addAxis(voltage_, Qt::AlignLeft);
+    for (QLineSeries* s : {run_, required_, trough_, mean_}) {
+        chart_->addSeries(s);
+        s->attachAxis(current_);
+        s->attachAxis(voltage_);
+    }
+    QChart* madeWith = ui->ChartLoad->chart();
+    ui->ChartLoad->setChart(chart_);
+    delete madeWith;
+    ui->ChartLoad->setRenderHint(QPainter::Antialiasing, qEnvironmentVariableIsSet("AA"));
+}
+
+SupplyTab::~SupplyTab() { delete ui; }
+
+QList<QLineEdit*> SupplyTab::edits() const
+{
+    return {ui->EditUout,  ui->Editdropout,   ui->EditVinMax, ui->EditVdiffMax,
+            ui->EditIq,    ui->EditImax,      ui->EditRthJC,  ui->EditRthJA,
+            ui->EditTjMax, ui->Editrejection, ui->EditTa,     ui->EditU1};
+}
+
+void SupplyTab::setUp(const QStringList& regulatorNames, const QStringList& adjustable,
+                      const QString& typedName, zelmarith::SupplyPageHandlers handlers)
+{
+    handlers_ = std::move(handlers);
+    adjustable_ = adjustable;
+    typedName_ = typedName;
+    ui->ComboRegulator->clear();
+    ui->ComboRegulator->addItem(u"немає"_s);
+    ui->ComboRegulator->addItems(regulatorNames);
+    ui->ComboRegulator->addItem(typedName);
+    enableEntries();
+}
+
+void SupplyTab::setTexts(const zelmarith::SupplyPageTexts& texts)
+{
+    const QList<QLineEdit*> all = edits();
+    for (int i = 0; i < all.size(); ++i)
+        if (all[i]->text() != texts.texts.value(i))
+            all[i]->setText(texts.texts.value(i));
+    const int index = texts.regulator.isEmpty() ? 0 : ui->ComboRegulator->findText(texts.regulator);
+    ui->ComboRegulator->setCurrentIndex(std::max(index, 0));
+    enableEntries();
+}
+
+zelmarith::SupplyPageTexts SupplyTab::texts() const
+{
+    zelmarith::SupplyPageTexts texts;
+    for (const QLineEdit* edit : edits())
+        texts.texts << edit->text();
+    if (ui->ComboRegulator->currentIndex() > 0)
+        texts.regulator = ui->ComboRegulator->currentText();
+    return texts;
+}
+
+void SupplyTab::enableEntries()
+{
+    using E = zelmarith::RegulatorEntry;
+    const QString chosen =
+        ui->ComboRegulator->currentIndex() > 0 ? ui->ComboRegulator->currentText() : QString();
+    const bool typed = !chosen.isEmpty() && chosen == typedName_;
+    const bool adjustable = adjustable_.contains(chosen);
+    const QList<QLineEdit*> all = edits();
+    for (const zelmarith::RegulatorEntryInfo& info : zelmarith::kRegulatorEntries) {
+        const bool enabled =
+            info.entry >= E::Ta || (info.entry == E::Uout ? typed || adjustable : typed);
+        all[int(info.entry)]->setEnabled(enabled);
+    }
+}
+
+void SupplyTab::edited()
+{
+    if (handlers_.changed)
+        handlers_.changed(texts());
+}
+
+void SupplyTab::picked()
+{
+    enableEntries();
+    edited();
+}
+
+void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
+{
+    ShowLabel(ui->LabelSupplyError, page.error);
+    ShowLabel(ui->LabelSupplyState, page.status);
+    ShowLabel(ui->LabelRegulator, page.regulator);
+    ShowLabel(ui->LabelSupplyNote, page.note);
+    FillTable(ui->TableRegulator, page.ratings);
+    ui->TableRegulator->setVisible(!page.ratings.empty());
+    FillTable(ui->TableSupply, page.figures);
+    ui->TableSupply->setVisible(!page.figures.empty());
+    // Something named for screen readers changes with what it says.
+    ui->LabelSupplyError->setAccessibleName(
+        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s : u"Помилка: "_s + page.error);
+}
+
+void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
+{
+    if (!c || c->current.empty()) {
+        for (QLineSeries* s : {mean_, trough_, required_, run_})
+            s->clear();
+        ShowLabel(ui->LabelLoad, c ? c->line : QString());
+        ui->ChartLoad->setVisible(false);
+        return;
+    }
+    ui->ChartLoad->setVisible(true);
+    const std::size_t n = std::min({c->current.size(), c->mean.size(), c->trough.size()});
+    QList<QPointF> mean, trough;
+    double lo = c->required, hi = c->required;
+    for (std::size_t i = 0; i < n; ++i) {
+        mean.append({c->current[i], c->mean[i]});
+        trough.append({c->current[i], c->trough[i]});
+        lo = std::min({lo, c->mean[i], c->trough[i]});
+        hi = std::max({hi, c->mean[i], c->trough[i]});
+    }
+    const double room = hi > lo ? (hi - lo) * 0.05 : 1;
+    lo -= room;
+    hi += room;
+    const double x0 = c->current.front(), x1 = c->current[n - 1];
+    mean_->replace(mean);
+    trough_->replace(trough);
+    required_->replace({QPointF(x0, c->required), QPointF(x1, c->required)});
+    run_->replace({QPointF(c->I0, lo), QPointF(c->I0, hi)});
+    const QLocale locale = c->separator == ',' ? QLocale(QLocale::Ukrainian) : QLocale::c();
+    if (chart_->locale() != locale)
+        chart_->setLocale(locale);
+    current_->setRange(x0, x1);
+    voltage_->setRange(lo, hi);
+    ShowLabel(ui->LabelLoad, c->line);
+    ui->ChartLoad->setAccessibleName(u"Навантажувальна характеристика: "_s + c->line);
+}
+
+bool SupplyTab::isInView() const { return isVisible(); }
+
+void SupplyTab::showTab()
+{
+    // The tab widget's page is this widget's parent (the tab widget's stack holds it).
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+            tabs->setCurrentWidget(this);
+            return;
+        }
+}
+
+QString SupplyTab::tableText() const
+{
+    QString text;
+    AppendTable(text, ui->TableRegulator);
+    text += u'\n';
+    AppendTable(text, ui->TableSupply);
+    return text;
+}
+
+QImage SupplyTab::characteristicImage()
+{
+    return ui->ChartLoad->isVisible() || !mean_->points().isEmpty()
+               ? ui->ChartLoad->grab().toImage()
+               : QImage();
+}
+
+void SupplyTab::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (handlers_.shown)
+        handlers_.shown(true);
+}
+
+void SupplyTab::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (handlers_.shown)
+        handlers_.shown(false);
+}

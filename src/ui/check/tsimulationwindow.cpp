@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check/tsimulationwindow.h"
+
+#include <QAction>
+#include <QApplication>
+
+#include "check/checktab.h"
+#include "check/checktables.h"
+#include "check/partstab.h"
+#include "check/schematictab.h"
+#include "check/simulationcomparison.h"
+#include "check/supplytab.h"
+#include "ui_tsimulationwindow.h"
+
+using namespace Qt::StringLiterals;
+
+TSimulationWindow::TSimulationWindow(QWidget* parent)
+    : QWidget(parent), ui(new Ui::TSimulationWindow)
+{
+    ui->setupUi(this);
+    // The tabs in their order, one line each.
+    ui->TabsCheck->addTab(check_ = new CheckTab, u"&Перевірка"_s);
+    ui->TabsCheck->addTab(schematic_ = new SchematicTab, u"&Схема"_s);
+    ui->TabsCheck->addTab(parts_ = new PartsTab, u"&Деталі"_s);
+    ui->TabsCheck->addTab(supply_ = new SupplyTab, u"Стабі&лізатор"_s);
+    setWindowFlags(Qt::Window);
+    // The main window alone decides when the program ends; closing this one only hides it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    // Ctrl+C copies the check's table wherever the focus is in the window, the tables included.
+    auto* copy = new QAction(u"Копіювати таблицю"_s, this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    addAction(copy);
+    connect(copy, &QAction::triggered, check_, &CheckTab::copyTable);
+}
+
+TSimulationWindow::~TSimulationWindow() { delete ui; }
+
+void TSimulationWindow::present(const zelmarith::SimulationComparison& check)
+{
+    using State = zelmarith::SimulationComparison::State;
+    ui->LabelState->setText(check.message);
+    ui->LabelState->setVisible(!check.message.isEmpty());
+    QPalette palette = ui->LabelState->palette();
+    palette.setColor(QPalette::WindowText, check.state == State::Checked && check.message.isEmpty()
+                                               ? QApplication::palette().color(QPalette::WindowText)
+                                               : checktables::kBeyondText);
+    ui->LabelState->setPalette(palette);
+    check_->present(check);
+}
+
+QString TSimulationWindow::tableText() const { return check_->tableText(); }
+
+QImage TSimulationWindow::plotsImage() { return check_->plotsImage(); }
+
+bool TSimulationWindow::savePlots(const QString& path, QString* error)
+{
+    return check_->savePlots(path, error);
+}
+
+void TSimulationWindow::presentSchematic(const QPicture& picture, const QString& description)
+{
+    schematic_->presentSchematic(picture, description);
+}
+
+bool TSimulationWindow::saveSchematic(const QString& path, QString* error)
+{
+    return schematic_->saveSchematic(path, error);
+}
+
+void TSimulationWindow::setFileCommands(FileCommands commands)
+{
+    check_->setWriter(std::move(commands.write));
+    schematic_->setSchematicWriter(std::move(commands.saveSchematic));
+}
+
+void TSimulationWindow::setSpiceCommands(SpiceCommands commands)
+{
+    schematic_->setSpiceCommands(std::move(commands));
+}
+
+void TSimulationWindow::showNgspiceState(NgspiceState state, const QString& buttonText)
+{
+    schematic_->showNgspiceState(state, buttonText);
+}
+
+void TSimulationWindow::presentNgspice(const QString& line, bool fault,
+                                       const std::vector<SpiceRow>* rows)
+{
+    schematic_->presentNgspice(line, fault, rows);
+}
+
+void TSimulationWindow::setUpParts(const QStringList& diodeNames,
+                                   zelmarith::PartsPageHandlers handlers)
+{
+    check_->setPlotsChoiceHandler(handlers.plotsAsBuilt);
+    parts_->setUp(diodeNames, std::move(handlers));
+}
+
+void TSimulationWindow::setPartsTexts(const zelmarith::PartsTexts& texts)
+{
+    parts_->setTexts(texts);
+}
+
+zelmarith::PartsTexts TSimulationWindow::partsTexts() const { return parts_->texts(); }
+
+void TSimulationWindow::presentParts(const zelmarith::PartsPagePresentation& page)
+{
+    parts_->present(page);
+}
+
+void TSimulationWindow::showPartsPage() { parts_->showTab(); }
+
+bool TSimulationWindow::plotsAsBuilt() const { return check_->plotsAsBuilt(); }
+
+QString TSimulationWindow::partsTableText() const { return parts_->tableText(); }
+
+zelmarith::SupplyPageView* TSimulationWindow::supplyPage() { return supply_; }
+
+// The library's entry point (checkwindowview.h).
+extern "C" Q_DECL_EXPORT zelmarith::CheckWindowView* zelmarith_create_check_window()
+{
+    return new TSimulationWindow;
+}
