@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "check/partspage.h"
 #include "numfield/numfield.h"
 #include "parts/parts.h"
 #include "simulation/quantities.h"
@@ -72,12 +73,6 @@ CheckRow Row(Quantity q, std::optional<double> method, const SimulationFigures& 
 }
 
 // A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
-QString Change(double factor, char sep)
-{
-    const double percent = (factor - 1) * 100;
-    return U(percent < 0 ? "−" : "+") + FigureText(std::abs(percent), sep) + U(" %");
-}
-
 // A solve that reached its cap: its figures are the last iterate's.
 QString NotConvergedText() { return U("Розв'язок не збігся: цифри наближені."); }
 
@@ -248,9 +243,9 @@ SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int 
         check.message = U("Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
 
     const SimulationFigures& f = r.figures;
-    const QString low = U(" (мережа ") + Change(kMainsLowFactor, sep) + U(", C ") +
-                        Change(kCapacitanceLowFactor, sep) + U(")");
-    const QString high = U(" (мережа ") + Change(kMainsHighFactor, sep) + U(")");
+    const QString low = U(" (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C ") +
+                        CornerChange(kCapacitanceLowFactor, sep) + U(")");
+    const QString high = U(" (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
     check.rows = {
         Row(Quantity::U0, in.U0, f, sep),
         Row(Quantity::Kp, in.Kp0, f, sep),

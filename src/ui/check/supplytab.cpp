@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "check/checktables.h"
 #include "parts/regulator.h"
 #include "ui_supplytab.h"
 
@@ -75,20 +76,6 @@ void FillTable(QTableWidget* table, const std::vector<zelmarith::PartsTableRow>&
                        2 * table->frameWidth();
     if (table->height() != height)
         table->setFixedHeight(height);
-}
-
-void AppendTable(QString& text, const QTableWidget* table)
-{
-    QStringList cells;
-    for (int c = 0; c < table->columnCount(); ++c)
-        cells << table->horizontalHeaderItem(c)->text();
-    text += cells.join(u'\t') + u'\n';
-    for (int r = 0; r < table->rowCount(); ++r) {
-        cells.clear();
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        text += cells.join(u'\t') + u'\n';
-    }
 }
 
 void ShowLabel(QLabel* label, const QString& text)
@@ -290,9 +277,9 @@ void SupplyTab::showTab()
 QString SupplyTab::tableText() const
 {
     QString text;
-    AppendTable(text, ui->TableRegulator);
+    checktables::AppendTable(text, ui->TableRegulator);
     text += u'\n';
-    AppendTable(text, ui->TableSupply);
+    checktables::AppendTable(text, ui->TableSupply);
     return text;
 }
 
