@@ -23,53 +23,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kShortText(170, 0, 0);
-const QColor kShortBackground(255, 215, 215);
-
-// Widths fixed once for the widest texts of each column but the first.
-void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest)
-{
-    table->setColumnCount(int(header.size()));
-    table->setHorizontalHeaderLabels(header);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    QHeaderView* columns = table->horizontalHeader();
-    columns->setSectionResizeMode(0, QHeaderView::Stretch);
-    const QFontMetrics metrics = table->fontMetrics();
-    for (int c = 1; c < int(header.size()); ++c) {
-        columns->setSectionResizeMode(c, QHeaderView::Fixed);
-        columns->resizeSection(c, std::max(metrics.horizontalAdvance(widest.value(c)),
-                                           metrics.horizontalAdvance(header[c])) +
-                                      14);
-    }
-}
-
-// Only what differs is set: a keystroke that changes a few figures redraws only those.
+// The parts page's way, every row in view.
 void FillTable(QTableWidget* table, const std::vector<zelmarith::PartsTableRow>& rows)
 {
-    if (table->rowCount() != int(rows.size()))
-        table->setRowCount(int(rows.size()));
-    const int columns = table->columnCount();
-    for (int r = 0; r < int(rows.size()); ++r) {
-        const zelmarith::PartsTableRow& row = rows[std::size_t(r)];
-        for (int c = 0; c < columns; ++c) {
-            QTableWidgetItem* item = table->item(r, c);
-            if (!item) {
-                item = new QTableWidgetItem;
-                item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter
-                                              : Qt::AlignRight | Qt::AlignVCenter);
-                table->setItem(r, c, item);
-            }
-            const QString text = row.cells.value(c);
-            if (item->text() != text)
-                item->setText(text);
-            const bool marked = c == columns - 1 && row.marked;
-            if ((item->background().style() != Qt::NoBrush) != marked) {
-                item->setForeground(marked ? QBrush(kShortText) : QBrush());
-                item->setBackground(marked ? QBrush(kShortBackground) : QBrush());
-            }
-        }
-    }
+    checktables::FillPartsTable(table, rows);
     // Every row in view: the tables are short, and the tab scrolls as a whole.
     const int height = table->horizontalHeader()->sizeHint().height() +
                        int(rows.size()) * table->verticalHeader()->defaultSectionSize() +
@@ -90,11 +47,13 @@ void ShowLabel(QLabel* label, const QString& text)
 SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 {
     ui->setupUi(this);
-    SetUpTable(ui->TableRegulator, {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
-               {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, u"радіатор ≤ 88,8 K/W"_s});
-    SetUpTable(ui->TableSupply, {u"Величина"_s, u"Значення"_s}, {QString(), u"жоден до 10 A"_s});
+    checktables::SetUpTable(ui->TableRegulator,
+                            {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
+                            {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, u"радіатор ≤ 88,8 K/W"_s});
+    checktables::SetUpTable(ui->TableSupply, {u"Величина"_s, u"Значення"_s},
+                            {QString(), u"жоден до 10 A"_s});
     QPalette errorPalette = ui->LabelSupplyError->palette();
-    errorPalette.setColor(QPalette::WindowText, kShortText);
+    errorPalette.setColor(QPalette::WindowText, checktables::kBeyondText);
     ui->LabelSupplyError->setPalette(errorPalette);
     for (QLabel* label : {ui->LabelSupplyError, ui->LabelSupplyState, ui->LabelRegulator,
                           ui->LabelSupplyNote, ui->LabelLoad})
