@@ -5,10 +5,12 @@
 #   format  every C++ file as clang-format would write it (.clang-format);
 #   normal  the normal build and ctest (preset dev);
 #   asan    the whole test suite again with AddressSanitizer and UndefinedBehaviorSanitizer
-#           (the benchmarks and the documentation's picture tools left out), and ctest on it
+#           (the benchmarks, the documentation's picture tools and the package's tests left
+#           out), and ctest on it
 #           (preset asan);
 #   core    the core alone, without Qt, built with clang: its tests, and the libFuzzer targets,
-#           each run for a bounded time (fuzz/run.sh) (preset core).
+#           each run for a bounded time, as many at once as there are processors
+#           (fuzz/run.sh) (preset core).
 #   scripts/test-all.sh [STAGE...]     (default: all four, in this order)
 # Each stage configures from its preset in CMakePresets.json and gives the options that CI
 # changes on the command line, so that a build directory left by another command cannot drop
@@ -71,13 +73,15 @@ stage "sanitizer build and tests"
 # shellcheck disable=SC2086
 cmake --preset asan -B "$build-asan" $common
 cmake --build "$build-asan" -j "$jobs"
+# The package's tests (label package) stay in the normal stage: they check the .deb's files and
+# metadata, which the sanitizers have nothing to say of.
 # Every report ends the test with a failure; leaks too (LeakSanitizer runs at exit). The slow
 # unwinder gives stacks through Qt, which the suppressions need; 8 frames are enough for them
 # and cost a third of the time of the default 30.
 ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0:malloc_context_size=8:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
-  run_ctest "$build-asan" --timeout 600
+  run_ctest "$build-asan" --timeout 600 -LE package
 fi
 
 if wants core; then
