@@ -7,6 +7,7 @@
 #include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "parts/parts.h"
+#include "parts/field_p.h"
 #include "parts/texts_p.h"
 
 namespace zelmarith {
@@ -37,27 +38,8 @@ constexpr DiodePart kDiodes[] = {
     {"1N5822", 40, 3, 80, 2, {3, 9.4}, {0.525, 0.95}, true},
 };
 
-// The entry's own reading: empty, not a number, beyond the range, or the value.
-struct Field {
-    enum class State { Empty, NotNumber, Overflow, Value } state = State::Empty;
-    double value = 0;
-};
-
-Field ReadField(const std::string& text, char separator)
-{
-    Field f;
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return f;
-    try {
-        f.value = TextToReal(text, separator);
-        f.state = Field::State::Value;
-    } catch (const EOverflow&) {
-        f.state = Field::State::Overflow;
-    } catch (const EConvertError&) {
-        f.state = Field::State::NotNumber;
-    }
-    return f;
-}
+using parts::Field;
+using parts::ReadField;
 
 PartsError Error(PartsEntry e, std::string message) { return {e, std::move(message)}; }
 

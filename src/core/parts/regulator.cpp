@@ -8,6 +8,7 @@
 #include "arith/errors.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
+#include "parts/field_p.h"
 #include "parts/texts_p.h"
 
 namespace zelmarith {
@@ -79,26 +80,8 @@ RegulatorError Negative(RegulatorEntry e, double v, char separator)
 // The value in the entry's unit: Iq is held in A and typed in mA.
 double Shown(RegulatorEntry e, double v) { return e == RegulatorEntry::Iq ? v * 1e3 : v; }
 
-struct Field {
-    enum class State { Empty, NotNumber, Overflow, Value } state = State::Empty;
-    double value = 0;
-};
-
-Field ReadField(const std::string& text, char separator)
-{
-    Field f;
-    if (text.find_first_not_of(' ') == std::string::npos)
-        return f;
-    try {
-        f.value = TextToReal(text, separator);
-        f.state = Field::State::Value;
-    } catch (const EOverflow&) {
-        f.state = Field::State::Overflow;
-    } catch (const EConvertError&) {
-        f.state = Field::State::NotNumber;
-    }
-    return f;
-}
+using parts::Field;
+using parts::ReadField;
 
 }  // namespace
 
