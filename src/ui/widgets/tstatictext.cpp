@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/tstatictext.h"
 
+#include "widgets/outsidetext.h"
+
 TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
 {
     // Messages quote what the user typed: never read them as markup.
@@ -12,12 +14,12 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
 void TStaticText::setCaption(const QString& text)
 {
     caption_ = text;
-    if (text.size() <= kShownLength) {
-        setText(text);
-        return;
+    qsizetype length = text.size();
+    if (length > kShownLength) {
+        length = kShownLength;
+        if (text.at(length - 1).isHighSurrogate())
+            --length;
     }
-    qsizetype length = kShownLength;
-    if (text.at(length - 1).isHighSurrogate())
-        --length;
-    setText(text.left(length));
+    // A message may quote a control character read from a file: shown, not obeyed.
+    setText(zelmarith::EscapedLines(QStringView(text).left(length)));
 }
