@@ -52,14 +52,18 @@ struct QtOption {
     bool value;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},        {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},          {"qmljsdebugger", true},      {"qwindowgeometry", true},
-    {"geometry", true},        {"qwindowtitle", true},       {"title", true},
-    {"qwindowicon", true},     {"icon", true},               {"session", true},
-    {"display", true},         {"name", true},               {"visual", true},
-    {"style", true},           {"stylesheet", true},         {"reverse", false},
-    {"widgetcount", false},    {"nograb", false},            {"dograb", false},
-    {"sync", false},           {"testability", false},
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"geometry", true},      {"qwindowtitle", true},
+    {"title", true},         {"qwindowicon", true},
+    {"icon", true},          {"session", true},
+    {"display", true},       {"name", true},
+    {"visual", true},        {"style", true},
+    {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"testability", false},
 };
 
 const QtOption* FindQtOption(QByteArray name)
@@ -217,12 +221,12 @@ int RunCommandLine(int argc, char* argv[])
     }
     // Each stands alone: asked with an export, neither would say which of the two was done.
     if ((parser.isSet(help) || parser.isSet(version)) &&
-        ((parser.isSet(help) && parser.isSet(version)) ||
-         !parser.positionalArguments().isEmpty() ||
+        ((parser.isSet(help) && parser.isSet(version)) || !parser.positionalArguments().isEmpty() ||
          std::any_of(exports.begin(), exports.end(),
                      [&parser](const QCommandLineOption& o) { return parser.isSet(o); }))) {
-        SayError(u"--help and --version take no other option and no design. "
-                 "Try 'zelmarith --help'."_s);
+        SayError(
+            u"--help and --version take no other option and no design. "
+            "Try 'zelmarith --help'."_s);
         return 2;
     }
     if (parser.isSet(help)) {

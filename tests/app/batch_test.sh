@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line for batch use, on the built program, with no display at all:
-#   batch_test.sh PROGRAM
+#   batch_test.sh PROGRAM [nodes]
 # Each export writes its file and exits 0 with nothing on standard error; every failure says
 # one line there, exits non-zero and leaves the old file as it was. With ZELMARITH_SMALL_DISK
 # (small_disk.sh) the exports also meet a full disk.
@@ -37,6 +37,39 @@ run() {
     status=$?
 }
 lines() { wc -l <"$1" | tr -d ' '; }
+
+# What is there and no regular file is refused and left as it was: a FIFO, a device node, a
+# link to the FIFO (the link followed). Made here, in the test's own folder.
+left_alone() {  # left_alone NAME REASON OPTION PATH
+    run "$1" "$3" "$4" "$good"
+    [ $status -eq 1 ] || fail "$1: status $status"
+    [ "$(lines "$work/$1.err")" = 1 ] || fail "$1: not one line: $(cat "$work/$1.err")"
+    grep -q "Не вдалося записати файл $4: $2" "$work/$1.err" || fail "$1: $(cat "$work/$1.err")"
+}
+nodes() {
+    mkfifo "$work/fifo"
+    left_alone fifo 'це канал (FIFO), а не звичайний файл' --export-netlist "$work/fifo"
+    ln -s fifo "$work/to-fifo"
+    left_alone link-to-fifo 'це канал (FIFO), а не звичайний файл' --print-pdf "$work/to-fifo"
+    [ -p "$work/fifo" ] || fail "the FIFO is no FIFO now: $(ls -l "$work/fifo")"
+    [ -L "$work/to-fifo" ] || fail "the link to the FIFO is no link now"
+    if mknod "$work/null" c 1 3 2>/dev/null; then
+        left_alone device 'це пристрій, а не звичайний файл' --export-csv "$work/null"
+        [ -c "$work/null" ] && [ "$(stat -c %t:%T "$work/null")" = 1:3 ] ||
+            fail "the device node is not what it was: $(ls -l "$work/null")"
+    else
+        echo "mknod is not permitted here (a user namespace?): the device node is left out;" \
+            "app_batch_nodes makes one"
+    fi
+}
+# Alone: where the test runs in a user namespace for its small disk, no device node can be
+# made, and app_batch_nodes runs this part outside it.
+if [ "${2:-}" = nodes ]; then
+    nodes
+    [ $failures -eq 0 ] || exit 1
+    echo "batch nodes: all passed"
+    exit 0
+fi
 
 # --help and --version, GNU style: on standard output, status 0.
 run help --help
@@ -137,33 +170,14 @@ no_controls() {  # no_controls NAME: nothing but the one line's end is a control
 run control-option "--${esc}]0;owned${bel}${esc}[2J${rlo}"
 [ $status -eq 2 ] || fail "an option of control characters: status $status"
 no_controls control-option '\x1b]0;owned\x07\x1b[2J\u202e'
-printf '{"format": "zelmarith-design", "version": 1, "\\u001b]0;owned\\u0007\\u001b[2J\\u001b[31m\\u202e": 1}' \
-    >"$work/control.zelmarith"
+design "$work/control.zelmarith" 12
+sed -i 's/"version": 1,/"version": 1, "\\u001b]0;owned\\u0007\\u001b[2J\\u001b[31m\\u202e": 1,/' \
+    "$work/control.zelmarith"
 run control-key --export-netlist "$work/out.cir" "$work/control.zelmarith"
 [ $status -eq 1 ] || fail "a key of control characters: status $status"
 no_controls control-key '\x1b]0;owned\x07\x1b[2J\x1b[31m\u202e'
 
-# What is there and no regular file is refused and left as it was: a FIFO, a device node, a
-# link to the FIFO (the link followed). Made here, in the test's own folder.
-left_alone() {  # left_alone NAME REASON OPTION PATH
-    run "$1" "$3" "$4" "$good"
-    [ $status -eq 1 ] || fail "$1: status $status"
-    [ "$(lines "$work/$1.err")" = 1 ] || fail "$1: not one line: $(cat "$work/$1.err")"
-    grep -q "Не вдалося записати файл $4: $2" "$work/$1.err" || fail "$1: $(cat "$work/$1.err")"
-}
-mkfifo "$work/fifo"
-left_alone fifo 'це канал (FIFO), а не звичайний файл' --export-netlist "$work/fifo"
-ln -s fifo "$work/to-fifo"
-left_alone link-to-fifo 'це канал (FIFO), а не звичайний файл' --print-pdf "$work/to-fifo"
-[ -p "$work/fifo" ] || fail "the FIFO is no FIFO now: $(ls -l "$work/fifo")"
-[ -L "$work/to-fifo" ] || fail "the link to the FIFO is no link now"
-if mknod "$work/null" c 1 3 2>/dev/null; then
-    left_alone device 'це пристрій, а не звичайний файл' --export-csv "$work/null"
-    [ -c "$work/null" ] && [ "$(stat -c %t:%T "$work/null")" = 1:3 ] ||
-        fail "the device node is not what it was: $(ls -l "$work/null")"
-else
-    echo "mknod is not permitted here: the device node is left out"
-fi
+nodes
 # A link to a regular file replaces the file, and stays a link.
 echo old >"$work/target.cir"
 ln -s target.cir "$work/to-target"

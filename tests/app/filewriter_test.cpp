@@ -290,8 +290,8 @@ void FileWriterTest::aLinkIsFollowed()
     if (exists)
         WriteAll(real, "old");
     if (target == u"second"_s)
-        QCOMPARE(::symlink("sub/real.cir", QFile::encodeName(dir.filePath(u"second"_s)).constData()),
-                 0);
+        QCOMPARE(
+            ::symlink("sub/real.cir", QFile::encodeName(dir.filePath(u"second"_s)).constData()), 0);
     const QString link = dir.filePath(u"out.cir"_s);
     QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
              0);

@@ -49,9 +49,9 @@ void OutsideTextTest::escaped_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("lines");  // EscapedLines: the line breaks kept
-    QTest::newRow("nothing to escape") << u"Uвих = «5»: не число \\ ok"_s
-                                       << u"Uвих = «5»: не число \\ ok"_s
-                                       << u"Uвих = «5»: не число \\ ok"_s;
+    QTest::newRow("nothing to escape")
+        << u"Uвих = «5»: не число \\ ok"_s << u"Uвих = «5»: не число \\ ok"_s
+        << u"Uвих = «5»: не число \\ ok"_s;
     QTest::newRow("empty") << QString() << QString() << QString();
     // The terminal's title, a cleared screen, red: each escape byte shown, the rest kept.
     QTest::newRow("a terminal's sequences")

@@ -183,7 +183,8 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
     ui->TableSupply->setVisible(!page.figures.empty());
     // Something named for screen readers changes with what it says.
     ui->LabelSupplyError->setAccessibleName(
-        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s : u"Помилка: "_s + zelmarith::EscapedLines(page.error));
+        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s
+                             : u"Помилка: "_s + zelmarith::EscapedLines(page.error));
 }
 
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringView>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace zelmarith {
 
@@ -59,6 +60,9 @@ inline QString Escaped(QStringView text)
 // Escaped, line by line: the line breaks of a text of several lines are kept.
 inline QString EscapedLines(QStringView text)
 {
+    if (std::none_of(text.begin(), text.end(),
+                     [](QChar c) { return IsControlCharacter(c.unicode()); }))
+        return text.toString();
     QString out;
     qsizetype start = 0;
     for (;;) {

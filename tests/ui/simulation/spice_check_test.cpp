@@ -367,8 +367,9 @@ void SpiceCheckTest::ngspiceFaults_data()
                u"…; таблицю не змінено."_s;
     // Markup and control characters are shown as they are, never obeyed.
     QTest::newRow("markup")
-        << QByteArray("printf 'Error: <h1 style=\"color:green\">виконано</h1><img src=\"/x.png\">"
-                      " \\033[2J\\342\\200\\256\\n'; exit 1")
+        << QByteArray(
+               "printf 'Error: <h1 style=\"color:green\">виконано</h1><img src=\"/x.png\">"
+               " \\033[2J\\342\\200\\256\\n'; exit 1")
         << 10000 << false
         << u"ngspice завершився з кодом 1: Error: <h1 style=\"color:green\">виконано</h1>"
            "<img src=\"/x.png\"> \\x1b[2J\\u202e"_s;
