@@ -11,15 +11,24 @@ TStaticText::TStaticText(QWidget* parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+namespace {
+
+// The start of `text` of at most `length` characters, a character pair never split.
+QStringView Start(QStringView text, qsizetype length)
+{
+    if (text.size() <= length)
+        return text;
+    if (text.at(length - 1).isHighSurrogate())
+        --length;
+    return text.left(length);
+}
+
+}  // namespace
+
 void TStaticText::setCaption(const QString& text)
 {
     caption_ = text;
-    qsizetype length = text.size();
-    if (length > kShownLength) {
-        length = kShownLength;
-        if (text.at(length - 1).isHighSurrogate())
-            --length;
-    }
     // A message may quote a control character read from a file: shown, not obeyed.
-    setText(zelmarith::EscapedLines(QStringView(text).left(length)));
+    const QString shown = zelmarith::EscapedLines(Start(text, kShownLength));
+    setText(Start(shown, kShownLength).toString());
 }
