@@ -57,17 +57,23 @@ inline QString Escaped(QStringView text)
     return out;
 }
 
-// Escaped, line by line: the line breaks of a text of several lines are kept.
-inline QString EscapedLines(QStringView text)
+inline bool HasControlCharacter(QStringView text)
 {
-    if (std::none_of(text.begin(), text.end(),
-                     [](QChar c) { return IsControlCharacter(c.unicode()); }))
-        return text.toString();
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return IsControlCharacter(c.unicode()); });
+}
+
+// Escaped, line by line: the line breaks of a text of several lines are kept. A text with
+// nothing to escape is given back as it is, shared, not copied.
+inline QString EscapedLines(const QString& text)
+{
+    if (!HasControlCharacter(text))
+        return text;
     QString out;
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = text.indexOf(u'\n', start);
-        out += Escaped(text.mid(start, end < 0 ? text.size() - start : end - start));
+        out += Escaped(QStringView(text).mid(start, end < 0 ? text.size() - start : end - start));
         if (end < 0)
             return out;
         out += u'\n';

@@ -29,6 +29,7 @@ void TStaticText::setCaption(const QString& text)
 {
     caption_ = text;
     // A message may quote a control character read from a file: shown, not obeyed.
-    const QString shown = zelmarith::EscapedLines(Start(text, kShownLength));
-    setText(Start(shown, kShownLength).toString());
+    const QString shown = zelmarith::EscapedLines(
+        text.size() <= kShownLength ? text : Start(text, kShownLength).toString());
+    setText(shown.size() <= kShownLength ? shown : Start(shown, kShownLength).toString());
 }
