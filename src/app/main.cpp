@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -43,28 +44,68 @@ QString DesignArgument(int argc, char* argv[])
 
 // ---- The command line for batch use ----
 
-constexpr const char* kOurOptions[] = {"--help",       "--version",          "--export-netlist",
-                                       "--export-csv", "--export-schematic", "--print-pdf"};
+// Qt's own options, as QGuiApplication, QApplication and the X11 platform take them: accepted
+// and ignored, as every other argument that is no option of ours, so that the window keeps the
+// look and the name it was made with. `value`: the next argument is the option's value.
+struct QtOption {
+    const char* name;
+    bool value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},      {"platformpluginpath", true},
+    {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},
+    {"geometry", true},      {"qwindowtitle", true},
+    {"title", true},         {"qwindowicon", true},
+    {"icon", true},          {"session", true},
+    {"display", true},       {"name", true},
+    {"visual", true},        {"style", true},
+    {"stylesheet", true},    {"reverse", false},
+    {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},
+    {"testability", false},
+};
 
-// Whether any argument is an option of ours (alone or as "--option=value"): only then is the
-// command line read as options; otherwise every argument but the design is ignored, as always.
-bool HasOurOption(int argc, char* argv[])
+const QtOption* FindQtOption(QByteArray name)
+{
+    for (const QtOption& option : kQtOptions)
+        if (name == option.name)
+            return &option;
+    return nullptr;
+}
+
+// Whether the command line is read as options: when it holds an option that is not Qt's (one
+// of ours, or an unknown one, which is then refused). Otherwise every argument but the design
+// is ignored, as always. Decided before any application object is made: a wrong command line
+// is answered without a display.
+bool ReadAsOptions(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        const QByteArray arg = QByteArray(argv[i]).split('=').constFirst();
-        for (const char* option : kOurOptions)
-            if (arg == option)
-                return true;
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            return false;
+        if (!arg.startsWith('-') || arg == "-")
+            continue;
+        QByteArray name = arg.mid(arg.startsWith("--") ? 2 : 1);
+        const qsizetype equals = name.indexOf('=');
+        if (equals >= 0)
+            name.truncate(equals);
+        const QtOption* qt = FindQtOption(name);
+        if (!qt || (qt->value && equals < 0 && i + 1 == argc))
+            return true;
+        if (qt->value && equals < 0)
+            ++i;
     }
     return false;
 }
 
+// The one line on standard error: a text from a file or the command line may hold control
+// characters, and the terminal is told none of them.
 void SayError(const QString& text)
 {
+    const QString line = QString(text).replace(u'\r', u' ').replace(u'\n', u' ');
     std::fprintf(stderr, "zelmarith: %s\n",
-                 zelmarith::Bounded(QString(text).replace(u'\r', u' ').replace(u'\n', u' '))
-                     .toLocal8Bit()
-                     .constData());
+                 zelmarith::Escaped(zelmarith::Bounded(line)).toLocal8Bit().constData());
 }
 
 struct Export {
@@ -162,6 +203,13 @@ int RunCommandLine(int argc, char* argv[])
     parser.addOption(version);
     for (const QCommandLineOption& option : exports)
         parser.addOption(option);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.value)
+            option.setValueName(u"VALUE"_s);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
     parser.addPositionalArgument(u"DESIGN"_s, u"The design file (.zelmarith) to open."_s);
 
     QStringList arguments;
@@ -169,6 +217,16 @@ int RunCommandLine(int argc, char* argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!parser.parse(arguments)) {
         SayError(parser.errorText() + u" Try 'zelmarith --help'."_s);
+        return 2;
+    }
+    // Each stands alone: asked with an export, neither would say which of the two was done.
+    if ((parser.isSet(help) || parser.isSet(version)) &&
+        ((parser.isSet(help) && parser.isSet(version)) || !parser.positionalArguments().isEmpty() ||
+         std::any_of(exports.begin(), exports.end(),
+                     [&parser](const QCommandLineOption& o) { return parser.isSet(o); }))) {
+        SayError(
+            u"--help and --version take no other option and no design. "
+            "Try 'zelmarith --help'."_s);
         return 2;
     }
     if (parser.isSet(help)) {
@@ -201,7 +259,7 @@ int RunCommandLine(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     zelmarith::ClearIgnoredEnvironment();
-    if (HasOurOption(argc, argv))
+    if (ReadAsOptions(argc, argv))
         return RunCommandLine(argc, argv);
 
     // Qt sees only the program's name: its own options (-platform, -style ...) are not ours.

@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include "app/zelmarithapp.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,7 +70,7 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
     box.setWindowTitle(caption);
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
-    box.setText(DisplayLines(text));
+    box.setText(EscapedLines(DisplayLines(text)));
 
     // One role for every button keeps them in the order they are added, whatever order the
     // platform's button layout gives the roles.

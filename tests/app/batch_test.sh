@@ -1,7 +1,7 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The command line for batch use, on the built program, with no display at all:
-#   batch_test.sh PROGRAM
+#   batch_test.sh PROGRAM [nodes]
 # Each export writes its file and exits 0 with nothing on standard error; every failure says
 # one line there, exits non-zero and leaves the old file as it was. With ZELMARITH_SMALL_DISK
 # (small_disk.sh) the exports also meet a full disk.
@@ -37,6 +37,39 @@ run() {
     status=$?
 }
 lines() { wc -l <"$1" | tr -d ' '; }
+
+# What is there and no regular file is refused and left as it was: a FIFO, a device node, a
+# link to the FIFO (the link followed). Made here, in the test's own folder.
+left_alone() {  # left_alone NAME REASON OPTION PATH
+    run "$1" "$3" "$4" "$good"
+    [ $status -eq 1 ] || fail "$1: status $status"
+    [ "$(lines "$work/$1.err")" = 1 ] || fail "$1: not one line: $(cat "$work/$1.err")"
+    grep -q "Не вдалося записати файл $4: $2" "$work/$1.err" || fail "$1: $(cat "$work/$1.err")"
+}
+nodes() {
+    mkfifo "$work/fifo"
+    left_alone fifo 'це канал (FIFO), а не звичайний файл' --export-netlist "$work/fifo"
+    ln -s fifo "$work/to-fifo"
+    left_alone link-to-fifo 'це канал (FIFO), а не звичайний файл' --print-pdf "$work/to-fifo"
+    [ -p "$work/fifo" ] || fail "the FIFO is no FIFO now: $(ls -l "$work/fifo")"
+    [ -L "$work/to-fifo" ] || fail "the link to the FIFO is no link now"
+    if mknod "$work/null" c 1 3 2>/dev/null; then
+        left_alone device 'це пристрій, а не звичайний файл' --export-csv "$work/null"
+        [ -c "$work/null" ] && [ "$(stat -c %t:%T "$work/null")" = 1:3 ] ||
+            fail "the device node is not what it was: $(ls -l "$work/null")"
+    else
+        echo "mknod is not permitted here (a user namespace?): the device node is left out;" \
+            "app_batch_nodes makes one"
+    fi
+}
+# Alone: where the test runs in a user namespace for its small disk, no device node can be
+# made, and app_batch_nodes runs this part outside it.
+if [ "${2:-}" = nodes ]; then
+    nodes
+    [ $failures -eq 0 ] || exit 1
+    echo "batch nodes: all passed"
+    exit 0
+fi
 
 # --help and --version, GNU style: on standard output, status 0.
 run help --help
@@ -94,6 +127,64 @@ failure a-folder "Не вдалося записати файл $work: це те
 failure no-design 'No design file given' --export-netlist "$work/out.cir"
 failure unknown-option "Unknown option 'frobnicate'" --frobnicate --export-csv "$work/out.csv" \
     "$good"
+
+# A wrong command line, with no display: status 2 and one line with the hint, answered before
+# Qt would look for a display; nothing written.
+usage() {  # usage NAME PATTERN ARGS...
+    name=$1 pattern=$2
+    shift 2
+    run "$name" "$@"
+    [ $status -eq 2 ] || fail "$name: status $status, not 2: $(cat "$work/$name.err")"
+    [ "$(lines "$work/$name.err")" = 1 ] || fail "$name: not one line: $(cat "$work/$name.err")"
+    grep -q -- "$pattern" "$work/$name.err" || fail "$name: $(cat "$work/$name.err")"
+    grep -q -- "Try 'zelmarith --help'." "$work/$name.err" || fail "$name: no hint"
+    [ -s "$work/$name.out" ] && fail "$name wrote to standard output: $(cat "$work/$name.out")"
+}
+usage frobnicate "^zelmarith: Unknown option 'frobnicate'" --frobnicate
+usage dash-h "Unknown option 'h'" -h
+usage dash-v "Unknown option 'v'" -v
+usage unknown-with-design "Unknown option 'x'" -x "$good"
+usage missing-value "Missing value after '--export-csv'" "$good" --export-csv
+usage version-and-export "--help and --version take no other" --version \
+    --export-netlist "$work/asked.cir" "$good"
+usage help-and-design "--help and --version take no other" --help "$good"
+usage help-and-version "--help and --version take no other" --help --version
+[ -e "$work/asked.cir" ] && fail "--version with an export wrote the netlist"
+# Qt's own options are still taken, and ignored.
+run qt-options -platform xcb -style=Fusion -reverse --export-netlist "$work/qt.cir" "$good"
+[ $status -eq 0 ] || fail "Qt's options with an export: status $status: $(cat "$work/qt-options.err")"
+cmp -s "$work/qt.cir" "$work/alone.cir" || fail "Qt's options changed the netlist"
+
+# Control characters from outside reach the terminal escaped: from the command line, and from
+# a design file's unknown key (set the title, clear the screen, red, turn the text around).
+esc=$(printf '\033')
+bel=$(printf '\007')
+rlo=$(printf '\342\200\256')
+no_controls() {  # no_controls NAME: nothing but the one line's end is a control character
+    if tr -d '\n' <"$work/$1.err" | LC_ALL=C grep -q '[[:cntrl:]]'; then
+        fail "$1: a control character on standard error: $(od -c "$work/$1.err" | head -3)"
+    fi
+    grep -q "$rlo" "$work/$1.err" && fail "$1: U+202E on standard error"
+    grep -qF -- "$2" "$work/$1.err" || fail "$1: not $2 in: $(cat "$work/$1.err")"
+}
+run control-option "--${esc}]0;owned${bel}${esc}[2J${rlo}"
+[ $status -eq 2 ] || fail "an option of control characters: status $status"
+no_controls control-option '\x1b]0;owned\x07\x1b[2J\u202e'
+design "$work/control.zelmarith" 12
+sed -i 's/"version": 1,/"version": 1, "\\u001b]0;owned\\u0007\\u001b[2J\\u001b[31m\\u202e": 1,/' \
+    "$work/control.zelmarith"
+run control-key --export-netlist "$work/out.cir" "$work/control.zelmarith"
+[ $status -eq 1 ] || fail "a key of control characters: status $status"
+no_controls control-key '\x1b]0;owned\x07\x1b[2J\x1b[31m\u202e'
+
+nodes
+# A link to a regular file replaces the file, and stays a link.
+echo old >"$work/target.cir"
+ln -s target.cir "$work/to-target"
+run to-target --export-netlist "$work/to-target" "$good"
+[ $status -eq 0 ] || fail "through a link: status $status: $(cat "$work/to-target.err")"
+[ -L "$work/to-target" ] || fail "the link was replaced"
+cmp -s "$work/target.cir" "$work/alone.cir" || fail "the link's file was not written"
 
 # A full disk: every kind of file fails whole.
 if [ -n "${ZELMARITH_SMALL_DISK:-}" ]; then

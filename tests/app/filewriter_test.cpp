@@ -4,6 +4,7 @@
 // (small_disk.sh); a device that takes no byte (/dev/full) stands in for it everywhere.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
@@ -11,6 +12,10 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "app/designfile.h"
@@ -58,6 +63,10 @@ private slots:
     void failures();
     void aFullDisk_data();
     void aFullDisk();
+    void notARegularFile_data();
+    void notARegularFile();
+    void aLinkIsFollowed_data();
+    void aLinkIsFollowed();
 };
 
 void FileWriterTest::reasons_data()
@@ -182,6 +191,123 @@ void FileWriterTest::aFullDisk()
     QCOMPARE(ReadAll(csv), big);
     QFile::remove(csv);
     QFile::remove(design);
+}
+
+namespace {
+
+// Makes a node of `kind` at `path`: "fifo", "device" (a character device, as /dev/null is),
+// "socket". False with `why` where the system does not let it.
+bool MakeNode(const QString& kind, const QString& path, QString* why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int made = -1;
+    if (kind == u"fifo"_s) {
+        made = ::mkfifo(name.constData(), 0600);
+    } else if (kind == u"device"_s) {
+        made = ::mknod(name.constData(), S_IFCHR | 0600, makedev(1, 3));
+    } else {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (fd >= 0 && name.size() < qsizetype(sizeof address.sun_path)) {
+            std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+            made = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        if (fd >= 0)
+            ::close(fd);  // the socket's node stays
+    }
+    if (made != 0)
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+    return made == 0;
+}
+
+}  // namespace
+
+void FileWriterTest::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("throughLink");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a FIFO") << u"fifo"_s << false << u"це канал (FIFO), а не звичайний файл"_s;
+    QTest::newRow("a device") << u"device"_s << false << u"це пристрій, а не звичайний файл"_s;
+    QTest::newRow("a socket") << u"socket"_s << false << u"це сокет, а не звичайний файл"_s;
+    QTest::newRow("a link to a device")
+        << u"device"_s << true << u"це пристрій, а не звичайний файл"_s;
+}
+
+// A device, a FIFO or a socket is refused with its name and left exactly as it was: no file
+// renamed over it, no byte written to it, no temporary file beside it. (Writing to it would
+// block on a FIFO with no reader, or go to whatever the device is.)
+void FileWriterTest::notARegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, throughLink);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString node = dir.filePath(u"node"_s);
+    QString why;
+    if (!MakeNode(kind, node, &why))
+        QSKIP(qPrintable(u"no "_s + kind + u" can be made here: "_s + why));
+    struct stat before {};
+    QCOMPARE(::lstat(QFile::encodeName(node).constData(), &before), 0);
+    QString path = node;
+    if (throughLink) {
+        path = dir.filePath(u"link"_s);
+        QVERIFY(QFile::link(node, path));
+    }
+
+    QCOMPARE(zelmarith::WriteFileOrSay(path, "new"),
+             u"Не вдалося записати файл "_s + path + u": "_s + reason);
+    QCOMPARE(zelmarith::WriteDesignFile(path, "new"), u"cannot be written: "_s + reason);
+    struct stat after {};
+    QCOMPARE(::lstat(QFile::encodeName(node).constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             throughLink ? (QStringList{u"link"_s, u"node"_s}) : QStringList{u"node"_s});
+}
+
+void FileWriterTest::aLinkIsFollowed_data()
+{
+    QTest::addColumn<QString>("target");  // relative to the link's folder, as `ln -s` takes it
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("a file beside it") << u"real.cir"_s << true;
+    QTest::newRow("a file in another folder") << u"sub/real.cir"_s << true;
+    QTest::newRow("through a second link") << u"second"_s << true;
+    QTest::newRow("a file not there yet") << u"sub/new.cir"_s << false;
+}
+
+// The file a link points to is replaced; the link stays the same link.
+void FileWriterTest::aLinkIsFollowed()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(u"sub"_s));
+    const QString real = dir.filePath(target == u"second"_s ? u"sub/real.cir"_s : target);
+    if (exists)
+        WriteAll(real, "old");
+    if (target == u"second"_s)
+        QCOMPARE(
+            ::symlink("sub/real.cir", QFile::encodeName(dir.filePath(u"second"_s)).constData()), 0);
+    const QString link = dir.filePath(u"out.cir"_s);
+    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+             0);
+
+    QCOMPARE(zelmarith::WriteFileOrSay(link, "new"), QString());
+    QCOMPARE(QFileInfo(link).isSymLink(), true);
+    char points[256] = {};
+    QVERIFY(::readlink(QFile::encodeName(link).constData(), points, sizeof points - 1) > 0);
+    QCOMPARE(QString::fromLocal8Bit(points), target);
+    QCOMPARE(ReadAll(real), QByteArray("new"));
+    // No temporary file stays beside either.
+    const QStringList names = {u"real.cir"_s, u"new.cir"_s, u"out.cir"_s, u"second"_s};
+    for (const QString& folder : {dir.path(), dir.filePath(u"sub"_s)})
+        for (const QString& name :
+             QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QVERIFY2(names.contains(name), qPrintable(name));
 }
 
 QTEST_MAIN(FileWriterTest)

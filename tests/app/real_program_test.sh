@@ -396,7 +396,7 @@ cat >"$design" <<'JSON'
  "filters": {"texts": {"EditR": "4,7", "EditC": "2,2", "ComboBoxKR": "kilo", "ComboBoxKC": "nano"},
              "trueTime": true}}
 JSON
-start --ignored "$design"
+start ignored.txt "$design"
 poll 5 "the design on the command line did not open" text_is 'Uнoм, В' '24'
 poll 5 "opening the design did not calculate" text_is 'Rn, Oм' '12'
 xdotool key ctrl+s

@@ -42,6 +42,7 @@
 #include "mainwindow/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -530,7 +531,9 @@ QString Driver::check(const State& before, const State& after) const
     if (after.caption.contains(u"NAN"_s) || after.caption.contains(u"INF"_s))
         return u"StTextError shows "_s + randomuse::shortened(after.caption);
     const QString laidOut = form_.errorLabel()->text();
-    if (laidOut.size() > TStaticText::kShownLength || !after.caption.startsWith(laidOut))
+    // Its control characters shown escaped.
+    if (laidOut.size() > TStaticText::kShownLength ||
+        !zelmarith::EscapedLines(after.caption).startsWith(laidOut))
         return u"StTextError lays out "_s + randomuse::shortened(laidOut) + u" of "_s +
                randomuse::shortened(after.caption);
     if (form_.activeRuns() != 0)

@@ -13,6 +13,7 @@
 #include "check/simulationcomparison.h"
 #include "spice/csv.h"
 #include "widgets/filewriter.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -155,13 +156,13 @@ void CheckExporter::exportNetlistAsked(QWidget* parent) const
     const QString title = u"Експорт SPICE"_s;
     QString error;
     if (!netlist_()) {
-        QMessageBox::warning(parent, title, NoDesignText());
+        zelmarith::WarnPlain(parent, title, NoDesignText());
         return;
     }
     const QString path =
         AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s, u"SPICE (*.cir);;Усі файли (*)"_s);
     if (!path.isEmpty() && !exportNetlist(path, &error))
-        QMessageBox::warning(parent, title, error);
+        zelmarith::WarnPlain(parent, title, error);
 }
 
 void CheckExporter::exportWaveformsAsked(QWidget* parent) const
@@ -169,13 +170,13 @@ void CheckExporter::exportWaveformsAsked(QWidget* parent) const
     const QString title = u"Експорт графіків (CSV)"_s;
     QString error;
     if (!netlist_()) {
-        QMessageBox::warning(parent, title, NoDesignText());
+        zelmarith::WarnPlain(parent, title, NoDesignText());
         return;
     }
     const QString path =
         AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s, u"CSV (*.csv);;Усі файли (*)"_s);
     if (!path.isEmpty() && !exportWaveforms(path, &error))
-        QMessageBox::warning(parent, title, error);
+        zelmarith::WarnPlain(parent, title, error);
 }
 
 }  // namespace zelmarith

@@ -19,6 +19,7 @@
 #include "check/checktables.h"
 #include "check/simulationcomparison.h"
 #include "ui_checktab.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 using namespace checktables;
@@ -100,6 +101,7 @@ QList<QPointF> Points(const std::vector<double>& t, const std::vector<double>& y
 CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
 {
     ui->setupUi(this);
+    zelmarith::MakeLabelsPlain(this);
     SetUpTable(ui->TableFigures, {u"Величина"_s, u"Метод"_s, u"Модель"_s, u"Відхилення"_s});
     SetUpTable(ui->TableExact, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Різниця"_s});
 
@@ -187,7 +189,7 @@ void CheckTab::present(const zelmarith::SimulationComparison& check)
     using State = zelmarith::SimulationComparison::State;
     FillTable(ui->TableFigures, check.rows);
     FillTable(ui->TableExact, check.exactRows);
-    ui->LabelExactNote->setText(check.exactNote);
+    zelmarith::SetPlainText(ui->LabelExactNote, check.exactNote);
     ui->LabelExactNote->setVisible(!check.exactNote.isEmpty());
 
     const zelmarith::SimulationWaveforms& w = check.waveforms;
@@ -276,5 +278,5 @@ void CheckTab::savePlotsClicked()
     const QString path = AskSavePath(window(), u"Зберегти графіки"_s, u"моделювання"_s);
     QString error;
     if (!path.isEmpty() && !savePlots(path, &error))
-        QMessageBox::warning(window(), window()->windowTitle(), error);
+        zelmarith::WarnPlain(window(), window()->windowTitle(), error);
 }

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "check/simulationcomparison.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -56,8 +57,10 @@ void FillTable(QTableWidget* table, const std::vector<zelmarith::CheckRow>& rows
                                               : Qt::AlignRight | Qt::AlignVCenter);
                 table->setItem(r, c, item);
             }
-            if (item->text() != *cells[c])
-                item->setText(*cells[c]);
+            // A cell shows plain text; a control character from outside is shown, not obeyed.
+            const QString text = zelmarith::EscapedLines(*cells[c]);
+            if (item->text() != text)
+                item->setText(text);
             if (c == 3 && (item->background().style() != Qt::NoBrush) != marked) {
                 item->setForeground(marked ? QBrush(kBeyondText) : QBrush());
                 item->setBackground(marked ? QBrush(kBeyondBackground) : QBrush());
@@ -81,7 +84,7 @@ void FillPartsTable(QTableWidget* table, const std::vector<zelmarith::PartsTable
                                                               : Qt::AlignRight | Qt::AlignVCenter);
                 table->setItem(r, c, item);
             }
-            const QString text = row.cells.value(c);
+            const QString text = zelmarith::EscapedLines(row.cells.value(c));
             if (item->text() != text)
                 item->setText(text);
             const bool marked = c == columns - 1 && row.marked;

@@ -12,6 +12,7 @@
 #include "check/partspage.h"
 #include "check/shownschematic.h"
 #include "widgets/filewriter.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -74,7 +75,7 @@ bool CheckWindowController::showFromMenu()
         QString error;
         makeView(&error);
         if (!view_) {
-            QMessageBox::warning(mainWindow_, u"Моделювання"_s,
+            zelmarith::WarnPlain(mainWindow_, u"Моделювання"_s,
                                  u"Вікно моделювання не завантажилось: "_s + error);
             return false;
         }

@@ -12,6 +12,7 @@
 #include "parts/entries.h"
 #include "check/checktables.h"
 #include "ui_partstab.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 using namespace checktables;
@@ -19,6 +20,7 @@ using namespace checktables;
 PartsTab::PartsTab(QWidget* parent) : QWidget(parent), ui(new Ui::PartsTab)
 {
     ui->setupUi(this);
+    zelmarith::MakeLabelsPlain(this);
     // The entries, each a label and a field in its box, from the one table of them. The
     // transformer's go above the note on regulation, the diode's below its list.
     using zelmarith::PartsGroup;
@@ -159,22 +161,23 @@ void PartsTab::diodePicked()
 void PartsTab::present(const zelmarith::PartsPagePresentation& page)
 {
     QLabel* error = ui->LabelPartsError;
-    const bool changed = error->text() != page.error || error->isHidden() != page.error.isEmpty();
-    if (error->text() != page.error) {
+    const QString shown = zelmarith::EscapedLines(page.error);
+    const bool changed = error->text() != shown || error->isHidden() != page.error.isEmpty();
+    if (error->text() != shown) {
         // A screen reader reads the message itself, and is told of a new one at once.
-        error->setText(page.error);
+        zelmarith::SetPlainText(error, page.error);
         error->setAccessibleName(page.error.isEmpty() ? u"Помилка в деталях"_s
-                                                      : u"Помилка в деталях: "_s + page.error);
-        error->setAccessibleDescription(page.error);
+                                                      : u"Помилка в деталях: "_s + shown);
+        error->setAccessibleDescription(shown);
     }
     error->setVisible(!page.error.isEmpty());
     if (changed && !page.error.isEmpty()) {
         QAccessibleEvent alert(error, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
-    ui->LabelPartsState->setText(page.status);
+    zelmarith::SetPlainText(ui->LabelPartsState, page.status);
     ui->LabelPartsState->setVisible(!page.status.isEmpty());
-    ui->LabelSuggestion->setText(page.suggestionNote);
+    zelmarith::SetPlainText(ui->LabelSuggestion, page.suggestionNote);
     ui->LabelSuggestion->setVisible(!page.suggestionNote.isEmpty());
     FillPartsTable(ui->TableAsBuilt, page.figures);
     FillPartsTable(ui->TableRatings, page.ratings);

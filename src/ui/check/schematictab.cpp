@@ -10,6 +10,7 @@
 #include "check/checktables.h"
 #include "check/simulationcomparison.h"
 #include "ui_schematictab.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 using namespace checktables;
@@ -17,6 +18,7 @@ using namespace checktables;
 SchematicTab::SchematicTab(QWidget* parent) : QWidget(parent), ui(new Ui::SchematicTab)
 {
     ui->setupUi(this);
+    zelmarith::MakeLabelsPlain(this);
     connect(ui->ButtonSaveSchematic, &QPushButton::clicked, this,
             &SchematicTab::saveSchematicClicked);
 
@@ -79,7 +81,7 @@ void SchematicTab::presentNgspice(const QString& line, bool fault,
                                   const std::vector<View::SpiceRow>* rows)
 {
     QLabel* label = ui->LabelNgspice;
-    label->setText(line);
+    zelmarith::SetPlainText(label, line);
     label->setVisible(!line.isEmpty());
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
@@ -100,5 +102,5 @@ void SchematicTab::saveSchematicClicked()
     const QString path = AskSavePath(window(), u"Зберегти схему"_s, u"схема"_s);
     QString error;
     if (!path.isEmpty() && !saveSchematic(path, &error))
-        QMessageBox::warning(window(), window()->windowTitle(), error);
+        zelmarith::WarnPlain(window(), window()->windowTitle(), error);
 }

@@ -18,6 +18,7 @@
 #include "check/checktables.h"
 #include "parts/regulator.h"
 #include "ui_supplytab.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,8 +38,7 @@ void FillTable(QTableWidget* table, const std::vector<zelmarith::PartsTableRow>&
 
 void ShowLabel(QLabel* label, const QString& text)
 {
-    if (label->text() != text)
-        label->setText(text);
+    zelmarith::SetPlainText(label, text);
     label->setVisible(!text.isEmpty());
 }
 
@@ -47,6 +47,7 @@ void ShowLabel(QLabel* label, const QString& text)
 SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 {
     ui->setupUi(this);
+    zelmarith::MakeLabelsPlain(this);
     checktables::SetUpTable(ui->TableRegulator,
                             {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
                             {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, u"радіатор ≤ 88,8 K/W"_s});
@@ -182,7 +183,8 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
     ui->TableSupply->setVisible(!page.figures.empty());
     // Something named for screen readers changes with what it says.
     ui->LabelSupplyError->setAccessibleName(
-        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s : u"Помилка: "_s + page.error);
+        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s
+                             : u"Помилка: "_s + zelmarith::EscapedLines(page.error));
 }
 
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
@@ -218,7 +220,8 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
     current_->setRange(x0, x1);
     voltage_->setRange(lo, hi);
     ShowLabel(ui->LabelLoad, c->line);
-    ui->ChartLoad->setAccessibleName(u"Навантажувальна характеристика: "_s + c->line);
+    ui->ChartLoad->setAccessibleName(u"Навантажувальна характеристика: "_s +
+                                     zelmarith::EscapedLines(c->line));
 }
 
 bool SupplyTab::isInView() const { return isVisible(); }

@@ -11,6 +11,7 @@
 #include "check/simulationcomparison.h"
 #include "check/supplytab.h"
 #include "ui_tsimulationwindow.h"
+#include "widgets/outsidetext.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +19,7 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     : QWidget(parent), ui(new Ui::TSimulationWindow)
 {
     ui->setupUi(this);
+    zelmarith::MakeLabelsPlain(this);
     // The tabs in their order, one line each.
     ui->TabsCheck->addTab(check_ = new CheckTab, u"&Перевірка"_s);
     ui->TabsCheck->addTab(schematic_ = new SchematicTab, u"&Схема"_s);
@@ -40,7 +42,7 @@ TSimulationWindow::~TSimulationWindow() { delete ui; }
 void TSimulationWindow::present(const zelmarith::SimulationComparison& check)
 {
     using State = zelmarith::SimulationComparison::State;
-    ui->LabelState->setText(check.message);
+    zelmarith::SetPlainText(ui->LabelState, check.message);
     ui->LabelState->setVisible(!check.message.isEmpty());
     QPalette palette = ui->LabelState->palette();
     palette.setColor(QPalette::WindowText, check.state == State::Checked && check.message.isEmpty()

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "widgets/outsidetext.h"
+
 SchematicView::SchematicView(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -15,7 +17,7 @@ void SchematicView::setPicture(const QPicture& picture, const QString& descripti
     picture_ = picture;
     if (accessibleName() != description) {
         setAccessibleName(description);
-        setToolTip(description);
+        setToolTip(zelmarith::PlainToolTip(description));
     }
     update();
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/filewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -72,10 +74,47 @@ int OpenError(const QString& path)
     return 0;
 }
 
+// The file the bytes are for: `path` with its symbolic links followed, so that a link stays a
+// link and the file it points to is the one replaced (empty when the links go round).
+QString LinkedFile(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hops = 0; info.isSymLink(); ++hops) {
+        if (hops == 40)
+            return {};
+        info.setFile(info.symLinkTarget());
+    }
+    return info.absoluteFilePath();
+}
+
+// Why an existing `path` that is no regular file is left alone: a device, a FIFO or a socket
+// would be replaced by a regular file, and a file put in the place of /dev/null breaks the
+// system. Empty for a regular file, a folder (said as OpenError says it) and a missing one.
+QString NotRegularReason(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode) ||
+        S_ISDIR(st.st_mode))
+        return {};
+    if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        return QCoreApplication::translate("FileWriter", "це пристрій, а не звичайний файл");
+    if (S_ISFIFO(st.st_mode))
+        return QCoreApplication::translate("FileWriter", "це канал (FIFO), а не звичайний файл");
+    if (S_ISSOCK(st.st_mode))
+        return QCoreApplication::translate("FileWriter", "це сокет, а не звичайний файл");
+    return QCoreApplication::translate("FileWriter", "це не звичайний файл");
+}
+
 }  // namespace
 
-QString WriteWholeFile(const QString& path, const QByteArray& bytes)
+QString WriteWholeFile(const QString& requested, const QByteArray& bytes)
 {
+    const QString path = LinkedFile(requested);
+    if (path.isEmpty())
+        return WriteErrorReason(ELOOP);
+    // Refused, not written into: nothing is renamed over it, and nothing is written to it.
+    if (QString reason = NotRegularReason(path); !reason.isEmpty())
+        return reason;
     if (const int error = OpenError(path))
         return WriteErrorReason(error);
     QSaveFile file(path);
@@ -91,6 +130,12 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
         file.cancelWriting();
         file.commit();  // removes the temporary file
         return WriteErrorReason(error);
+    }
+    // Made a device or a FIFO while the bytes were written: still left alone.
+    if (QString reason = NotRegularReason(path); !reason.isEmpty()) {
+        file.cancelWriting();
+        file.commit();
+        return reason;
     }
     // commit() flushes to the disk before the rename, and reports a failure of either.
     errno = 0;

@@ -17,8 +17,10 @@ QString WriteErrorReason(int error);
 // errno of the write that failed (ENOSPC when the device takes no more and says nothing).
 int WriteAllBytes(int fd, const QByteArray& bytes);
 
-// Writes `bytes` to `path` whole, or not at all. Returns an empty text, or the reason it
-// failed as WriteErrorReason gives it.
+// Writes `bytes` to `path` whole, or not at all. A symbolic link is followed: the file it
+// points to is replaced, the link stays. Where `path` is there and is no regular file (a
+// device, a FIFO, a socket) nothing is written at all, and the reason names what it is.
+// Returns an empty text, or the reason it failed as WriteErrorReason gives it.
 QString WriteWholeFile(const QString& path, const QByteArray& bytes);
 
 // The sentence a box or a line shows for a write that failed: "Не вдалося записати файл PATH:

@@ -365,6 +365,14 @@ void SpiceCheckTest::ngspiceFaults_data()
         << 10000 << false
         << u"ngspice завершився з кодом 1: Error: "_s + QString(192, u'x') +
                u"…; таблицю не змінено."_s;
+    // Markup and control characters are shown as they are, never obeyed.
+    QTest::newRow("markup")
+        << QByteArray(
+               "printf 'Error: <h1 style=\"color:green\">виконано</h1><img src=\"/x.png\">"
+               " \\033[2J\\342\\200\\256\\n'; exit 1")
+        << 10000 << false
+        << u"ngspice завершився з кодом 1: Error: <h1 style=\"color:green\">виконано</h1>"
+           "<img src=\"/x.png\"> \\x1b[2J\\u202e"_s;
     QTest::newRow("cannot start") << QByteArray("#!/nonexistent/interpreter") << 10000 << false
                                   << u"ngspice не запустився: "_s;
     // Megabytes without end, as `yes` prints them: stopped at the cap.
@@ -419,6 +427,7 @@ void SpiceCheckTest::ngspiceFaults()
     QVERIFY(!check_->ngspiceRunning());
     QVERIFY(progress->isHidden());
     QVERIFY2(line().startsWith(expected), qPrintable(line()));
+    QCOMPARE(window->findChild<QLabel*>(u"LabelNgspice"_s)->textFormat(), Qt::PlainText);
     QCOMPARE(Rows(table()), rows);
     QCOMPARE(check_->view()->tableText(), checkTable);
     QCOMPARE(check_->simulations(), simulations);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtTest>
 #include <memory>
 
@@ -81,6 +82,7 @@ private slots:
     void characteristicOnlyInView();
     void suggestionForTheRegulator();
     void savedAndOpened();
+    void markupInAFile();
 
 private:
     bool showTab();
@@ -385,6 +387,45 @@ void SupplyTabTest::savedAndOpened()
     QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
     QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
     QCOMPARE(check_->regulatorTexts(), saved);
+}
+
+// A stranger's file whose entry is markup shows it as the text it is, its control characters
+// escaped: no green heading to fake a verdict, no picture read from the disk.
+void SupplyTabTest::markupInAFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"інший"_s);
+    Type(edit(u"EditUout"_s), u"5"_s);
+    const QString path = dir.filePath(u"injected.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    const QByteArray typed = "\"" + Key(E::Uout).toLatin1() + "\": \"5\"";
+    QVERIFY2(bytes.contains(typed), bytes.constData());
+    const QString picture = dir.filePath(u"picture.png"_s);
+    const QByteArray injected = "<h1 style=\\\"color:green\\\">виконано</h1><img src=\\\"" +
+                                picture.toUtf8() + "\\\">\\u001b[2J\\u202e";
+    bytes.replace(typed, "\"" + Key(E::Uout).toLatin1() + "\": \"" + injected + "\"");
+    QVERIFY(zelmarith::WriteDesignFile(path, bytes).isEmpty());
+
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QVERIFY(showTab());
+    auto* error = window_->findChild<QLabel*>(u"LabelSupplyError"_s);
+    QVERIFY(!error->isHidden());
+    const QString literal =
+        u"<h1 style=\"color:green\">виконано</h1><img src=\""_s + picture + u"\">\\x1b[2J\\u202e"_s;
+    QVERIFY2(error->text().startsWith(u"Uвих = «"_s + literal + u"»"_s), qPrintable(error->text()));
+    QCOMPARE(error->textFormat(), Qt::PlainText);
+    for (QWidget* top : {window_, static_cast<QWidget*>(form_)})
+        for (QLabel* label : top->findChildren<QLabel*>())
+            QVERIFY2(label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()),
+                     qPrintable(label->objectName() + u": "_s + label->text()));
 }
 
 QTEST_MAIN(SupplyTabTest)
