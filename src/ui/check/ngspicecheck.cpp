@@ -11,6 +11,7 @@
 #include "check/checkexporter.h"
 #include "check/ngspicerunner.h"
 #include "simulation/quantities.h"
+#include "text/entrytexts.h"
 #include "check/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
@@ -37,7 +38,7 @@ bool SameDesign(const NetlistDesign& a, const NetlistDesign& b)
 QString QuantityOfMeasure(std::string_view name)
 {
     if (const QuantityInfo* q = MeasuredQuantity(name))
-        return QString::fromStdString(QuantityCaption(q->id));
+        return text::QuantityCaption(q->id);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 

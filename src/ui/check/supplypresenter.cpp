@@ -6,6 +6,8 @@
 
 #include "check/checkwindowview.h"
 #include "check/supplypage.h"
+#include "text/entrytexts.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +36,7 @@ void SupplyPresenter::setUp(CheckWindowView* view,
                 characteristicTimer_->start();
         };
         supply->setUp(RegulatorNames(), AdjustableRegulatorNames(),
-                      QString::fromUtf8(kTypedRegulatorName), std::move(handlers));
+                      text::TypedRegulatorCaption(), std::move(handlers));
         supply->setTexts(ToSupplyPageTexts(texts_));
     }
 }
