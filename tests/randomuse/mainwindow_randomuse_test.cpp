@@ -38,10 +38,18 @@
 #include "widgets/tedit.h"
 #include "randomuse.h"
 #include "fakes/rectifier_fake.h"
+#include "text/messages.h"
 #include "widgets/hinttracker.h"
 #include "mainwindow/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+
+// What the fake's error label would show, in the window's words.
+inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
+{
+    return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
+}
+
 
 using namespace Qt::StringLiterals;
 
@@ -114,7 +122,7 @@ State oneRun(const State& before, Nesting* nesting = nullptr)
     for (int i = 0; i < kFieldCount; ++i)
         after.texts[i] = QString::fromStdString(view.text(F(i)));
     after.labelVisible = view.labelVisible();
-    after.caption = QString::fromStdString(view.labelText());
+    after.caption = LabelCaption(view);
     if (nesting)
         *nesting = {view.runs(), view.maxDepth()};
     return after;
@@ -649,3 +657,4 @@ void MainWindowRandomUse::randomSteps()
 
 QTEST_MAIN(MainWindowRandomUse)
 #include "mainwindow_randomuse_test.moc"
+
