@@ -21,7 +21,6 @@ inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
     return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
 }
 
-
 using namespace Qt::StringLiterals;
 
 using zelmarith::RectifierField;
@@ -171,4 +170,3 @@ void LongInputTest::typingOnAMegabyte()
 
 QTEST_MAIN(LongInputTest)
 #include "longinput_test.moc"
-

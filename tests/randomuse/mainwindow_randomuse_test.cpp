@@ -50,7 +50,6 @@ inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
     return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
 }
 
-
 using namespace Qt::StringLiterals;
 
 using zelmarith::RectifierField;
@@ -657,4 +656,3 @@ void MainWindowRandomUse::randomSteps()
 
 QTEST_MAIN(MainWindowRandomUse)
 #include "mainwindow_randomuse_test.moc"
-

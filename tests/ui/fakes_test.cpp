@@ -18,7 +18,6 @@ inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
     return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
 }
 
-
 using zelmarith::RCFilterField;
 using zelmarith::RectifierField;
 
@@ -87,4 +86,3 @@ private slots:
 
 QTEST_MAIN(FakesTest)
 #include "fakes_test.moc"
-

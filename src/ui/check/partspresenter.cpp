@@ -138,13 +138,11 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     probe[PartsEntry::Margin] = texts_[PartsEntry::Margin];
     const PartsReading entered = ReadParts(probe, sep);
     if (!entered.ok)
-        return refuse(u"Підібрати деталі неможливо: "_s +
-                      text::ProblemText(entered.error, sep));
+        return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(entered.error, sep));
     // Sized for the regulator chosen on its tab.
     const SupplyReading supply = ReadSupply(regulator, sep);
     if (!supply.ok)
-        return refuse(u"Підібрати деталі неможливо: "_s +
-                      text::ProblemText(supply.error, sep));
+        return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(supply.error, sep));
     const CheckDesign& design = *checked;
     const Suggestion s = SuggestSupply(design.circuit, design, entered.parts.reg,
                                        entered.parts.margin, {design.DUpr, 0}, supply.supply, sep)

@@ -35,8 +35,8 @@ void SupplyPresenter::setUp(CheckWindowView* view,
             if (shown)
                 characteristicTimer_->start();
         };
-        supply->setUp(RegulatorNames(), AdjustableRegulatorNames(),
-                      text::TypedRegulatorCaption(), std::move(handlers));
+        supply->setUp(RegulatorNames(), AdjustableRegulatorNames(), text::TypedRegulatorCaption(),
+                      std::move(handlers));
         supply->setTexts(ToSupplyPageTexts(texts_));
     }
 }

@@ -30,8 +30,9 @@ inline constexpr EntryWords kPartsWords[] = {
     {QT_TRANSLATE_NOOP("PartsEntry", "U2н"), QT_TRANSLATE_NOOP("Unit", "В"),
      QT_TRANSLATE_NOOP("PartsEntry", "&U2н"),
      QT_TRANSLATE_NOOP("PartsEntry", "номінальна, під навантаженням"),
-     QT_TRANSLATE_NOOP("PartsEntry", "Номінальна напруга вторинної обмотки під навантаженням, "
-                                     "вольт; у двофазній схемі — кожної половини")},
+     QT_TRANSLATE_NOOP("PartsEntry",
+                       "Номінальна напруга вторинної обмотки під навантаженням, "
+                       "вольт; у двофазній схемі — кожної половини")},
     {QT_TRANSLATE_NOOP("PartsEntry", "S"), QT_TRANSLATE_NOOP("Unit", "В·А"),
      QT_TRANSLATE_NOOP("PartsEntry", "&S"), QT_TRANSLATE_NOOP("PartsEntry", "уся вторинна обмотка"),
      QT_TRANSLATE_NOOP("PartsEntry", "Номінальна потужність вторинної обмотки, вольт-ампер")},

@@ -61,9 +61,12 @@ QString WithValue(PartsEntry e, double v, char separator)
 
 // The run's quantities as the messages name them, in RunQuantity's order.
 constexpr const char* kRunWords[][2] = {
-    {"U0", QT_TRANSLATE_NOOP("Unit", "В")},   {"I0", QT_TRANSLATE_NOOP("Unit", "A")},
-    {"Kp0", ""},                              {"C0", QT_TRANSLATE_NOOP("Unit", "мкФ")},
-    {"DUpr", QT_TRANSLATE_NOOP("Unit", "В")}, {"Rn", QT_TRANSLATE_NOOP("Unit", "Ом")},
+    {"U0", QT_TRANSLATE_NOOP("Unit", "В")},
+    {"I0", QT_TRANSLATE_NOOP("Unit", "A")},
+    {"Kp0", ""},
+    {"C0", QT_TRANSLATE_NOOP("Unit", "мкФ")},
+    {"DUpr", QT_TRANSLATE_NOOP("Unit", "В")},
+    {"Rn", QT_TRANSLATE_NOOP("Unit", "Ом")},
     {"F", QT_TRANSLATE_NOOP("Unit", "Гц")},
 };
 
@@ -148,10 +151,12 @@ QString ProblemText(const Problem& p, char sep)
         return Tr(c, "Стабілізатор «%1»: немає у вбудованій таблиці").arg(FromUtf8(p.text));
     case P::BothLimits:
         return Tr(c, "%1 і %2 задано обидві: потрібна одна з двох")
-            .arg(RegulatorSymbol(RegulatorEntry::VinMax), RegulatorSymbol(RegulatorEntry::VdiffMax));
+            .arg(RegulatorSymbol(RegulatorEntry::VinMax),
+                 RegulatorSymbol(RegulatorEntry::VdiffMax));
     case P::NoLimit:
         return Tr(c, "%1 і %2: не задано жодної (потрібна одна з двох)")
-            .arg(RegulatorSymbol(RegulatorEntry::VinMax), RegulatorSymbol(RegulatorEntry::VdiffMax));
+            .arg(RegulatorSymbol(RegulatorEntry::VinMax),
+                 RegulatorSymbol(RegulatorEntry::VdiffMax));
     case P::RunNotFinite:
         return Tr(c, "%1 розрахунку: не є скінченним числом")
             .arg(QString::fromLatin1(kRunWords[static_cast<std::size_t>(p.run)][0]));
@@ -173,8 +178,9 @@ QString ProblemText(const Problem& p, char sep)
             .arg(name, Number(p.value, sep));
     }
     case P::Overload:
-        return Tr(c, "Схема з такими деталями поза моделлю: під струмом IL = %1 A вихідна "
-                     "напруга падає до 0")
+        return Tr(c,
+                  "Схема з такими деталями поза моделлю: під струмом IL = %1 A вихідна "
+                  "напруга падає до 0")
             .arg(Number(p.value, sep));
     case P::FiguresOutsideRange:
         return Tr(c, "Схема з такими деталями поза моделлю: її величини виходять за межі чисел");
@@ -184,14 +190,16 @@ QString ProblemText(const Problem& p, char sep)
         return Tr(c, "Підібрати деталі неможливо: початкова ємність %1 мкФ більша за 1 Ф")
             .arg(Number(p.value, sep));
     case P::NoVoltage:
-        return Tr(c, "Підібрати деталі неможливо: за жодної стандартної напруги жодна "
-                     "стандартна потужність до 2000 В·А не витримує струму обмотки");
+        return Tr(c,
+                  "Підібрати деталі неможливо: за жодної стандартної напруги жодна "
+                  "стандартна потужність до 2000 В·А не витримує струму обмотки");
     case P::NoCapacitor:
         return Tr(c, "Підібрати деталі неможливо: жодна ємність ряду E12 до 1 Ф не дає Kп ≤ %1")
             .arg(Number(p.value, sep));
     case P::NoPower:
-        return Tr(c, "Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність "
-                     "до 2000 В·А не витримує струму обмотки")
+        return Tr(c,
+                  "Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність "
+                  "до 2000 В·А не витримує струму обмотки")
             .arg(Number(p.value, sep));
     }
     return {};
@@ -205,8 +213,9 @@ QString SuggestionNoteText(const SuggestionNote& note, char sep)
         return Tr(c, "Жодна стандартна напруга не дає U0 = %1 В; взято найвищу з придатних, %2 В")
             .arg(Number(note.value, sep), Number(note.other, sep));
     case SuggestionNoteCode::NoHeadroom:
-        return Tr(c, "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій "
-                     "за зниженої мережі потрібно щонайменше %1 В; взято найвищу з придатних")
+        return Tr(c,
+                  "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій "
+                  "за зниженої мережі потрібно щонайменше %1 В; взято найвищу з придатних")
             .arg(Number(note.value, sep));
     case SuggestionNoteCode::NoCapacitorVoltage:
         return Tr(c, "Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу");
@@ -223,7 +232,8 @@ QString RegulatorNameText(const std::string& name)
 
 std::string RegulatorNameKey(const QString& shown)
 {
-    return shown == TypedRegulatorCaption() ? std::string(kTypedRegulatorName) : shown.toStdString();
+    return shown == TypedRegulatorCaption() ? std::string(kTypedRegulatorName)
+                                            : shown.toStdString();
 }
 
 }  // namespace zelmarith::text

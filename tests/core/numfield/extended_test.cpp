@@ -19,7 +19,7 @@ struct FaultCase {
     const char* name;
     std::function<void()> run;
     const char* className;  // nullptr: no error
-    CalcErrorCode code;  // when className
+    CalcErrorCode code;     // when className
 };
 
 class FaultTable : public ::testing::TestWithParam<FaultCase> {};
@@ -51,16 +51,16 @@ const Ext kTiny = 1e-200L;  // a double-sized value whose square needs the exten
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultTable,
     ::testing::Values(
-        FaultCase{"DivideByZero", [] { kOne / kZero; }, "EZeroDivide",
-                  CalcErrorCode::ZeroDivide},
+        FaultCase{"DivideByZero", [] { kOne / kZero; }, "EZeroDivide", CalcErrorCode::ZeroDivide},
         FaultCase{"DivideByMinusZero", [] { Ext(-2.0L) / Ext(-0.0L); }, "EZeroDivide",
                   CalcErrorCode::ZeroDivide},
-        FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp",
-                  CalcErrorCode::InvalidOp},
+        FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp", CalcErrorCode::InvalidOp},
         FaultCase{"SqrtNegative", [] { Sqrt(Ext(-1e-30L)); }, "EInvalidOp",
                   CalcErrorCode::InvalidOp},
-        FaultCase{"SqrtMinusZero", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
-                  nullptr, {}},
+        FaultCase{"SqrtMinusZero",
+                  [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
+                  nullptr,
+                  {}},
         FaultCase{"ExtendedOverflow", [] { Ext(1e4000L) * Ext(1e4000L); }, "EOverflow",
                   CalcErrorCode::Overflow},
         FaultCase{"ExtendedOverflowSum", [] { Ext(LDBL_MAX) + Ext(LDBL_MAX); }, "EOverflow",
@@ -71,10 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                   CalcErrorCode::Overflow},
         FaultCase{"StoreNegativeOverflow", [] { Store(-Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
                   CalcErrorCode::Overflow},
-        FaultCase{"StoreUnderflowIsZero", [] { EXPECT_EQ(Store(kTiny * kTiny), 0.0); }, nullptr, {}},
+        FaultCase{
+            "StoreUnderflowIsZero", [] { EXPECT_EQ(Store(kTiny * kTiny), 0.0); }, nullptr, {}},
         FaultCase{"ExtendedUnderflowIsZero",
-                  [] { EXPECT_EQ((Ext(1e-4000L) * Ext(1e-4000L)).value(), 0); }, nullptr, {}},
-        FaultCase{"StoreDenormal", [] { EXPECT_EQ(Store(Ext(0x1p-1074L)), 0x1p-1074); }, nullptr, {}},
+                  [] { EXPECT_EQ((Ext(1e-4000L) * Ext(1e-4000L)).value(), 0); },
+                  nullptr,
+                  {}},
+        FaultCase{
+            "StoreDenormal", [] { EXPECT_EQ(Store(Ext(0x1p-1074L)), 0x1p-1074); }, nullptr, {}},
         // A tiny A: A*A stays nonzero in extended, so 1/(A*A) is no division by zero; it is finite
         // in extended and overflows only where it is stored.
         FaultCase{"TinySquareOverflowsAtStore",

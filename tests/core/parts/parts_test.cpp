@@ -127,13 +127,11 @@ TEST(ReadParts, BadEntriesNameThemselvesAndTheirValue)
         {PartsEntry::S, "abc", PartsEntry::S, "NotNumber S 'abc'"},
         {PartsEntry::Reg, "0", PartsEntry::Reg, "NotPositive reg"},
         {PartsEntry::C, "-2200", PartsEntry::C, "NotPositive C0uF -2200"},
-        {PartsEntry::Tol, "100", PartsEntry::Tol,
-         "TooLarge tol 100 100"},
+        {PartsEntry::Tol, "100", PartsEntry::Tol, "TooLarge tol 100 100"},
         {PartsEntry::UC, "1e999", PartsEntry::UC, "Overflow UC '1e999'"},
         {PartsEntry::IC, "0", PartsEntry::IC, "NotPositive IC"},
         {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "NotPositive IFAV"},
-        {PartsEntry::VF1, "", PartsEntry::VF1,
-         "PointHalf VF1 other=IF1"},
+        {PartsEntry::VF1, "", PartsEntry::VF1, "PointHalf VF1 other=IF1"},
         {PartsEntry::Margin, "-1", PartsEntry::Margin, "NotPositive margin -1"},
     };
     for (const Row& row : rows) {
@@ -155,14 +153,10 @@ TEST(ReadParts, TwoForwardPointsMustRiseAndGiveNoNegativeThreshold)
     };
     const Row rows[] = {
         {"1", "0,6", "3", "0,9", std::nullopt, ""},
-        {"3", "0,6", "1", "0,9", PartsEntry::IF2,
-         "PointsNotIncreasing IF2 1 3"},
-        {"1", "0,9", "3", "0,6", PartsEntry::VF2,
-         "SlopeNegative VF2 0.6 -0.15"},
-        {"1", "0,1", "2", "0,5", PartsEntry::VF1,
-         "ThresholdNegative VF1 0.1 -0.3"},
-        {"", "", "3", "0,9", PartsEntry::IF1,
-         "SecondWithoutFirst IF1"},
+        {"3", "0,6", "1", "0,9", PartsEntry::IF2, "PointsNotIncreasing IF2 1 3"},
+        {"1", "0,9", "3", "0,6", PartsEntry::VF2, "SlopeNegative VF2 0.6 -0.15"},
+        {"1", "0,1", "2", "0,5", PartsEntry::VF1, "ThresholdNegative VF1 0.1 -0.3"},
+        {"", "", "3", "0,9", PartsEntry::IF1, "SecondWithoutFirst IF1"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
@@ -351,20 +345,16 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
         const char* message;
     };
     const Row rows[] = {
-        {"NaN U2n", [](Parts& p, CheckDesign&) { p.U2n = std::nan(""); },
-         "NotFinitePositive U2n"},
+        {"NaN U2n", [](Parts& p, CheckDesign&) { p.U2n = std::nan(""); }, "NotFinitePositive U2n"},
         {"S zero", [](Parts& p, CheckDesign&) { p.S = 0; }, "NotPositive S"},
-        {"tol", [](Parts& p, CheckDesign&) { p.tol = 120; },
-         "TooLarge tol 120 100"},
-        {"Rn", [](Parts&, CheckDesign& r) { r.Rn = 0; },
-         "RunNotPositive run=Rn"},
+        {"tol", [](Parts& p, CheckDesign&) { p.tol = 120; }, "TooLarge tol 120 100"},
+        {"Rn", [](Parts&, CheckDesign& r) { r.Rn = 0; }, "RunNotPositive run=Rn"},
         // Beyond the model's range, each named by its entry with the values it may take.
         {"huge U2n", [](Parts& p, CheckDesign&) { p.U2n = 1e308; },
          "OutsideRange U2n 1E308 0 9090.909"},
         {"regulation on top", [](Parts& p, CheckDesign&) { p.U2n = 9500; },
          "OutsideRange reg 10 0 5.263158"},
-        {"huge S", [](Parts& p, CheckDesign&) { p.S = 1e308; },
-         "OutsideRange S 1E308 0 1200000"},
+        {"huge S", [](Parts& p, CheckDesign&) { p.S = 1e308; }, "OutsideRange S 1E308 0 1200000"},
         {"huge C", [](Parts& p, CheckDesign&) { p.C0uF = 1e308; },
          "OutsideRange C0uF 1E308 0 8333333"},
     };

@@ -174,10 +174,8 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
         {RegulatorEntry::Iq, "-1", "Negative Iq -1"},
         {RegulatorEntry::Dropout, "", "Empty dropout"},
         {RegulatorEntry::Imax, "x", "NotNumber Imax 'x'"},
-        {RegulatorEntry::VinMax, "",
-         "NoLimit VinMax"},
-        {RegulatorEntry::VdiffMax, "40",
-         "BothLimits VinMax"},
+        {RegulatorEntry::VinMax, "", "NoLimit VinMax"},
+        {RegulatorEntry::VdiffMax, "40", "BothLimits VinMax"},
         {RegulatorEntry::U1, "0", "NotPositive U1"},
         {RegulatorEntry::Ta, "1e999", "Overflow Ta '1e999'"},
     };

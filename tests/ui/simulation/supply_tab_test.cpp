@@ -172,8 +172,9 @@ void SupplyTabTest::fieldsAndCaptions()
         auto* label = window_->findChild<QLabel*>(u"Label"_s + key);
         QVERIFY2(label && label->buddy() == field, qPrintable(key));
         const QString caption = label->text().remove(u'&');
-        QVERIFY2(caption.startsWith(zelmarith::text::RegulatorSymbol(info.entry), Qt::CaseInsensitive),
-                 qPrintable(caption));
+        QVERIFY2(
+            caption.startsWith(zelmarith::text::RegulatorSymbol(info.entry), Qt::CaseInsensitive),
+            qPrintable(caption));
         const QString unit = zelmarith::text::RegulatorUnit(info.entry);
         QVERIFY2(caption.contains(u", "_s + unit), qPrintable(caption));
         QVERIFY2(!caption.contains(u'А'), qPrintable(caption));  // Cyrillic

@@ -91,8 +91,8 @@ void TextTest::calcFailures_data()
                                   << u"'x' is not a valid floating point value"_s;
     QTest::newRow("empty") << CalcFailure{C::NotANumber, ""}
                            << u"'' is not a valid floating point value"_s;
-    QTest::newRow("after the mark swap") << CalcFailure{C::NotANumber, "1,5.3"}
-                                         << u"'1,5.3' is not a valid floating point value"_s;
+    QTest::newRow("after the mark swap")
+        << CalcFailure{C::NotANumber, "1,5.3"} << u"'1,5.3' is not a valid floating point value"_s;
     // The user's text is quoted as it is, never read as a format.
     QTest::newRow("markers in the text") << CalcFailure{C::NotANumber, "%1 %2 «ї»"}
                                          << u"'%1 %2 «ї»' is not a valid floating point value"_s;
@@ -142,8 +142,8 @@ void TextTest::problems_data()
                                << u"Допуск ємності = 100 %: має бути меншим за 100 %"_s;
     QTest::newRow("too large") << WithText(P::Overflow, E::UC, "1e999")
                                << u"UC = «1e999»: число завелике"_s;
-    QTest::newRow("ripple current") << Of(P::NotPositive, E::IC)
-                                    << u"IC = 0 A: має бути додатним числом"_s;
+    QTest::newRow("ripple current")
+        << Of(P::NotPositive, E::IC) << u"IC = 0 A: має бути додатним числом"_s;
     QTest::newRow("mean current") << Of(P::NotPositive, E::IFAV)
                                   << u"IF(AV) = 0 A: має бути додатним числом"_s;
     Problem half = Of(P::PointHalf, E::VF1);
@@ -197,10 +197,10 @@ void TextTest::problems_data()
                              << u"Kp0 = -0,1  розрахунку: має бути додатним числом"_s;
     QTest::newRow("run C0") << Run(P::RunNotPositive, RunQuantity::C0, -1)
                             << u"C0 = -1 мкФ розрахунку: має бути додатним числом"_s;
-    QTest::newRow("run F not finite") << Run(P::RunNotFinite, RunQuantity::F)
-                                      << u"F розрахунку: не є скінченним числом"_s;
-    QTest::newRow("run DUpr not finite") << Run(P::RunNotFinite, RunQuantity::DUpr)
-                                         << u"DUpr розрахунку: не є скінченним числом"_s;
+    QTest::newRow("run F not finite")
+        << Run(P::RunNotFinite, RunQuantity::F) << u"F розрахунку: не є скінченним числом"_s;
+    QTest::newRow("run DUpr not finite")
+        << Run(P::RunNotFinite, RunQuantity::DUpr) << u"DUpr розрахунку: не є скінченним числом"_s;
     // The design as built beyond the model.
     QTest::newRow("outside model") << Model(SimulationParameter::Rtr, 0.5)
                                    << u"Схема з такими деталями поза моделлю: Rtr = 0,5"_s;
@@ -231,9 +231,8 @@ void TextTest::problems_data()
     QTest::newRow("Ta") << Reg(P::Overflow, R::Ta, 0, "1e999") << u"Ta = «1e999»: число завелике"_s;
     QTest::newRow("rejection") << Reg(P::Negative, R::Rejection, -3)
                                << u"подавлення пульсацій = -3 дБ: не може бути від'ємним"_s;
-    QTest::newRow("unknown regulator")
-        << Reg(P::UnknownRegulator, R::Uout, 0, "7809")
-        << u"Стабілізатор «7809»: немає у вбудованій таблиці"_s;
+    QTest::newRow("unknown regulator") << Reg(P::UnknownRegulator, R::Uout, 0, "7809")
+                                       << u"Стабілізатор «7809»: немає у вбудованій таблиці"_s;
     QTest::newRow("RthJC") << Reg(P::NotFinite, R::RthJC) << u"RθJC: має бути скінченним числом"_s;
     // Why a suggestion cannot be made.
     QTest::newRow("beyond 1 F")
@@ -285,7 +284,8 @@ void TextTest::notes()
     QCOMPARE(text::SuggestionNoteText(note, ','), shown);
     // The separator passed in writes the figures; the words stay.
     if (note.value != 0)
-        QCOMPARE(text::SuggestionNoteText(note, '.'), QString(shown).replace(u"1000,5"_s, u"1000.5"_s));
+        QCOMPARE(text::SuggestionNoteText(note, '.'),
+                 QString(shown).replace(u"1000,5"_s, u"1000.5"_s));
 }
 
 void TextTest::quantityCaptions()
