@@ -12,6 +12,7 @@
 #include "check/ngspicerunner.h"
 #include "simulation/quantities.h"
 #include "text/entrytexts.h"
+#include "text/messages.h"
 #include "check/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
@@ -122,9 +123,7 @@ void NgspiceCheck::start()
     }
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
-        showLine(
-            u"Схема поза моделлю: "_s + QString::fromStdString(NetlistErrorMessage(*netlist.error)),
-            true);
+        showLine(u"Схема поза моделлю: "_s + text::NetlistErrorText(*netlist.error), true);
         return;
     }
     if (!runner_->start(program, netlist.netlist, limitMs_)) {

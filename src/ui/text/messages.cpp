@@ -225,6 +225,43 @@ QString SuggestionNoteText(const SuggestionNote& note, char sep)
     return {};
 }
 
+QString NetlistErrorText(const NetlistError& error)
+{
+    const char* const c = "NetlistError";
+    auto number = [](double v) { return QString::fromStdString(NetlistNumber(v)); };
+    switch (error.kind) {
+    case NetlistError::Kind::Parameter: {
+        const SimulationError& p = error.parameter;
+        if (p.overload)
+            return Tr(c, "the output falls to 0 or below under IL = %1").arg(number(p.value));
+        if (p.beyondRtr)
+            return Tr(c, "Rtr must be at least the diodes' slopes in series (k*rT): rT = %1")
+                .arg(number(p.value));
+        const QString name =
+            QString::fromLatin1(kParameterNames[static_cast<std::size_t>(p.parameter)]);
+        if (p.parameter == SimulationParameter::rT && p.finite)
+            return Tr(c, "%1 must not be negative: %2").arg(name, number(p.value));
+        return p.finite ? Tr(c, "%1 must be positive: %2").arg(name, number(p.value))
+                        : Tr(c, "%1 is not finite").arg(name);
+    }
+    case NetlistError::Kind::Slope:
+        return Tr(c, "rT must be zero or positive and finite: %1").arg(number(error.value));
+    case NetlistError::Kind::SlopeExceedsRtr:
+        return Tr(c, "Rtr must be at least the diodes' slopes in series (k*rT): rT = %1")
+            .arg(number(error.value));
+    case NetlistError::Kind::Overflow:
+        return Tr(c, "the netlist's values overflow a double");
+    }
+    return {};
+}
+
+WaveformsCsvHeader WaveformsCsvHeaderText()
+{
+    const char* const c = "WaveformsCsv";
+    return {Tr(c, "time, ms").toStdString(), Tr(c, "output voltage, V").toStdString(),
+            Tr(c, "diode current, A").toStdString(), Tr(c, "winding current, A").toStdString()};
+}
+
 QString RegulatorNameText(const std::string& name)
 {
     return name == kTypedRegulatorName ? TypedRegulatorCaption() : QString::fromStdString(name);

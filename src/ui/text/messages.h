@@ -8,6 +8,8 @@
 
 #include "arith/errors.h"
 #include "parts/problem.h"
+#include "spice/csv.h"
+#include "spice/netlist.h"
 
 namespace zelmarith::text {
 
@@ -20,6 +22,12 @@ QString ProblemText(const Problem& problem, char separator);
 
 // What the window says beside a suggestion that was made.
 QString SuggestionNoteText(const SuggestionNote& note, char separator);
+
+// Why the design has no netlist, as the export and the check by ngspice say it.
+QString NetlistErrorText(const NetlistError& error);
+
+// The waveforms' CSV header row.
+WaveformsCsvHeader WaveformsCsvHeaderText();
 
 // A regulator's name as the page and the schematic show it: the typed regulator's key
 // (kTypedRegulatorName) as its word, a part's name as it is; and back.

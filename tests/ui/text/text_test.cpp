@@ -14,6 +14,7 @@ using namespace zelmarith;
 Q_DECLARE_METATYPE(zelmarith::CalcFailure)
 Q_DECLARE_METATYPE(zelmarith::Problem)
 Q_DECLARE_METATYPE(zelmarith::SuggestionNote)
+Q_DECLARE_METATYPE(zelmarith::NetlistError)
 
 namespace {
 
@@ -80,6 +81,9 @@ private slots:
     void quantityCaptions();
     void partsLabels();
     void typedRegulator();
+    void netlistErrors_data();
+    void netlistErrors();
+    void csvHeader();
 };
 
 void TextTest::calcFailures_data()
@@ -317,6 +321,62 @@ void TextTest::typedRegulator()
     QCOMPARE(text::RegulatorNameKey(u"інший"_s), std::string(kTypedRegulatorName));
     QCOMPARE(text::RegulatorNameText("7812"), u"7812"_s);
     QCOMPARE(text::RegulatorNameKey(u"LM317"_s), std::string("LM317"));
+}
+
+void TextTest::netlistErrors_data()
+{
+    QTest::addColumn<NetlistError>("error");
+    QTest::addColumn<QString>("shown");
+    using K = NetlistError::Kind;
+    using S = SimulationParameter;
+    auto parameter = [](S which, double value, bool finite) {
+        NetlistError e;
+        e.parameter.parameter = which;
+        e.parameter.value = value;
+        e.parameter.finite = finite;
+        return e;
+    };
+    auto of = [](K kind, double value) {
+        NetlistError e;
+        e.kind = kind;
+        e.value = value;
+        return e;
+    };
+    NetlistError overload = parameter(S::IL, 50, true);
+    overload.parameter.overload = true;
+    NetlistError beyond = parameter(S::rT, 0.5, true);
+    beyond.parameter.beyondRtr = true;
+    QTest::newRow("load") << parameter(S::Rn, 0, true) << u"Rn must be positive: 0"_s;
+    QTest::newRow("frequency") << parameter(S::F, -50, true) << u"F must be positive: -50"_s;
+    QTest::newRow("not finite") << parameter(S::U2hh, NAN, false) << u"U2hh is not finite"_s;
+    QTest::newRow("negative slope")
+        << parameter(S::rT, -1, true) << u"rT must not be negative: -1"_s;
+    QTest::newRow("overload") << overload << u"the output falls to 0 or below under IL = 50"_s;
+    QTest::newRow("beyond Rtr")
+        << beyond << u"Rtr must be at least the diodes' slopes in series (k*rT): rT = 0.5"_s;
+    QTest::newRow("slope") << of(K::Slope, -0.1)
+                           << u"rT must be zero or positive and finite: -0.1"_s;
+    QTest::newRow("infinite slope")
+        << of(K::Slope, INFINITY) << u"rT must be zero or positive and finite: inf"_s;
+    QTest::newRow("slopes exceed Rtr")
+        << of(K::SlopeExceedsRtr, 0.5)
+        << u"Rtr must be at least the diodes' slopes in series (k*rT): rT = 0.5"_s;
+    QTest::newRow("overflow") << of(K::Overflow, 0) << u"the netlist's values overflow a double"_s;
+}
+
+void TextTest::netlistErrors()
+{
+    QFETCH(NetlistError, error);
+    QFETCH(QString, shown);
+    QCOMPARE(text::NetlistErrorText(error), shown);
+}
+
+void TextTest::csvHeader()
+{
+    const WaveformsCsvHeader header = text::WaveformsCsvHeaderText();
+    QCOMPARE(WaveformsCsv({}, header),
+             std::string("\"time, ms\",\"output voltage, V\",\"diode current, A\","
+                         "\"winding current, A\"\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TextTest)
