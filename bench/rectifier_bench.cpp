@@ -22,7 +22,7 @@ void BM_CalculateRectifier(benchmark::State& state)
         benchmark::DoNotOptimize(view.text(zelmarith::RectifierField::EditUobr).data());
     }
     if (view.labelVisible())
-        state.SkipWithError(view.labelText().c_str());
+        state.SkipWithError("the run failed");
 }
 BENCHMARK(BM_CalculateRectifier);
 

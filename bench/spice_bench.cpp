@@ -22,10 +22,12 @@ BENCHMARK(BM_SpiceNetlist)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_WaveformsCsv(benchmark::State& state)
 {
+    const WaveformsCsvHeader kHeader = {"time, ms", "output voltage, V", "diode current, A",
+                                        "winding current, A"};
     const SimulationWaveforms w =
         SimulateRectifier(Circuit::Bridge, {12.0, 0.91, 1.0, 1846.156, 13.0, 50.0}, 400).waveforms;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WaveformsCsv(w));
+        benchmark::DoNotOptimize(WaveformsCsv(w, kHeader));
 }
 BENCHMARK(BM_WaveformsCsv)->Unit(benchmark::kMicrosecond);
 

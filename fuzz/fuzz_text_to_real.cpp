@@ -2,8 +2,8 @@
 // TextToReal over any bytes. The first byte picks the separator: ',' or '.' as itself, any
 // other byte by its lowest bit (1: ','); the rest is the text.
 //
-// Checks: nothing but EConvertError (with exactly the message naming the text after the mark
-// swap) or EOverflow "Floating point overflow" escapes; every success is finite; a text the
+// Checks: nothing but EConvertError (NotANumber, quoting exactly the text after the mark swap)
+// or EOverflow (Overflow, quoting nothing) escapes; every success is finite; a text the
 // grammar rejects always fails to convert; where the digits are few enough that the value's
 // range is beyond doubt, the outcome and the value agree exactly with (double)strtold, the
 // same double rounding (to extended, then to double) as the reader's; and a success written
@@ -31,22 +31,21 @@ struct Result {
 };
 
 // Converts, and checks that any failure is one of the two calculation errors with its exact
-// message.
+// code and quoted text.
 Result Read(std::string_view text, char separator)
 {
     try {
         return {Outcome::Value, zelmarith::TextToReal(text, separator)};
     } catch (const zelmarith::EConvertError& e) {
-        const std::string expected =
-            "'" + SwapFirstMark(text, separator) + "' is not a valid floating point value";
-        if (e.message() != expected)
-            Fail("EConvertError with the wrong message", text,
-                 "message: '" + Escape(e.message()) + "'");
+        const std::string expected = SwapFirstMark(text, separator);
+        if (e.code() != zelmarith::CalcErrorCode::NotANumber || e.failure().text != expected)
+            Fail("EConvertError with the wrong code or text", text,
+                 "text: '" + Escape(e.failure().text) + "'");
         return {Outcome::Convert};
     } catch (const zelmarith::EOverflow& e) {
-        if (e.message() != zelmarith::kOverflowMessage)
-            Fail("EOverflow with the wrong message", text,
-                 "message: '" + Escape(e.message()) + "'");
+        if (e.code() != zelmarith::CalcErrorCode::Overflow || !e.failure().text.empty())
+            Fail("EOverflow with the wrong code or text", text,
+                 "text: '" + Escape(e.failure().text) + "'");
         return {Outcome::Overflow};
     } catch (const std::exception& e) {
         Fail("an exception other than EConvertError or EOverflow", text, Escape(e.what()));

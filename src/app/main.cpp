@@ -24,6 +24,7 @@
 #include "check/checkwindowcontroller.h"
 #include "widgets/filewriter.h"
 #include "widgets/outsidetext.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -163,7 +164,7 @@ int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>&
             // A failed calculation is the cause: its message, as the window shows it.
             const std::optional<zelmarith::RunRecord> run = form->lastRun();
             if (run && run->failed())
-                error += u" ("_s + QString::fromStdString(run->failure) + u')';
+                error += u" ("_s + zelmarith::text::CalcFailureText(*run->failure) + u')';
             SayError(error);
             status = 1;
             break;

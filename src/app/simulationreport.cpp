@@ -11,6 +11,7 @@
 #include "check/checkwindowcontroller.h"
 #include "check/checkwindowview.h"
 #include "simulation/quantities.h"
+#include "text/entrytexts.h"
 #include "check/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
@@ -19,17 +20,12 @@ namespace zelmarith {
 
 namespace {
 
-QString Text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 ReportBlock Table(const QString& method, const QString& other, const QString& deviation,
                   const std::vector<CheckRow>& rows)
 {
     // Columns as wide as their texts: the quantities here are long, the figures short.
     using Align = HtmlColumn::Align;
-    ReportTable table{{{Text(kQuantityHeader), Align::Left},
+    ReportTable table{{{text::QuantityHeader(), Align::Left},
                        {method, Align::Right},
                        {other, Align::Right},
                        {deviation, Align::Right}},
@@ -61,13 +57,13 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
 
     const char sep = shown.separator;
     ReportBlocks figures = {
-        Table(Text(kMethodHeader), Text(kModelHeader), Text(kDeviationHeader), shown.rows),
+        Table(text::MethodHeader(), text::ModelHeader(), text::DeviationHeader(), shown.rows),
         CompactParagraph(u"Жирним: відхилення понад ±"_s + FigureText(kStatedAccuracyPercent, sep) +
                          u" %, заявлену точність методу."_s)};
     ReportBlocks exact;
     if (!shown.exactRows.empty()) {
         exact.push_back(CompactParagraph(u"Точна схема: U0 і Kп моделювання дорівнюють заданим"_s));
-        exact.push_back(Table(Text(kMethodHeader), Text(kExactHeader), Text(kDifferenceHeader),
+        exact.push_back(Table(text::MethodHeader(), text::ExactHeader(), text::DifferenceHeader(),
                               shown.exactRows));
     }
     if (!shown.exactNote.isEmpty())

@@ -12,6 +12,8 @@
 #endif
 
 #include "app/messagedlg.h"
+#include "arith/errors.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -93,6 +95,9 @@ bool ZelmarithApplication::notify(QObject* receiver, QEvent* event)
         if (closingMainWindow && event->isAccepted())
             quit();
         return handled;
+    } catch (const Exception& error) {
+        ErrorBox(WithFullStop(text::CalcFailureText(error.failure())));
+        return true;
     } catch (const std::exception& error) {
         ErrorBox(WithFullStop(QString::fromUtf8(error.what())));
         return true;

@@ -21,6 +21,7 @@
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -162,9 +163,9 @@ void AppServicesTest::runReachesTheCheckWindow()
     QCOMPARE(run.circuit, circuit);
     QCOMPARE(run.given, given);
     QVERIFY(SameQuantities(run.quantities, zelmarith::CurrentRectifierQuantities()));
-    QCOMPARE(QString::fromStdString(run.failure),
+    QCOMPARE(run.failure ? zelmarith::text::CalcFailureText(*run.failure) : QString(),
              failed ? form.errorLabel()->caption() : QString());
-    QVERIFY(!failed || !run.failure.empty());
+    QCOMPARE(run.failure.has_value(), failed);
     QCOMPARE(sent.outcome, run.outcome);
     QCOMPARE(sent.circuit, run.circuit);
     QCOMPARE(sent.given, run.given);

@@ -35,6 +35,7 @@
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -573,7 +574,7 @@ void DesignIoTest::regulatorTexts()
     QFETCH(int, kind);
     QFETCH(QString, part);
     zelmarith::RegulatorTexts texts = zelmarith::DefaultRegulatorTexts(',');
-    texts.regulator = regulator.toStdString();
+    texts.regulator = zelmarith::text::RegulatorNameKey(regulator);
     texts[zelmarith::RegulatorEntry::U1] = U1.toStdString();
     const std::optional<zelmarith::DesignRegulator> kept = zelmarith::DesignRegulatorOf(texts);
     QCOMPARE(kept.has_value(), kind >= 0);

@@ -547,14 +547,13 @@ void ShellTest::fullStop()
 
 void ShellTest::escapedError_data()
 {
-    QTest::addColumn<int>("kind");  // 0: a calculation error, 1: another std::exception
+    // 0: division by zero, 1: the run's own inexact check, 2: another std::exception
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("EZeroDivide") << 0 << zelmarith::kZeroDivideMessage
-                                 << "Floating point division by zero.";
-    QTest::newRow("own check") << 0 << "Не можу порахувати точно !"
-                               << "Не можу порахувати точно !";
-    QTest::newRow("std::runtime_error") << 1 << "something broke"
+    QTest::newRow("EZeroDivide") << 0 << QString() << "Floating point division by zero.";
+    QTest::newRow("own check") << 1 << QString() << "Не можу порахувати точно !";
+    QTest::newRow("std::runtime_error") << 2 << "something broke"
                                         << "something broke.";
 }
 
@@ -569,7 +568,9 @@ void ShellTest::escapedError()
     QObject::connect(&button, &QPushButton::clicked, [&] {
         ++clicks;
         if (kind == 0)
-            throw zelmarith::EZeroDivide(text);
+            throw zelmarith::EZeroDivide();
+        if (kind == 1)
+            throw zelmarith::Exception(zelmarith::CalcErrorCode::Inexact);
         throw std::runtime_error(text);
     });
     button.show();

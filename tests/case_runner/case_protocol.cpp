@@ -22,6 +22,7 @@
 #include "case_runner/simulate_case.h"
 #include "numfield/numfield.h"
 #include "rectifier/rectifier.h"
+#include "text/messages.h"
 
 namespace zelmarith::cases {
 
@@ -134,7 +135,7 @@ std::string Read(const QJsonObject& o)
         return Answer()
             .add("ok", false)
             .add("error", QString::fromLatin1(e.className()))
-            .add("message", Q(e.message()))
+            .add("message", text::CalcFailureText(e.failure()))
             .str();
     }
 }

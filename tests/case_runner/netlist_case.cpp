@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "spice/netlist.h"
+#include "text/messages.h"
 
 namespace zelmarith::cases {
 
@@ -55,7 +56,7 @@ std::string NetlistCase(const QJsonObject& o)
     }
     const SpiceNetlistResult r = SpiceNetlist(design);
     if (r.error)
-        return Answer("error", NetlistErrorMessage(*r.error));
+        return Answer("error", text::NetlistErrorText(*r.error).toStdString());
     return Answer("netlist", r.netlist);
 }
 

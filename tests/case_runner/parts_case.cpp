@@ -14,12 +14,20 @@
 #include "case_runner/simulate_case.h"
 #include "parts/parts.h"
 #include "parts/regulator.h"
+#include "text/entrytexts.h"
+#include "text/messages.h"
 
 namespace zelmarith::cases {
 
 namespace {
 
 constexpr char kSeparator = ',';  // of the numbers in the window's sentences
+
+// A problem as the window words it, in Ukrainian.
+std::string Words(const Problem& problem)
+{
+    return text::ProblemText(problem, kSeparator).toStdString();
+}
 
 struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -167,7 +175,9 @@ Supply ReadSupplyCase(const QJsonObject& o)
     if (!name.isUndefined() && !name.isString())
         throw Malformed("'name' of 'regulator' must be a text");
     const std::string part = name.toString().toStdString();
-    if (!part.empty() && part != kTypedRegulatorName) {
+    // The typed regulator by its key or by the word the page shows for it.
+    if (!part.empty() && part != kTypedRegulatorName &&
+        name.toString() != text::TypedRegulatorCaption()) {
         const RegulatorPart* found = FindRegulator(part);
         if (!found)
             throw Malformed("no regulator named '" + part + "' in the table");
@@ -286,7 +296,7 @@ std::string SupplyCase(const QJsonObject& o)
         const CheckDesign run = ReadRun(o, false);
         const Parts parts = ReadPartsCase(o);
         const SupplyAsBuilt s = BuildSupply(circuit, run, parts, ReadSupplyCase(o), kSeparator);
-        return s.ok() ? SupplyJson(s) : ErrorAnswer(s.asBuilt.error.message);
+        return s.ok() ? SupplyJson(s) : ErrorAnswer(Words(s.asBuilt.error));
     } catch (const Malformed& e) {
         return ErrorAnswer(e.what());
     }
@@ -300,7 +310,7 @@ std::string AsBuiltCase(const QJsonObject& o)
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
         const CheckDesign run = ReadRun(o, false);
         const AsBuilt a = BuildAsBuilt(circuit, run, ReadPartsCase(o), kSeparator);
-        return a.ok ? AsBuiltJson(a) : ErrorAnswer(a.error.message);
+        return a.ok ? AsBuiltJson(a) : ErrorAnswer(Words(a.error));
     } catch (const Malformed& e) {
         return ErrorAnswer(e.what());
     }
@@ -324,7 +334,7 @@ std::string SuggestCase(const QJsonObject& o)
                                         {run.DUpr, 0}, kSeparator);
         const Suggestion& s = z.suggestion;
         if (s.status != Suggestion::Status::Made)
-            return ErrorAnswer(s.message);
+            return ErrorAnswer(Words(s.problem));
         std::string candidates = "[";
         for (const Candidate& c : s.candidates) {
             if (candidates.size() > 1)

@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,22 @@
 
 #include "rectifier/rectifier.h"
 #include "rectifier/runrecord.h"
+
+namespace zelmarith {
+
+// A failure in the log: its code's number, then the text it quotes.
+inline std::string FailureKey(const CalcFailure& f)
+{
+    return std::to_string(static_cast<int>(f.code)) + ":" + f.text;
+}
+
+// A failure for gtest's messages.
+inline std::ostream& operator<<(std::ostream& out, const CalcFailure& f)
+{
+    return out << "CalcFailure{" << FailureKey(f) << "}";
+}
+
+}  // namespace zelmarith
 
 namespace zelmarith::fake {
 
@@ -84,11 +101,11 @@ public:
     int schemeIndex() const override { return controls.scheme; }
     int modeIndex() const override { return controls.mode; }
     bool rtrEntered() const override { return controls.rtrEntered; }
-    void showError(const std::string& message) override
+    void showError(const CalcFailure& failure) override
     {
-        labelText_ = message;
+        labelFailure_ = failure;
         labelVisible_ = true;
-        record(Event::ShowError, "", message);
+        record(Event::ShowError, "", FailureKey(failure));
     }
     void hideError() override
     {
@@ -136,14 +153,15 @@ public:
         return all;
     }
 
-    // The error label: blank (visible and empty) at first, then shown with a message or hidden.
+    // The error label: blank (visible and empty) at first, then shown with a failure or hidden
+    // (the failure kept while hidden).
     bool labelVisible() const { return labelVisible_; }
-    const std::string& labelText() const { return labelText_; }
-    // The message the label shows, if it shows one.
-    std::optional<std::string> shownError() const
+    const std::optional<CalcFailure>& labelFailure() const { return labelFailure_; }
+    // The failure the label shows, if it shows one.
+    std::optional<CalcFailure> shownError() const
     {
-        if (labelVisible_ && !labelText_.empty())
-            return labelText_;
+        if (labelVisible_ && labelFailure_)
+            return labelFailure_;
         return std::nullopt;
     }
 
@@ -224,7 +242,7 @@ private:
 
     std::array<Field, kRectifierFieldCount> fields_;
     bool labelVisible_ = true;
-    std::string labelText_;
+    std::optional<CalcFailure> labelFailure_;
     std::vector<Event> log_;
     int runs_ = 0;
     int depth_ = 0;

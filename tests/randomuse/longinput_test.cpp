@@ -11,8 +11,15 @@
 #include "numfield/numfield.h"
 #include "widgets/tedit.h"
 #include "fakes/rectifier_fake.h"
+#include "text/messages.h"
 #include "mainwindow/tform1.h"
 #include "widgets/tstatictext.h"
+
+// What the fake's error label would show, in the window's words.
+inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
+{
+    return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
+}
 
 using namespace Qt::StringLiterals;
 
@@ -126,7 +133,7 @@ void LongInputTest::pastedMegabyte()
         QVERIFY(form->errorLabel()->caption() == notANumber(text));
     }
     if (alone.labelVisible())
-        QVERIFY(form->errorLabel()->caption() == QString::fromStdString(alone.labelText()));
+        QVERIFY(form->errorLabel()->caption() == LabelCaption(alone));
     for (int i = 0; i < zelmarith::kRectifierFieldCount; ++i)
         QCOMPARE(form->edit(F(i))->text().toStdString() == alone.text(F(i)), true);
     checkLabelBounded();

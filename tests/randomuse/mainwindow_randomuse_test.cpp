@@ -38,11 +38,18 @@
 #include "widgets/tedit.h"
 #include "randomuse.h"
 #include "fakes/rectifier_fake.h"
+#include "text/messages.h"
 #include "widgets/hinttracker.h"
 #include "mainwindow/tform1.h"
 #include "widgets/tradiogroup.h"
 #include "widgets/tstatictext.h"
 #include "widgets/outsidetext.h"
+
+// What the fake's error label would show, in the window's words.
+inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
+{
+    return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
+}
 
 using namespace Qt::StringLiterals;
 
@@ -115,7 +122,7 @@ State oneRun(const State& before, Nesting* nesting = nullptr)
     for (int i = 0; i < kFieldCount; ++i)
         after.texts[i] = QString::fromStdString(view.text(F(i)));
     after.labelVisible = view.labelVisible();
-    after.caption = QString::fromStdString(view.labelText());
+    after.caption = LabelCaption(view);
     if (nesting)
         *nesting = {view.runs(), view.maxDepth()};
     return after;

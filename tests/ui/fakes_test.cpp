@@ -5,11 +5,18 @@
 
 #include "fakes/rcfilter_fake.h"
 #include "fakes/rectifier_fake.h"
+#include "text/messages.h"
 #include "numfield/numfield.h"
 #include "filters/tpagesdlg1.h"
 #include "mainwindow/tform1.h"
 #include "widgets/tedit.h"
 #include "widgets/tstatictext.h"
+
+// What the fake's error label would show, in the window's words.
+inline QString LabelCaption(const zelmarith::fake::FakeRectifierView& view)
+{
+    return view.labelFailure() ? zelmarith::text::CalcFailureText(*view.labelFailure()) : QString();
+}
 
 using zelmarith::RCFilterField;
 using zelmarith::RectifierField;
@@ -47,7 +54,7 @@ private slots:
         QCOMPARE(fake.rtrEntered(), window.rtrEntered());
         // The error label: shown and empty until the first run.
         QCOMPARE(fake.labelVisible(), !window.errorLabel()->isHidden());
-        QCOMPARE(QString::fromStdString(fake.labelText()), window.errorLabel()->caption());
+        QCOMPARE(LabelCaption(fake), window.errorLabel()->caption());
     }
 
     void rcFilterField_data()

@@ -34,15 +34,15 @@ public:
     {
         if (b.v_ == 0) {
             if (a.v_ == 0 || std::isnan(a.v_))
-                fail<EInvalidOp>(kInvalidOpMessage);
-            fail<EZeroDivide>(kZeroDivideMessage);
+                fail<EInvalidOp>();
+            fail<EZeroDivide>();
         }
         return checked(a.v_ / b.v_);
     }
     friend Ext Sqrt(Ext a)
     {
         if (a.v_ < 0)  // -0 is no negative number: its root is -0
-            fail<EInvalidOp>(kInvalidOpMessage);
+            fail<EInvalidOp>();
         return checked(std::sqrt(a.v_));
     }
     friend bool operator<(Ext a, Ext b) { return a.v_ < b.v_; }
@@ -53,10 +53,10 @@ public:
     // Raises the error, first clearing the status flags that the faulting operation may have
     // set, so that the next calculation starts from a clean floating-point environment.
     template <class Error>
-    [[noreturn]] static void fail(const char* message)
+    [[noreturn]] static void fail()
     {
         std::feclearexcept(FE_ALL_EXCEPT);
-        throw Error(message);
+        throw Error();
     }
 
 private:
@@ -65,9 +65,9 @@ private:
     static Ext checked(long double r)
     {
         if (std::isinf(r))
-            fail<EOverflow>(kOverflowMessage);
+            fail<EOverflow>();
         if (std::isnan(r))
-            fail<EInvalidOp>(kInvalidOpMessage);
+            fail<EInvalidOp>();
         return Ext(r);
     }
     long double v_;
@@ -78,10 +78,10 @@ private:
 inline double Store(Ext x)
 {
     if (std::isnan(x.value()))
-        Ext::fail<EInvalidOp>(kInvalidOpMessage);
+        Ext::fail<EInvalidOp>();
     const double d = static_cast<double>(x.value());
     if (std::isinf(d))
-        Ext::fail<EOverflow>(kOverflowMessage);
+        Ext::fail<EOverflow>();
     return d;
 }
 

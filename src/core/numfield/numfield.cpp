@@ -36,15 +36,11 @@ constexpr long long kMaxExtendedDigits = 4933;
 
 [[noreturn]] void ThrowNotANumber(std::string_view text, std::size_t swapped, char separator)
 {
-    // Built by concatenation: the user's text must never act as a format.
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message.append(text);
+    // The text as read, after the mark swap: the message quotes it.
+    std::string shown(text);
     if (swapped != std::string_view::npos)
-        message[1 + swapped] = separator;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
+        shown[swapped] = separator;
+    throw EConvertError(std::move(shown));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -326,7 +322,7 @@ double TextToReal(std::string_view text, char separator)
         ThrowNotANumber(text, swapped, separator);
     const double value = static_cast<double>(scaled);
     if (std::isinf(value))
-        throw EOverflow(kOverflowMessage);
+        throw EOverflow();
     return negative ? -value : value;
 }
 

@@ -11,8 +11,8 @@ namespace zelmarith {
 // both read as 1.5 under either. Grammar: blanks (spaces only), an optional sign, digits,
 // optionally the separator and more digits (at least one digit or the separator alone),
 // optionally E or e with an optional sign and digits, blanks, end.
-// Throws EConvertError "'<text after the mark swap>' is not a valid floating point value"
-// or EOverflow "Floating point overflow" (valid, but beyond the range of a double).
+// Throws EConvertError with the text after the mark swap, or EOverflow (valid, but beyond the
+// range of a double).
 double TextToReal(std::string_view text, char separator);
 
 // The general number format with `precision` significant digits (clamped to 2..18): fixed

@@ -14,15 +14,13 @@ namespace zelmarith {
 
 namespace {
 
-const char* const kParameterNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
-
 // The far ends of the circuit model: beyond them its figures are no longer a circuit's (an emf
 // of 1e308 V, a winding a millionth of the load, a capacitor of thousands of periods' time
 // constant give a ripple such as 1e-13). Only the far ends are refused: a small capacitor or a
 // large transformer for its load is a real design, and the model holds there.
 constexpr double kEmfMax = 1e4;               // V rms
-constexpr double kResistanceRatioMin = 1e-6;  // Rtr / Rн
-constexpr double kTimeConstantMax = 5000;     // Rн·C·F
+constexpr double kResistanceRatioMin = 1e-6;  // Rtr / Rn
+constexpr double kTimeConstantMax = 5000;     // Rn·C·F
 
 }  // namespace
 
@@ -30,13 +28,13 @@ namespace parts {
 
 // The first entry whose value takes the design as built beyond that range, named with the
 // values it may take with the other entries as they are. Checked in the order the model
-// takes them: the emf (U2н, then the regulation on top of it), the winding's resistance (the
+// takes them: the emf (U2n, then the regulation on top of it), the winding's resistance (the
 // diode's slope, then S), the capacitor.
 std::optional<PartsError> BeyondModel(Circuit circuit, const CheckDesign& run, const Parts& p,
-                                      DiodeForward forward, char separator)
+                                      DiodeForward forward, char /*separator*/)
 {
     auto beyond = [&](PartsEntry e, double v, double hi) {
-        return PartsError{e, texts::OutsideRange(e, v, 0, hi, separator)};
+        return texts::OutsideRange(e, v, 0, hi);
     };
     const double r = p.reg / 100;
     if (!(p.U2n * (1 + r) <= kEmfMax)) {
@@ -166,20 +164,18 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
         return a;
     }
     struct RunItem {
-        const char* name;
-        const char* unit;
+        RunQuantity quantity;
         double value;
         bool positive;
     };
-    const RunItem runItems[] = {{"U0", "В", run.U0, false},
-                                {"Kp0", "", run.Kp0, false},
-                                {"DUpr", "В", run.DUpr, false},
-                                {"Rn", "Ом", run.Rn, true},
-                                {"F", "Гц", run.F, true}};
+    const RunItem runItems[] = {{RunQuantity::U0, run.U0, false},
+                                {RunQuantity::Kp0, run.Kp0, false},
+                                {RunQuantity::DUpr, run.DUpr, false},
+                                {RunQuantity::Rn, run.Rn, true},
+                                {RunQuantity::F, run.F, true}};
     for (const RunItem& it : runItems)
         if (!std::isfinite(it.value) || (it.positive && !(it.value > 0))) {
-            a.error = {std::nullopt, texts::RunNotValid(it.name, it.unit, it.value,
-                                                        std::isfinite(it.value), separator)};
+            a.error = texts::RunNotValid(it.quantity, it.value, std::isfinite(it.value));
             return a;
         }
 
@@ -196,11 +192,9 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
     a.corners = CornerFactors{kMainsLowFactor, kMainsHighFactor, 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {
-        const int i = static_cast<int>(a.check.error.parameter);
-        a.error = {std::nullopt,
-                   a.check.error.overload
-                       ? texts::Overload(a.check.error.value, separator)
-                       : texts::OutsideModel(kParameterNames[i], a.check.error.value, separator)};
+        a.error = a.check.error.overload
+                      ? texts::Overload(a.check.error.value)
+                      : texts::OutsideModel(a.check.error.parameter, a.check.error.value);
         return a;
     }
     SimulationParameters low = a.parameters;
@@ -211,7 +205,7 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
     a.reverseNoLoad = parts::ReverseNoLoad(circuit, a.parameters.U2hh);
     if (!AllFinite(a.check.figures) || !std::isfinite(a.vTroughLow) ||
         !std::isfinite(a.reverseNoLoad)) {
-        a.error = {std::nullopt, texts::FiguresOutsideRange()};
+        a.error = texts::FiguresOutsideRange();
         return a;
     }
     parts::Rate(circuit, p, a);

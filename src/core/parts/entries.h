@@ -3,9 +3,9 @@
 // The parts of a design as built, as the user enters them: a transformer by its nameplate, a
 // capacitor, a diode and the margin for voltage ratings. Every entry is a text, read with the
 // program's number rules (either decimal mark); this is the one list of them that the parts
-// page, the design files and the calculation take their keys, captions, units and defaults
-// from. It is plain constant data, so that the check window, which links nothing of the core,
-// builds its page from it too.
+// page, the design files and the calculation take their keys and defaults from. It is plain
+// constant data, so that the check window, which links nothing of the core, builds its page from it
+// too.
 #include <array>
 #include <cstddef>
 #include <iterator>
@@ -41,52 +41,29 @@ enum class PartsGroup { Transformer, Capacitor, Diode, Margin };
 struct PartsEntryInfo {
     PartsEntry entry;
     const char* key;          // in design files, and the field's object name after "Edit"
-    const char* caption;      // the entry's name as its label on the page gives it; the
-                              // messages name it so
-    const char* unit;         // as the captions write it
     const char* defaultText;  // the text of a new page
     bool optional;            // may stay empty
     PartsGroup group;         // the box the entry is in
-    // The label on the page is "<label>, <unit>", then " (<note>)" where there is a note; "&"
-    // marks its access letter.
-    const char* label;
-    const char* note;
-    const char* description;  // what the field is, for screen readers
 };
+// The entries' captions, units, labels and descriptions are the presentation's
+// (src/ui/text/entrytexts.h).
 
 inline constexpr PartsEntryInfo kPartsEntries[] = {
-    {PartsEntry::U2n, "U2n", "U2н", "В", "", false, PartsGroup::Transformer, "&U2н",
-     "номінальна, під навантаженням",
-     "Номінальна напруга вторинної обмотки під навантаженням, вольт; у двофазній схемі — кожної "
-     "половини"},
-    {PartsEntry::S, "S", "S", "В·А", "", false, PartsGroup::Transformer, "&S",
-     "уся вторинна обмотка", "Номінальна потужність вторинної обмотки, вольт-ампер"},
-    {PartsEntry::Reg, "reg", "Регулювання", "%", "10", false, PartsGroup::Transformer,
-     "&Регулювання напруги", "", "Регулювання напруги трансформатора, відсотків"},
-    {PartsEntry::C, "C0uF", "C", "мкФ", "", false, PartsGroup::Capacitor, "&C",
-     "у подвоювачі — кожен з двох", "Ємність конденсатора, мікрофарад"},
-    {PartsEntry::Tol, "tol", "Допуск ємності", "%", "20", false, PartsGroup::Capacitor,
-     "Допуск &ємності", "", "Допуск ємності, відсотків"},
-    {PartsEntry::UC, "UC", "UC", "В", "", false, PartsGroup::Capacitor, "&Номінальна напруга UC",
-     "", "Номінальна напруга конденсатора, вольт"},
-    {PartsEntry::IC, "IC", "IC", "A", "", true, PartsGroup::Capacitor, "Струм пульсацій &IC",
-     "необов'язково", "Допустимий діючий струм пульсацій конденсатора, ампер, необов'язково"},
-    {PartsEntry::VRRM, "VRRM", "VRRM", "В", "", false, PartsGroup::Diode, "&VRRM", "",
-     "Повторювана зворотна напруга діода VRRM, вольт"},
-    {PartsEntry::IFAV, "IFAV", "IF(AV)", "A", "", false, PartsGroup::Diode, "IF(&AV)", "",
-     "Середній прямий струм діода IF(AV), ампер"},
-    {PartsEntry::IFSM, "IFSM", "IFSM", "A", "", false, PartsGroup::Diode, "IFS&M", "",
-     "Ударний прямий струм діода IFSM, ампер"},
-    {PartsEntry::IF1, "IF1", "IF точки 1", "A", "", true, PartsGroup::Diode, "Точка &1: IF", "",
-     "Перша точка прямої характеристики: струм, ампер"},
-    {PartsEntry::VF1, "VF1", "VF точки 1", "В", "", true, PartsGroup::Diode, "Точка 1: V&F", "",
-     "Перша точка прямої характеристики: напруга, вольт"},
-    {PartsEntry::IF2, "IF2", "IF точки 2", "A", "", true, PartsGroup::Diode, "Точка &2: IF",
-     "необов'язково", "Друга точка прямої характеристики: струм, ампер, необов'язково"},
-    {PartsEntry::VF2, "VF2", "VF точки 2", "В", "", true, PartsGroup::Diode, "То&чка 2: VF", "",
-     "Друга точка прямої характеристики: напруга, вольт"},
-    {PartsEntry::Margin, "margin", "Запас", "%", "20", false, PartsGroup::Margin,
-     "&Запас за напругою", "", "Запас для номінальних напруг, відсотків"},
+    {PartsEntry::U2n, "U2n", "", false, PartsGroup::Transformer},
+    {PartsEntry::S, "S", "", false, PartsGroup::Transformer},
+    {PartsEntry::Reg, "reg", "10", false, PartsGroup::Transformer},
+    {PartsEntry::C, "C0uF", "", false, PartsGroup::Capacitor},
+    {PartsEntry::Tol, "tol", "20", false, PartsGroup::Capacitor},
+    {PartsEntry::UC, "UC", "", false, PartsGroup::Capacitor},
+    {PartsEntry::IC, "IC", "", true, PartsGroup::Capacitor},
+    {PartsEntry::VRRM, "VRRM", "", false, PartsGroup::Diode},
+    {PartsEntry::IFAV, "IFAV", "", false, PartsGroup::Diode},
+    {PartsEntry::IFSM, "IFSM", "", false, PartsGroup::Diode},
+    {PartsEntry::IF1, "IF1", "", true, PartsGroup::Diode},
+    {PartsEntry::VF1, "VF1", "", true, PartsGroup::Diode},
+    {PartsEntry::IF2, "IF2", "", true, PartsGroup::Diode},
+    {PartsEntry::VF2, "VF2", "", true, PartsGroup::Diode},
+    {PartsEntry::Margin, "margin", "20", false, PartsGroup::Margin},
 };
 static_assert(std::size(kPartsEntries) == kPartsEntryCount, "one row for every PartsEntry");
 

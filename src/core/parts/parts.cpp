@@ -41,8 +41,6 @@ constexpr DiodePart kDiodes[] = {
 using parts::Field;
 using parts::ReadField;
 
-PartsError Error(PartsEntry e, std::string message) { return {e, std::move(message)}; }
-
 bool IsDiodeEntry(PartsEntry e) { return e >= PartsEntry::VRRM && e <= PartsEntry::VF2; }
 
 // The number an entry fills (none for the optional IC, which has its own).
@@ -136,13 +134,13 @@ DiodeForward ForwardModel(const Parts& parts, double runDUpr)
     return {parts.VF[0] - rT * parts.IF[0], rT};
 }
 
-std::optional<PartsError> ValidateParts(const Parts& p, char separator)
+std::optional<PartsError> ValidateParts(const Parts& p, char /*separator*/)
 {
     for (const PartsEntryInfo& info : kPartsEntries) {
         const PartsEntry e = info.entry;
         if (e == PartsEntry::IC) {
             if (p.IC && !(std::isfinite(*p.IC) && *p.IC > 0))
-                return Error(e, texts::NotPositive(e, *p.IC, separator));
+                return texts::NotPositive(e, *p.IC);
             continue;
         }
         const bool point = e >= PartsEntry::IF1 && e <= PartsEntry::VF2;
@@ -150,18 +148,18 @@ std::optional<PartsError> ValidateParts(const Parts& p, char separator)
             continue;
         const double v = *Slot(p, e);
         if (!(std::isfinite(v) && v > 0))
-            return Error(e, texts::NotPositive(e, v, separator));
+            return texts::NotPositive(e, v);
         if (e == PartsEntry::Tol && !(v < 100))
-            return Error(e, texts::TooLarge(e, v, 100, separator));
+            return texts::TooLarge(e, v, 100);
     }
     if (p.points == 2) {
         if (!(p.IF[1] > p.IF[0]))
-            return Error(PartsEntry::IF2, texts::PointsNotIncreasing(p.IF[1], p.IF[0], separator));
+            return texts::PointsNotIncreasing(p.IF[1], p.IF[0]);
         const DiodeForward f = ForwardModel(p, 0);
         if (!(f.rT >= 0))
-            return Error(PartsEntry::VF2, texts::SlopeNegative(p.VF[1], f.rT, separator));
+            return texts::SlopeNegative(p.VF[1], f.rT);
         if (!(f.VT0 >= 0))
-            return Error(PartsEntry::VF1, texts::ThresholdNegative(p.VF[0], f.VT0, separator));
+            return texts::ThresholdNegative(p.VF[0], f.VT0);
     }
     return std::nullopt;
 }
@@ -173,7 +171,7 @@ PartsReading ReadParts(const PartsTexts& texts, char separator)
     if (!texts.diode.empty()) {
         picked = FindDiode(texts.diode);
         if (!picked) {
-            r.error = {std::nullopt, texts::UnknownDiode(texts.diode)};
+            r.error = texts::UnknownDiode(texts.diode);
             return r;
         }
     }
@@ -187,15 +185,15 @@ PartsReading ReadParts(const PartsTexts& texts, char separator)
         switch (f.state) {
         case Field::State::Empty:
             if (!info.optional) {
-                r.error = Error(e, texts::Empty(e));
+                r.error = texts::Empty(e);
                 return r;
             }
             break;
         case Field::State::NotNumber:
-            r.error = Error(e, texts::NotNumber(e, texts[e]));
+            r.error = texts::NotNumber(e, texts[e]);
             return r;
         case Field::State::Overflow:
-            r.error = Error(e, texts::Overflow(e, texts[e]));
+            r.error = texts::Overflow(e, texts[e]);
             return r;
         case Field::State::Value:
             break;
@@ -226,13 +224,13 @@ PartsReading ReadParts(const PartsTexts& texts, char separator)
             if (hasI != hasV) {
                 const PartsEntry missing = hasI ? pointEntries[i][1] : pointEntries[i][0];
                 const PartsEntry present = hasI ? pointEntries[i][0] : pointEntries[i][1];
-                r.error = Error(missing, texts::PointHalf(missing, present));
+                r.error = texts::PointHalf(missing, present);
                 return r;
             }
             given[i] = hasI;
         }
         if (given[1] && !given[0]) {
-            r.error = Error(PartsEntry::IF1, texts::SecondWithoutFirst());
+            r.error = texts::SecondWithoutFirst();
             return r;
         }
         p.points = given[1] ? 2 : given[0] ? 1 : 0;

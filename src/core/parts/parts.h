@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "parts/entries.h"
+#include "parts/problem.h"
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
 #include "rectifier/runrecord.h"
@@ -64,13 +65,9 @@ struct Parts {
     double margin = 0;         // for the voltage ratings, %
 };
 
-// What is wrong with an entry: the entry (none for the picked diode's name or a run quantity)
-// and a sentence for the window that names it and its value, in Ukrainian, such as
-// "U2n = 0 В: має бути додатним числом".
-struct PartsError {
-    std::optional<PartsEntry> entry;
-    std::string message;
-};
+// What is wrong with an entry (parts/problem.h): its code, the entry (none for the picked
+// diode's name or a run quantity) and the figures; the presentation words it.
+using PartsError = Problem;
 
 struct PartsReading {
     bool ok = false;
@@ -85,7 +82,7 @@ PartsReading ReadParts(const PartsTexts& texts, char separator);
 
 // The first thing wrong with the parts, if any: every figure positive and finite, the tolerance
 // below 100 %, the forward points' currents increasing and their VT0, rT not negative.
-// `separator` writes the values in the message.
+// (`separator` is kept for the callers; the problem holds the values, not their text.)
 std::optional<PartsError> ValidateParts(const Parts& parts, char separator);
 
 // The figures the built-in diode `d` puts into the page's diode entries, with `separator`.
@@ -202,15 +199,15 @@ struct Candidate {
 struct Suggestion {
     enum class Status {
         Made,
-        BadInput,                // the run or reg/margin outside the model (message)
+        BadInput,                // the run or reg/margin outside the model (problem)
         CapacitanceBeyondRange,  // the starting capacitor is beyond 1 F
         NoVoltage,               // no standard voltage has a standard power that carries it
         NoCapacitor,             // no E12 value up to 1 F gives Kp <= Kp0
         NoPower,                 // no standard power carries the final capacitor's current
     };
     Status status = Status::BadInput;
-    std::string message;             // why, in Ukrainian, when not made
-    std::vector<std::string> notes;  // when made: what the window says beside it (in Ukrainian)
+    Problem problem;                    // why, when not made
+    std::vector<SuggestionNote> notes;  // when made: what the window says beside it
 
     double U2n = 0, S = 0, C0uF = 0;
     std::optional<double> UC;          // none: above the series' 500 V

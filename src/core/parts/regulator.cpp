@@ -50,32 +50,25 @@ std::vector<double> E96Values()
 constexpr double kFuses[] = {0.05, 0.063, 0.08, 0.1, 0.125, 0.16, 0.2,  0.25, 0.315, 0.4, 0.5, 0.63,
                              0.8,  1,     1.25, 1.6, 2,     2.5,  3.15, 4,    5,     6.3, 8,   10};
 
-// ---- The sentences ----
+// ---- The problems ----
 
-std::string Named(RegulatorEntry e) { return RegulatorInfo(e).symbol; }
-
-std::string WithValue(RegulatorEntry e, double v, char separator)
+RegulatorError Error(PartsProblem code, RegulatorEntry e, double value = 0)
 {
-    const std::string unit = RegulatorInfo(e).unit;
-    return Named(e) + " = " + texts::Number(v, separator) + (unit.empty() ? "" : " " + unit);
+    Problem p;
+    p.code = code;
+    p.regulatorEntry = e;
+    p.value = value;
+    return p;
 }
 
-RegulatorError Error(RegulatorEntry e, std::string message) { return {e, std::move(message)}; }
+RegulatorError NotFinite(RegulatorEntry e) { return Error(PartsProblem::NotFinite, e); }
 
-RegulatorError NotFinite(RegulatorEntry e)
+RegulatorError NotPositive(RegulatorEntry e, double v)
 {
-    return Error(e, Named(e) + ": має бути скінченним числом");
+    return Error(PartsProblem::NotPositive, e, v);
 }
 
-RegulatorError NotPositive(RegulatorEntry e, double v, char separator)
-{
-    return Error(e, WithValue(e, v, separator) + ": має бути додатним числом");
-}
-
-RegulatorError Negative(RegulatorEntry e, double v, char separator)
-{
-    return Error(e, WithValue(e, v, separator) + ": не може бути від'ємним");
-}
+RegulatorError Negative(RegulatorEntry e, double v) { return Error(PartsProblem::Negative, e, v); }
 
 // The value in the entry's unit: Iq is held in A and typed in mA.
 double Shown(RegulatorEntry e, double v) { return e == RegulatorEntry::Iq ? v * 1e3 : v; }
@@ -163,15 +156,12 @@ RegulatorTexts DefaultRegulatorTexts(char separator)
     return t;
 }
 
-std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separator)
+std::optional<RegulatorError> ValidateSupply(const Supply& supply, char /*separator*/)
 {
     using E = RegulatorEntry;
     if (const std::optional<Regulator>& reg = supply.regulator) {
         if (reg->VinMax.has_value() == reg->VdiffMax.has_value())
-            return Error(E::VinMax, reg->VinMax ? Named(E::VinMax) + " і " + Named(E::VdiffMax) +
-                                                      " задано обидві: потрібна одна з двох"
-                                                : Named(E::VinMax) + " і " + Named(E::VdiffMax) +
-                                                      ": не задано жодної (потрібна одна з двох)");
+            return Error(reg->VinMax ? PartsProblem::BothLimits : PartsProblem::NoLimit, E::VinMax);
         struct Item {
             E entry;
             double value;
@@ -194,9 +184,9 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separato
             if (it.entry == E::TjMax)
                 continue;
             if (it.positive && !(it.value > 0))
-                return NotPositive(it.entry, Shown(it.entry, it.value), separator);
+                return NotPositive(it.entry, Shown(it.entry, it.value));
             if (!it.positive && !(it.value >= 0))
-                return Negative(it.entry, Shown(it.entry, it.value), separator);
+                return Negative(it.entry, Shown(it.entry, it.value));
         }
     }
     if (!std::isfinite(supply.Ta))
@@ -204,7 +194,7 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separato
     if (!std::isfinite(supply.U1))
         return NotFinite(E::U1);
     if (!(supply.U1 > 0))
-        return NotPositive(E::U1, supply.U1, separator);
+        return NotPositive(E::U1, supply.U1);
     return std::nullopt;
 }
 
@@ -217,8 +207,8 @@ SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
     if (!texts.regulator.empty() && !typed) {
         part = FindRegulator(texts.regulator);
         if (!part) {
-            r.error = {std::nullopt,
-                       "Стабілізатор «" + texts.regulator + "»: немає у вбудованій таблиці"};
+            r.error.code = PartsProblem::UnknownRegulator;
+            r.error.text = texts.regulator;
             return r;
         }
     }
@@ -229,13 +219,15 @@ SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
         case Field::State::Empty:
             if (limit)
                 return true;
-            r.error = Error(e, Named(e) + ": не задано");
+            r.error = Error(PartsProblem::Empty, e);
             return false;
         case Field::State::NotNumber:
-            r.error = Error(e, Named(e) + " = «" + texts[e] + "»: не число");
+            r.error = Error(PartsProblem::NotNumber, e);
+            r.error.text = texts[e];
             return false;
         case Field::State::Overflow:
-            r.error = Error(e, Named(e) + " = «" + texts[e] + "»: число завелике");
+            r.error = Error(PartsProblem::Overflow, e);
+            r.error.text = texts[e];
             return false;
         case Field::State::Value:
             break;
@@ -293,7 +285,7 @@ SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
         if (!read(E::Uout))
             return r;
         if (!(std::isfinite(r.supply.regulator->Uout) && r.supply.regulator->Uout > 0)) {
-            r.error = NotPositive(E::Uout, r.supply.regulator->Uout, separator);
+            r.error = NotPositive(E::Uout, r.supply.regulator->Uout);
             return r;
         }
     }

@@ -21,8 +21,8 @@
 //       a.losses.efficiency;         // 0..1
 //       a.mains.fuse;                // A, or none beyond 10 A
 //   }
-//   // !a.ok(): a.asBuilt.error.message says why (a bad entry, or an output that the current
-//   // load draws to 0).
+//   // !a.ok(): a.asBuilt.error says why (a bad entry, or an output that the current load
+//   // draws to 0).
 //
 // The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 240 Ω,
 // R2 = 1.47 kΩ (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.
@@ -46,8 +46,8 @@ struct RegulatorPart {
     const char* name;
     double Uout;       // V (0: set by R1, R2)
     double dropout;    // V
-    double VinMax;     // input limit Uвх ≤ VinMax, V (0: the part has VdiffMax instead)
-    double VdiffMax;   // input limit Uвх − Uвих ≤ VdiffMax, V (0: the part has VinMax)
+    double VinMax;     // input limit Uin <= VinMax, V (0: the part has VdiffMax instead)
+    double VdiffMax;   // input limit Uin - Uout <= VdiffMax, V (0: the part has VinMax)
     double Iq;         // A (78xx: the largest bias current; LM317: 0, see Lm317Iq)
     double Imax;       // A
     double RthJC;      // K/W
@@ -95,7 +95,8 @@ struct Regulator {
     double rejection = 0;            // dB
     std::optional<double> R1, R2;    // Ω, the LM317's divider
 };
-inline constexpr const char* kTypedRegulatorName = "інший";
+// The key of a regulator typed figure by figure; the page shows its own word for it.
+inline constexpr const char* kTypedRegulatorName = "typed";
 
 // A table part as a regulator; `askedUout` is read only for the LM317 (its divider's target).
 Regulator RegulatorFromPart(const RegulatorPart& part, double askedUout = 0);
@@ -123,25 +124,18 @@ inline constexpr int kRegulatorEntryCount = static_cast<int>(RegulatorEntry::U1)
 struct RegulatorEntryInfo {
     RegulatorEntry entry;
     const char* key;          // in design files and the case runner, and the field's object name
-    const char* symbol;       // as the messages and captions name the entry
-    const char* unit;         // as the captions write it
     const char* defaultText;  // the text of a new page, with '.' (DefaultRegulatorTexts puts
                               // the separator in)
 };
+// The entries' symbols and units are the presentation's (src/ui/text/entrytexts.h).
 
 inline constexpr RegulatorEntryInfo kRegulatorEntries[] = {
-    {RegulatorEntry::Uout, "Uout", "Uвих", "В", "12"},
-    {RegulatorEntry::Dropout, "dropout", "Uпад", "В", "2"},
-    {RegulatorEntry::VinMax, "VinMax", "Uвх max", "В", "35"},
-    {RegulatorEntry::VdiffMax, "VdiffMax", "Uвх − Uвих max", "В", ""},
-    {RegulatorEntry::Iq, "Iq", "Iq", "мA", "8"},
-    {RegulatorEntry::Imax, "Imax", "Imax", "A", "1.5"},
-    {RegulatorEntry::RthJC, "RthJC", "RθJC", "K/W", "5"},
-    {RegulatorEntry::RthJA, "RthJA", "RθJA", "K/W", "50"},
-    {RegulatorEntry::TjMax, "TjMax", "TJmax", "°C", "125"},
-    {RegulatorEntry::Rejection, "rejection", "подавлення пульсацій", "дБ", "55"},
-    {RegulatorEntry::Ta, "Ta", "Ta", "°C", "40"},
-    {RegulatorEntry::U1, "U1", "U1", "В", "230"},
+    {RegulatorEntry::Uout, "Uout", "12"},     {RegulatorEntry::Dropout, "dropout", "2"},
+    {RegulatorEntry::VinMax, "VinMax", "35"}, {RegulatorEntry::VdiffMax, "VdiffMax", ""},
+    {RegulatorEntry::Iq, "Iq", "8"},          {RegulatorEntry::Imax, "Imax", "1.5"},
+    {RegulatorEntry::RthJC, "RthJC", "5"},    {RegulatorEntry::RthJA, "RthJA", "50"},
+    {RegulatorEntry::TjMax, "TjMax", "125"},  {RegulatorEntry::Rejection, "rejection", "55"},
+    {RegulatorEntry::Ta, "Ta", "40"},         {RegulatorEntry::U1, "U1", "230"},
 };
 static_assert(std::size(kRegulatorEntries) == kRegulatorEntryCount, "one row for each entry");
 
@@ -178,10 +172,8 @@ struct Supply {
     double U1 = kDefaultMains;
 };
 
-struct RegulatorError {
-    std::optional<RegulatorEntry> entry;  // none: the regulator's name
-    std::string message;                  // Ukrainian, naming the entry and its value
-};
+// A problem whose regulatorEntry names the entry (none: the regulator's name).
+using RegulatorError = Problem;
 
 struct SupplyReading {
     bool ok = false;
@@ -190,8 +182,7 @@ struct SupplyReading {
 };
 
 // Reads the page with the program's number rules and `separator`, and checks it as
-// ValidateSupply does. Messages such as "RθJA = 0 K/W: має бути додатним числом",
-// "Uвх max: не задано, а Uвх − Uвих max також не задано (потрібне одне з двох)".
+// ValidateSupply does: a problem such as NotPositive of RthJA, or NoLimit.
 SupplyReading ReadSupply(const RegulatorTexts& texts, char separator);
 
 // The first thing wrong: every figure finite; Uout, dropout, the input limit, Imax, RθJC,
@@ -251,7 +242,7 @@ struct MainsSide {
 // AsBuilt (parts.h) with the supply: with a regulator the check runs with the current load
 // and `regulator` holds its ratings; the losses and the mains side are filled with or without
 // one. A bad supply, or a design whose output falls to 0 under the current load, gives !ok
-// with the error's message (entry none).
+// with the error.
 struct SupplyAsBuilt {
     AsBuilt asBuilt;
     std::optional<RegulatorCheck> regulator;
@@ -272,7 +263,7 @@ SimulationParameters SupplyParameters(Circuit circuit, const CheckDesign& run, c
 // mean output at nominal mains and vTroughLow at the low corner (a point where the output falls
 // to 0 is left out). `dropoutCurrent` is the
 // rectifier's load above which vTroughLow < Uout + dropout (none: not below 1000·I0, or the
-// regulator drops out at any current). Needs a regulator; !ok with the message otherwise.
+// regulator drops out at any current). Needs a regulator; !ok with NoRegulator otherwise.
 struct LoadPoint {
     double IL = 0;          // the rectifier's load, A
     double Iout = 0;        // IL − Iq, the regulator's output current, A
@@ -281,7 +272,7 @@ struct LoadPoint {
 };
 struct LoadCharacteristic {
     bool ok = false;
-    std::string message;
+    Problem problem;  // when !ok
     std::vector<LoadPoint> points;
     double required = 0;                   // Uout + dropout, V
     std::optional<double> dropoutCurrent;  // IL, A

@@ -197,11 +197,11 @@ private:
     Parts parts_;
 };
 
-Suggestion Failed(Suggestion::Status status, std::string message)
+Suggestion Failed(Suggestion::Status status, Problem problem)
 {
     Suggestion s;
     s.status = status;
-    s.message = std::move(message);
+    s.problem = std::move(problem);
     return s;
 }
 
@@ -231,39 +231,36 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     using Status = Suggestion::Status;
     const Regulator* regulator = supply && supply->regulator ? &*supply->regulator : nullptr;
     if (!(std::isfinite(reg) && reg > 0))
-        return Failed(Status::BadInput, texts::NotPositive(PartsEntry::Reg, reg, separator));
+        return Failed(Status::BadInput, texts::NotPositive(PartsEntry::Reg, reg));
     if (!(std::isfinite(margin) && margin > 0))
-        return Failed(Status::BadInput, texts::NotPositive(PartsEntry::Margin, margin, separator));
+        return Failed(Status::BadInput, texts::NotPositive(PartsEntry::Margin, margin));
     {
         struct RunItem {
-            const char* name;
-            const char* unit;
+            RunQuantity quantity;
             double value;
         };
-        const RunItem items[] = {{"U0", "В", run.U0},
-                                 {"Kp0", "", run.Kp0},
-                                 {"C0", "мкФ", run.C0uF},
-                                 {"Rn", "Ом", run.Rn},
-                                 {"F", "Гц", run.F}};
+        const RunItem items[] = {{RunQuantity::U0, run.U0},
+                                 {RunQuantity::Kp0, run.Kp0},
+                                 {RunQuantity::C0, run.C0uF},
+                                 {RunQuantity::Rn, run.Rn},
+                                 {RunQuantity::F, run.F}};
         for (const RunItem& it : items)
             if (!(std::isfinite(it.value) && it.value > 0))
                 return Failed(Status::BadInput,
-                              texts::RunNotValid(it.name, it.unit, it.value,
-                                                 std::isfinite(it.value), separator));
+                              texts::RunNotValid(it.quantity, it.value, std::isfinite(it.value)));
         if (!std::isfinite(run.DUpr) || !std::isfinite(forward.VT0) ||
             !(std::isfinite(forward.rT) && forward.rT >= 0))
-            return Failed(Status::BadInput,
-                          texts::RunNotValid("DUpr", "В", run.DUpr, false, separator));
+            return Failed(Status::BadInput, texts::RunNotValid(RunQuantity::DUpr, run.DUpr, false));
     }
     std::optional<double> IL;
     if (supply) {
         if (const auto error = ValidateSupply(*supply, separator))
-            return Failed(Status::BadInput, error->message);
+            return Failed(Status::BadInput, *error);
     }
     if (regulator) {
         if (!(std::isfinite(run.I0) && run.I0 > 0))
             return Failed(Status::BadInput,
-                          texts::RunNotValid("I0", "A", run.I0, std::isfinite(run.I0), separator));
+                          texts::RunNotValid(RunQuantity::I0, run.I0, std::isfinite(run.I0)));
         IL = run.I0 + regulator->Iq;
     }
 
@@ -279,12 +276,10 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         const double base = exact.status == ExactDesign::Status::Found ? exact.C0uF : run.C0uF;
         const auto rounded = E12AtLeast(base);
         if (!rounded)
-            return Failed(Status::CapacitanceBeyondRange,
-                          texts::CapacitanceBeyondRange(base, separator));
+            return Failed(Status::CapacitanceBeyondRange, texts::CapacitanceBeyondRange(base));
         start = *rounded;
     } else if (start > 1e6) {
-        return Failed(Status::CapacitanceBeyondRange,
-                      texts::CapacitanceBeyondRange(start, separator));
+        return Failed(Status::CapacitanceBeyondRange, texts::CapacitanceBeyondRange(start));
     }
 
     const Search search(circuit, run, reg, forward, IL);
@@ -368,9 +363,9 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     s.startC0uF = s.C0uF = start;
     s.U2n = kSecondaryVoltages[chosen];
     if (!reached)
-        s.notes.push_back(texts::NotReached(run.U0, s.U2n, separator));
+        s.notes.push_back(texts::NotReached(run.U0, s.U2n));
     if (headroom && !*headroom)
-        s.notes.push_back(texts::NoHeadroom(regulator->Uout + regulator->dropout, separator));
+        s.notes.push_back(texts::NoHeadroom(regulator->Uout + regulator->dropout));
 
     // The capacitor: the smallest of the series that smooths enough with this transformer,
     // scanned from the bottom (the doubler's Kp is not monotone in C).
@@ -388,11 +383,11 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
             }
         }
         if (!found)
-            return Failed(Status::NoCapacitor, texts::NoCapacitor(run.Kp0, separator));
+            return Failed(Status::NoCapacitor, texts::NoCapacitor(run.Kp0));
     }
     const Sizing final = search.size(s.U2n, s.C0uF);
     if (!final.kept)
-        return Failed(Status::NoPower, texts::NoPower(s.C0uF, separator));
+        return Failed(Status::NoPower, texts::NoPower(s.C0uF));
     s.S = final.S;
 
     // The candidates: two kept voltages below, the chosen one, two above, each sized and worked
@@ -455,7 +450,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     PutDiode(p, *lastSilicon);
     s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, 0, IL);
     if (!s.asBuilt.ok)
-        return Failed(Status::BadInput, s.asBuilt.error.message);
+        return Failed(Status::BadInput, s.asBuilt.error);
     for (const DiodePart& d : BuiltInDiodes()) {
         if (d.schottky)
             continue;

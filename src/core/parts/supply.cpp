@@ -21,10 +21,9 @@ std::optional<PartsError> SupplyError(const CheckDesign& run, const Parts& p, co
     if (auto error = ValidateParts(p, separator))
         return error;
     if (auto error = ValidateSupply(supply, separator))
-        return PartsError{std::nullopt, error->message};
+        return error;
     if (supply.regulator && !(std::isfinite(run.I0) && run.I0 > 0))
-        return PartsError{std::nullopt,
-                          texts::RunNotValid("I0", "A", run.I0, std::isfinite(run.I0), separator)};
+        return texts::RunNotValid(RunQuantity::I0, run.I0, std::isfinite(run.I0));
     return std::nullopt;
 }
 
@@ -132,11 +131,11 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
 {
     LoadCharacteristic lc;
     if (const auto error = SupplyError(run, p, supply, separator)) {
-        lc.message = error->message;
+        lc.problem = *error;
         return lc;
     }
     if (!supply.regulator) {
-        lc.message = "Навантажувальна характеристика: не вибрано стабілізатор";
+        lc.problem = texts::Of(PartsProblem::NoRegulator, std::nullopt);
         return lc;
     }
     const Regulator& g = *supply.regulator;

@@ -1,173 +1,142 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The sentences of the parts' errors and of a suggestion that cannot be made, in Ukrainian:
-// the window shows them as they are, and the case runner answers with them.
+// The parts' problems as values, one maker for each (parts/problem.h): the window and the case
+// runner word them through the presentation.
 #include <cmath>
 #include <string>
 
-#include "numfield/numfield.h"
-#include "parts/entries.h"
+#include "parts/problem.h"
 
 namespace zelmarith::texts {
 
-inline std::string Number(double v, char separator) { return FieldText(v, separator); }
-
-inline std::string Named(PartsEntry e) { return PartsInfo(e).caption; }
-
-// "U2н = 0 В"
-inline std::string WithValue(PartsEntry e, double v, char separator)
+inline Problem Of(PartsProblem code, std::optional<PartsEntry> e, double value = 0,
+                  double limit = 0, double upper = 0)
 {
-    return Named(e) + " = " + Number(v, separator) + " " + PartsInfo(e).unit;
+    Problem p;
+    p.code = code;
+    p.entry = e;
+    p.value = value;
+    p.limit = limit;
+    p.upper = upper;
+    return p;
 }
 
-inline std::string Empty(PartsEntry e) { return Named(e) + ": не задано"; }
+inline Problem Empty(PartsEntry e) { return Of(PartsProblem::Empty, e); }
 
-inline std::string NotNumber(PartsEntry e, const std::string& text)
+inline Problem NotNumber(PartsEntry e, const std::string& text)
 {
-    return Named(e) + " = «" + text + "»: не число";
+    Problem p = Of(PartsProblem::NotNumber, e);
+    p.text = text;
+    return p;
 }
 
-inline std::string Overflow(PartsEntry e, const std::string& text)
+inline Problem Overflow(PartsEntry e, const std::string& text)
 {
-    return Named(e) + " = «" + text + "»: число завелике";
+    Problem p = Of(PartsProblem::Overflow, e);
+    p.text = text;
+    return p;
 }
 
-inline std::string NotPositive(PartsEntry e, double v, char separator)
+inline Problem NotPositive(PartsEntry e, double v)
 {
     if (!std::isfinite(v))
-        return Named(e) + ": має бути скінченним додатним числом";
-    return WithValue(e, v, separator) + ": має бути додатним числом";
+        return Of(PartsProblem::NotFinitePositive, e);
+    return Of(PartsProblem::NotPositive, e, v);
 }
 
-inline std::string TooLarge(PartsEntry e, double v, double limit, char separator)
+inline Problem TooLarge(PartsEntry e, double v, double limit)
 {
-    return WithValue(e, v, separator) + ": має бути меншим за " + Number(limit, separator) + " " +
-           PartsInfo(e).unit;
+    return Of(PartsProblem::TooLarge, e, v, limit);
 }
 
-// Beyond the range the circuit model is meant for: "S = 1E+308 В·А: поза межами моделі, має
-// бути від 0,036 до 360 В·А"; without an upper end "… має бути не меншим за …".
-inline std::string OutsideRange(PartsEntry e, double v, double lo, double hi, char separator)
+// Beyond the range the circuit model is meant for; an infinite hi: no upper end, lo 0: no
+// lower end.
+inline Problem OutsideRange(PartsEntry e, double v, double lo, double hi)
 {
-    const std::string unit = " " + std::string(PartsInfo(e).unit);
-    std::string text = WithValue(e, v, separator) + ": поза межами моделі, має бути ";
-    if (!std::isfinite(hi))
-        return text + "не меншим за " + Number(lo, separator) + unit;
-    if (!(lo > 0))
-        return text + "не більшим за " + Number(hi, separator) + unit;
-    return text + "від " + Number(lo, separator) + " до " + Number(hi, separator) + unit;
+    return Of(PartsProblem::OutsideRange, e, v, lo, hi);
 }
 
-inline std::string PointHalf(PartsEntry missing, PartsEntry given)
+inline Problem PointHalf(PartsEntry missing, PartsEntry given)
 {
-    return Named(missing) + ": не задано, а " + Named(given) +
-           " задано (точка — це струм і напруга)";
+    Problem p = Of(PartsProblem::PointHalf, missing);
+    p.other = given;
+    return p;
 }
 
-inline std::string SecondWithoutFirst()
+inline Problem SecondWithoutFirst()
 {
-    return Named(PartsEntry::IF1) + ": не задано, а друга точка задана (спершу перша точка)";
+    return Of(PartsProblem::SecondWithoutFirst, PartsEntry::IF1);
 }
 
-inline std::string PointsNotIncreasing(double if2, double if1, char separator)
+inline Problem PointsNotIncreasing(double if2, double if1)
 {
-    return WithValue(PartsEntry::IF2, if2, separator) + ": має бути більшим за " +
-           WithValue(PartsEntry::IF1, if1, separator);
+    return Of(PartsProblem::PointsNotIncreasing, PartsEntry::IF2, if2, if1);
 }
 
-inline std::string SlopeNegative(double vf2, double rT, char separator)
+inline Problem SlopeNegative(double vf2, double rT)
 {
-    return WithValue(PartsEntry::VF2, vf2, separator) +
-           ": пряма напруга має зростати зі струмом (rT = " + Number(rT, separator) + " Ом)";
+    return Of(PartsProblem::SlopeNegative, PartsEntry::VF2, vf2, rT);
 }
 
-inline std::string ThresholdNegative(double vf1, double vt0, char separator)
+inline Problem ThresholdNegative(double vf1, double vt0)
 {
-    return WithValue(PartsEntry::VF1, vf1, separator) + ": поріг VT0 = " + Number(vt0, separator) +
-           " В від'ємний";
+    return Of(PartsProblem::ThresholdNegative, PartsEntry::VF1, vf1, vt0);
 }
 
-inline std::string UnknownDiode(const std::string& name)
+inline Problem UnknownDiode(const std::string& name)
 {
-    return "Діод «" + name + "»: немає у вбудованій таблиці";
+    Problem p = Of(PartsProblem::UnknownDiode, std::nullopt);
+    p.text = name;
+    return p;
 }
 
-// A quantity of the run, such as "Rn = 0 Ом".
-inline std::string RunNotValid(const char* name, const char* unit, double v, bool finite,
-                               char separator)
+// A quantity of the run: not finite, or not positive.
+inline Problem RunNotValid(RunQuantity q, double v, bool finite)
 {
-    if (!finite)
-        return std::string(name) + " розрахунку: не є скінченним числом";
-    return std::string(name) + " = " + Number(v, separator) + " " + unit +
-           " розрахунку: має бути додатним числом";
+    Problem p =
+        Of(finite ? PartsProblem::RunNotPositive : PartsProblem::RunNotFinite, std::nullopt, v);
+    p.run = q;
+    return p;
 }
 
-inline std::string OutsideModel(const char* name, double v, char separator)
+inline Problem OutsideModel(SimulationParameter parameter, double v)
 {
-    const std::string what =
-        std::isfinite(v) ? " = " + Number(v, separator) : std::string(" не є скінченним числом");
-    return "Схема з такими деталями поза моделлю: " + std::string(name) + what;
+    Problem p = Of(PartsProblem::OutsideModel, std::nullopt, v);
+    p.parameter = parameter;
+    p.finite = std::isfinite(v);
+    return p;
 }
 
 // A current load under which the output falls to 0 or below.
-inline std::string Overload(double IL, char separator)
-{
-    return "Схема з такими деталями поза моделлю: під струмом IL = " + Number(IL, separator) +
-           " A вихідна напруга падає до 0";
-}
+inline Problem Overload(double IL) { return Of(PartsProblem::Overload, std::nullopt, IL); }
 
-inline std::string FiguresOutsideRange()
-{
-    return "Схема з такими деталями поза моделлю: її величини виходять за межі чисел";
-}
+inline Problem FiguresOutsideRange() { return Of(PartsProblem::FiguresOutsideRange, std::nullopt); }
 
 // ---- The suggestion ----
 
-inline std::string CapacitanceBeyondRange(double uF, char separator)
+inline Problem CapacitanceBeyondRange(double uF)
 {
-    return "Підібрати деталі неможливо: початкова ємність " + Number(uF, separator) +
-           " мкФ більша за 1 Ф";
+    return Of(PartsProblem::CapacitanceBeyondRange, std::nullopt, uF);
 }
 
-inline std::string NoVoltage()
+inline Problem NoVoltage() { return Of(PartsProblem::NoVoltage, std::nullopt); }
+
+inline Problem NoCapacitor(double kp0) { return Of(PartsProblem::NoCapacitor, std::nullopt, kp0); }
+
+inline Problem NoPower(double uF) { return Of(PartsProblem::NoPower, std::nullopt, uF); }
+
+inline SuggestionNote NotReached(double U0, double U2n)
 {
-    return "Підібрати деталі неможливо: за жодної стандартної напруги жодна стандартна "
-           "потужність до 2000 В·А не витримує струму обмотки";
+    return {SuggestionNoteCode::NotReached, U0, U2n};
 }
 
-inline std::string NoCapacitor(double kp0, char separator)
-{
-    return "Підібрати деталі неможливо: жодна ємність ряду E12 до 1 Ф не дає Kп ≤ " +
-           Number(kp0, separator);
-}
+inline SuggestionNote NoHeadroom(double need) { return {SuggestionNoteCode::NoHeadroom, need, 0}; }
 
-inline std::string NoPower(double uF, char separator)
-{
-    return "Підібрати деталі неможливо: з ємністю " + Number(uF, separator) +
-           " мкФ жодна стандартна потужність до 2000 В·А не витримує струму обмотки";
-}
+inline SuggestionNote NoDiode() { return {SuggestionNoteCode::NoDiode, 0, 0}; }
 
-inline std::string NotReached(double U0, double U2n, char separator)
+inline SuggestionNote NoCapacitorVoltage()
 {
-    return "Жодна стандартна напруга не дає U0 = " + Number(U0, separator) +
-           " В; взято найвищу з придатних, " + Number(U2n, separator) + " В";
-}
-
-inline std::string NoHeadroom(double need, char separator)
-{
-    return "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій за "
-           "зниженої мережі потрібно щонайменше " +
-           Number(need, separator) + " В; взято найвищу з придатних";
-}
-
-inline std::string NoDiode()
-{
-    return "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів";
-}
-
-inline std::string NoCapacitorVoltage()
-{
-    return "Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу";
+    return {SuggestionNoteCode::NoCapacitorVoltage, 0, 0};
 }
 
 }  // namespace zelmarith::texts

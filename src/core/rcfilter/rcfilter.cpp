@@ -28,7 +28,7 @@ bool UnitFor(int index, const double (&units)[3], double& multiplier)
 
 // A list without a selected item gives no unit, hence no result: the shown text is not a unit
 // until it matches an item, and an earlier unit must not be carried into this result.
-[[noreturn]] void NoUnit() { throw Exception("no unit selected"); }
+[[noreturn]] void NoUnit() { throw Exception(CalcErrorCode::NoUnit); }
 
 void Run(RCFilterView& view, const TChild& child)
 {

@@ -13,10 +13,6 @@ namespace {
 // Shared by every run, nested ones included: a nested run overwrites it with equal values.
 RectifierQuantities g_quantities{};
 
-// Both start with a blank before "!"; the K of the first is Latin, the "пр" Cyrillic.
-constexpr const char* kRippleLimitMessage = "Kпр>0.15 !";
-constexpr const char* kInexactMessage = "Не можу порахувати точно !";
-
 // The ripple factor that the capacitance formula is good for (extended, so "0,15" passes).
 constexpr long double kRippleLimit = 0.15L;
 // Range of A over which the curve fits for B and D hold. Below about 0.0044 they turn back and
@@ -171,7 +167,7 @@ void Run(RectifierView& view)
     } else {
         q.Kp0 = read(RectifierField::EditKp0);
         if (!(Ext(q.Kp0) <= Ext(kRippleLimit)))
-            throw Exception(kRippleLimitMessage);
+            throw Exception(CalcErrorCode::RippleLimit);
         q.C0 = Store(Ext(q.H) / (Ext(q.Rsum) * q.Kp0));
         q.C0 = Store(Ext(q.C0) * kReferenceFrequency / q.F);
         write(RectifierField::EditC0, q.C0);
@@ -183,7 +179,7 @@ void Run(RectifierView& view)
     write(RectifierField::EditUobr, q.Uobr);
 
     if (Ext(q.A) > Ext(kAMax) || Ext(q.A) < Ext(kAMin))
-        throw Exception(kInexactMessage);
+        throw Exception(CalcErrorCode::Inexact);
 
     view.hideError();
 }
@@ -201,8 +197,8 @@ RunRecord CalculateRectifier(RectifierView& view)
         Run(view);
     } catch (const Exception& error) {
         record.outcome = RunRecord::Outcome::Failed;
-        record.failure = error.message();
-        view.showError(record.failure);
+        record.failure = error.failure();
+        view.showError(*record.failure);
     }
     record.quantities = g_quantities;
     return record;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rectifier design calculation, written against a narrow view of its window.
-#include <string>
-
+#include "arith/errors.h"
 #include "numfield/tchild.h"
 #include "rectifier/fields.h"
 
@@ -16,7 +15,7 @@ public:
     virtual int schemeIndex() const = 0;  // item index of Shema, 0..3 (see CircuitFromIndex)
     virtual int modeIndex() const = 0;    // item index of TypeConst; 0, anything else is 1
     virtual bool rtrEntered() const = 0;  // CheckBoxRtr ticked
-    virtual void showError(const std::string& message) = 0;  // StTextError: set text, show
+    virtual void showError(const CalcFailure& failure) = 0;  // StTextError: set text, show
     virtual void hideError() = 0;                            // StTextError: hide
 
 protected:
@@ -64,12 +63,12 @@ inline double EnteredCurrent(double I0) { return I0 - static_cast<double>(kCurre
 // nested run through the window's change handler; the nested run writes the same texts.
 // Arithmetic is extended precision, each quantity rounded to double where it is stored.
 //
-// A calculation error ends the run at the step where it arises with its message shown in
+// A calculation error ends the run at the step where it arises with its failure shown in
 // the error label; the fields already written keep their new texts. The errors: a field that
 // is not a number or beyond a double; division by zero, invalid operation, overflow;
-// "Kпр>0.15 !" when a read ripple factor is above 0.15 (mode 1, before EditC0 is written);
-// "Не можу порахувати точно !" when A is above 2 or below 0.005 (after every write). Any
-// other error passes to the caller.
+// RippleLimit when a read ripple factor is above 0.15 (mode 1, before EditC0 is written);
+// Inexact when A is above 2 or below 0.005 (after every write). Any other error passes to the
+// caller.
 //
 // Worked example, the window's initial entries with ',' as the decimal separator: U0 "12",
 // I0 "1", Kp0 "0,1", F "50", DUpr "1,0", the bridge (index 2), mode 1, Rtr estimated. The run
@@ -80,7 +79,7 @@ inline double EnteredCurrent(double I0) { return I0 - static_cast<double>(kCurre
 // and hides the error label (Rn 11.999988, Rsum 4.8399952, A 0.64533333, H 968 on the way).
 //
 // Returns how the run ended, with the circuit and mode it ran on and a copy of the quantities
-// it left (CurrentRectifierQuantities() at its end): Failed with the message it showed, or
+// it left (CurrentRectifierQuantities() at its end): Failed with the failure it showed, or
 // Succeeded. A nested run's record is its own; the outermost run ends last, so its record is
 // what the window shows.
 RunRecord CalculateRectifier(RectifierView& view);

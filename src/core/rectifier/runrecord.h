@@ -2,8 +2,9 @@
 #pragma once
 // How an outermost run of the rectifier calculation ended, and what it ran on: a value that
 // whoever follows the runs (the check by simulation) takes instead of asking the window.
-#include <string>
+#include <optional>
 
+#include "arith/errors.h"
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
 
@@ -16,7 +17,7 @@ struct RunRecord {
     Given given = Given::Capacitance;
     // The run's quantities as it left them; a failed run's are those of the steps it reached.
     RectifierQuantities quantities{};
-    std::string failure;  // the message a failed run shows; empty after a success
+    std::optional<CalcFailure> failure;  // what a failed run shows; none after a success
 
     bool failed() const { return outcome == Outcome::Failed; }
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The quantities of a check, one row each: the caption every table shows, the digits it is
-// written with, the measure ngspice prints for it, how closely it must agree, and which way is
-// better. The check window's tables, the comparison with ngspice, the netlist's measures and
-// the printed report all read this one table.
+// The quantities of a check, one row each: the digits it is written with, the measure ngspice
+// prints for it, how closely it must agree, and which way is better. The check window's
+// tables, the comparison with ngspice, the netlist's measures and the printed report all read
+// this one table; the captions are the presentation's (src/ui/text/entrytexts.h).
 #include <array>
 #include <cstddef>
 #include <string>
@@ -43,8 +43,6 @@ enum class Better {
 
 struct QuantityInfo {
     Quantity id;
-    std::string_view name;  // "Im діода"
-    std::string_view unit;  // as the caption writes it after a comma; empty: the caption has none
     double SimulationFigures::*figure;  // the engine's figure for it
     std::string_view measure;           // the netlist's .meas name; empty: not measured
     double spiceTolerance;              // relative, against ngspice; 0 when not measured
@@ -62,37 +60,30 @@ inline constexpr double kSpiceU0Tolerance = 1e-3;
 inline constexpr double kSpiceTolerance = 1e-2;
 
 inline constexpr std::array kQuantities = {
-    QuantityInfo{Quantity::U0, "U0", "В", &SimulationFigures::U0, "u0", kSpiceU0Tolerance,
-                 Better::Nearer},
-    QuantityInfo{Quantity::Kp, "Kп", "в.о.", &SimulationFigures::Kp, "", 0, Better::Less},
-    QuantityInfo{Quantity::RipplePP, "Розмах пульсацій", "В", &SimulationFigures::ripplePP,
-                 "ripplepp", kSpiceTolerance, Better::Less},
-    QuantityInfo{Quantity::DiodePeak, "Im діода", "A", &SimulationFigures::diodePeak, "diodepeak",
-                 kSpiceTolerance, Better::Nearer},
-    QuantityInfo{Quantity::DiodePeakEstimate, "Im діода (оцінка)", "A",
-                 &SimulationFigures::diodePeak, "", 0, Better::Nearer},
-    QuantityInfo{Quantity::DiodeMean, "Isr діода", "A", &SimulationFigures::diodeMean, "diodemean",
-                 kSpiceTolerance, Better::Nearer},
-    QuantityInfo{Quantity::DiodeRms, "Iдіюч діода", "A", &SimulationFigures::diodeRms, "", 0,
-                 Better::Nearer},
-    QuantityInfo{Quantity::ReversePeak, "Uobr діода", "В", &SimulationFigures::reversePeak,
-                 "reversepeak", kSpiceTolerance, Better::Nearer},
-    QuantityInfo{Quantity::ReversePeakEstimate, "Uobr діода (оцінка)", "В",
-                 &SimulationFigures::reversePeak, "", 0, Better::Nearer},
-    QuantityInfo{Quantity::WindingRms, "I2 обмотки", "A", &SimulationFigures::windingRms,
-                 "windingrms", kSpiceTolerance, Better::Nearer},
-    QuantityInfo{Quantity::CapacitorRms, "Iдіюч конденсатора", "A",
-                 &SimulationFigures::capacitorRms, "", 0, Better::Nearer},
-    QuantityInfo{Quantity::VA, "Потужність обмотки", "В·А", &SimulationFigures::VA, "", 0,
-                 Better::Nearer},
-    QuantityInfo{Quantity::SurgePeak, "Iмакс діода при ввімкненні", "A",
-                 &SimulationFigures::surgePeak, "", 0, Better::Nearer},
-    QuantityInfo{Quantity::U0min, "U0 мін", "В", &SimulationFigures::U0min, "", 0, Better::More},
-    // A ratio: its caption names no unit.
-    QuantityInfo{Quantity::Kpmax, "Kп макс", "", &SimulationFigures::Kpmax, "", 0, Better::Less},
-    QuantityInfo{Quantity::U0max, "U0 макс", "В", &SimulationFigures::U0max, "", 0, Better::Nearer},
-    QuantityInfo{Quantity::ReverseMax, "Uobr макс", "В", &SimulationFigures::reverseMax, "", 0,
+    QuantityInfo{Quantity::U0, &SimulationFigures::U0, "u0", kSpiceU0Tolerance, Better::Nearer},
+    QuantityInfo{Quantity::Kp, &SimulationFigures::Kp, "", 0, Better::Less},
+    QuantityInfo{Quantity::RipplePP, &SimulationFigures::ripplePP, "ripplepp", kSpiceTolerance,
                  Better::Less},
+    QuantityInfo{Quantity::DiodePeak, &SimulationFigures::diodePeak, "diodepeak", kSpiceTolerance,
+                 Better::Nearer},
+    QuantityInfo{Quantity::DiodePeakEstimate, &SimulationFigures::diodePeak, "", 0, Better::Nearer},
+    QuantityInfo{Quantity::DiodeMean, &SimulationFigures::diodeMean, "diodemean", kSpiceTolerance,
+                 Better::Nearer},
+    QuantityInfo{Quantity::DiodeRms, &SimulationFigures::diodeRms, "", 0, Better::Nearer},
+    QuantityInfo{Quantity::ReversePeak, &SimulationFigures::reversePeak, "reversepeak",
+                 kSpiceTolerance, Better::Nearer},
+    QuantityInfo{Quantity::ReversePeakEstimate, &SimulationFigures::reversePeak, "", 0,
+                 Better::Nearer},
+    QuantityInfo{Quantity::WindingRms, &SimulationFigures::windingRms, "windingrms",
+                 kSpiceTolerance, Better::Nearer},
+    QuantityInfo{Quantity::CapacitorRms, &SimulationFigures::capacitorRms, "", 0, Better::Nearer},
+    QuantityInfo{Quantity::VA, &SimulationFigures::VA, "", 0, Better::Nearer},
+    QuantityInfo{Quantity::SurgePeak, &SimulationFigures::surgePeak, "", 0, Better::Nearer},
+    QuantityInfo{Quantity::U0min, &SimulationFigures::U0min, "", 0, Better::More},
+    // A ratio: its caption names no unit.
+    QuantityInfo{Quantity::Kpmax, &SimulationFigures::Kpmax, "", 0, Better::Less},
+    QuantityInfo{Quantity::U0max, &SimulationFigures::U0max, "", 0, Better::Nearer},
+    QuantityInfo{Quantity::ReverseMax, &SimulationFigures::reverseMax, "", 0, Better::Less},
 };
 
 constexpr bool InEnumOrder()
@@ -111,28 +102,6 @@ constexpr const QuantityInfo& QuantityInfoOf(Quantity q)
 
 // The netlist's name for a measured quantity's .meas.
 inline std::string MeasureName(Quantity q) { return std::string(QuantityInfoOf(q).measure); }
-
-// "Im діода, A"; a qualifier such as " (мережа −10 %)" stands between the name and the unit.
-inline std::string QuantityCaption(Quantity q, std::string_view qualifier = {})
-{
-    const QuantityInfo& info = QuantityInfoOf(q);
-    std::string caption(info.name);
-    caption += qualifier;
-    if (!info.unit.empty()) {
-        caption += ", ";
-        caption += info.unit;
-    }
-    return caption;
-}
-
-// The headers of the check's tables: the quantity, the method's figure, the model's, and how
-// far apart they are; the exact design's figures and their difference from the method's.
-inline constexpr std::string_view kQuantityHeader = "Величина";
-inline constexpr std::string_view kMethodHeader = "Метод";
-inline constexpr std::string_view kModelHeader = "Модель";
-inline constexpr std::string_view kDeviationHeader = "Відхилення";
-inline constexpr std::string_view kExactHeader = "Точна схема";
-inline constexpr std::string_view kDifferenceHeader = "Різниця";
 
 // The measured quantities in the order the netlist measures them and ngspice prints them.
 inline constexpr std::array kMeasuredQuantities = {Quantity::U0,         Quantity::RipplePP,

@@ -20,10 +20,10 @@ std::string CsvField(std::string_view text)
     return out + '"';
 }
 
-std::string WaveformsCsv(const SimulationWaveforms& w)
+std::string WaveformsCsv(const SimulationWaveforms& w, const WaveformsCsvHeader& header)
 {
     std::string out;
-    for (const char* field : kWaveformsCsvHeader) {
+    for (const std::string& field : header) {
         if (!out.empty())
             out += ',';
         out += CsvField(field);

@@ -116,32 +116,7 @@ const char* CircuitWords(Circuit c)
 
 }  // namespace
 
-std::string NetlistErrorMessage(const NetlistError& error)
-{
-    static const char* const kNames[] = {"U2hh", "Rtr", "DUpr", "C0uF", "Rn", "F", "IL", "rT"};
-    switch (error.kind) {
-    case NetlistError::Kind::Parameter: {
-        if (error.parameter.overload)
-            return "the output falls to 0 or below under IL = " + Number(error.parameter.value);
-        if (error.parameter.beyondRtr)
-            return "Rtr must be at least the diodes' slopes in series (k*rT): rT = " +
-                   Number(error.parameter.value);
-        const std::string name = kNames[static_cast<int>(error.parameter.parameter)];
-        if (error.parameter.parameter == SimulationParameter::rT && error.parameter.finite)
-            return name + " must not be negative: " + Number(error.parameter.value);
-        return error.parameter.finite ? name + " must be positive: " + Number(error.parameter.value)
-                                      : name + " is not finite";
-    }
-    case NetlistError::Kind::Slope:
-        return "rT must be zero or positive and finite: " + Number(error.value);
-    case NetlistError::Kind::SlopeExceedsRtr:
-        return "Rtr must be at least the diodes' slopes in series (k*rT): rT = " +
-               Number(error.value);
-    case NetlistError::Kind::Overflow:
-        return "the netlist's values overflow a double";
-    }
-    return "";
-}
+std::string NetlistNumber(double v) { return Number(v); }
 
 SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
 {

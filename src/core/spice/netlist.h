@@ -37,8 +37,9 @@ struct NetlistError {
     double value = 0;  // rT, for the other kinds
 };
 
-// An English sentence for a log or the case runner ("Rtr must be positive: 0").
-std::string NetlistErrorMessage(const NetlistError& error);
+// A number as the netlist writes it: the shortest text that reads back as the same double.
+// (The presentation words a NetlistError with it, src/ui/text.)
+std::string NetlistNumber(double v);
 
 struct SpiceNetlistResult {
     std::string netlist;  // the whole file, "\n" line ends; empty on an error

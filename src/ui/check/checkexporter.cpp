@@ -12,6 +12,7 @@
 
 #include "check/simulationcomparison.h"
 #include "spice/csv.h"
+#include "text/messages.h"
 #include "widgets/filewriter.h"
 #include "widgets/outsidetext.h"
 
@@ -107,7 +108,7 @@ bool CheckExporter::exportNetlist(const QString& path, QString* error) const
     if (netlist.error) {
         if (error)
             *error = u"Схема поза моделлю, SPICE-модель не записано: "_s +
-                     QString::fromStdString(NetlistErrorMessage(*netlist.error));
+                     text::NetlistErrorText(*netlist.error);
         return false;
     }
     return WriteFile(path, netlist.netlist, error);
@@ -128,7 +129,7 @@ bool CheckExporter::exportWaveforms(const QString& path, QString* error) const
             *error = u"Схема поза моделлю: графіків немає."_s;
         return false;
     }
-    return WriteFile(path, WaveformsCsv(r.waveforms), error);
+    return WriteFile(path, WaveformsCsv(r.waveforms, text::WaveformsCsvHeaderText()), error);
 }
 
 bool CheckExporter::exportSchematic(const QString& path, QString* error) const

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "numfield/numfield.h"
+#include "text/messages.h"
 
 namespace zelmarith {
 
@@ -12,7 +13,7 @@ void DesignCheck::check(const RunRecord& run)
     run_ = run;
     design_.reset();
     if (run.failed()) {
-        comparison_ = FailedRunComparison(QString::fromStdString(run.failure));
+        comparison_ = FailedRunComparison(text::CalcFailureText(*run.failure));
         return;
     }
     // From the run's own record, not from the rounded texts of the fields.

@@ -11,6 +11,8 @@
 #include "check/checkexporter.h"
 #include "check/ngspicerunner.h"
 #include "simulation/quantities.h"
+#include "text/entrytexts.h"
+#include "text/messages.h"
 #include "check/simulationcomparison.h"
 
 using namespace Qt::StringLiterals;
@@ -37,7 +39,7 @@ bool SameDesign(const NetlistDesign& a, const NetlistDesign& b)
 QString QuantityOfMeasure(std::string_view name)
 {
     if (const QuantityInfo* q = MeasuredQuantity(name))
-        return QString::fromStdString(QuantityCaption(q->id));
+        return text::QuantityCaption(q->id);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
@@ -121,9 +123,7 @@ void NgspiceCheck::start()
     }
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
-        showLine(
-            u"Схема поза моделлю: "_s + QString::fromStdString(NetlistErrorMessage(*netlist.error)),
-            true);
+        showLine(u"Схема поза моделлю: "_s + text::NetlistErrorText(*netlist.error), true);
         return;
     }
     if (!runner_->start(program, netlist.netlist, limitMs_)) {

@@ -7,6 +7,7 @@
 #include "numfield/numfield.h"
 #include "check/partspage.h"
 #include "widgets/outsidetext.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,7 +86,7 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
     if (page.status.isEmpty()) {
         const PartsReading reading = ReadParts(texts_, sep);
         if (!reading.ok) {
-            page.error = Bounded(QString::fromStdString(reading.error.message));
+            page.error = Bounded(text::ProblemText(reading.error, sep));
             supply.status = u"Деталі не задано повністю (сторінка «Деталі»): "_s + page.error;
         } else {
             ++asBuiltChecks_;
@@ -95,7 +96,7 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
                                        waveforms ? kPlotSamplesPerPeriod : 0);
             const AsBuilt& built = supply.built->asBuilt;
             if (!built.ok)
-                page.error = Bounded(QString::fromStdString(built.error.message));
+                page.error = Bounded(text::ProblemText(built.error, sep));
             else {
                 page.figures = AsBuiltRows(design, check, built, sep);
                 page.ratings = RatingRows(built, sep);
@@ -137,22 +138,20 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     probe[PartsEntry::Margin] = texts_[PartsEntry::Margin];
     const PartsReading entered = ReadParts(probe, sep);
     if (!entered.ok)
-        return refuse(u"Підібрати деталі неможливо: "_s +
-                      QString::fromStdString(entered.error.message));
+        return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(entered.error, sep));
     // Sized for the regulator chosen on its tab.
     const SupplyReading supply = ReadSupply(regulator, sep);
     if (!supply.ok)
-        return refuse(u"Підібрати деталі неможливо: "_s +
-                      QString::fromStdString(supply.error.message));
+        return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(supply.error, sep));
     const CheckDesign& design = *checked;
     const Suggestion s = SuggestSupply(design.circuit, design, entered.parts.reg,
                                        entered.parts.margin, {design.DUpr, 0}, supply.supply, sep)
                              .suggestion;
     if (s.status != Suggestion::Status::Made)
-        return refuse(QString::fromStdString(s.message));
+        return refuse(text::ProblemText(s.problem, sep));
     QStringList notes;
-    for (const std::string& note : s.notes)
-        notes << QString::fromStdString(note);
+    for (const SuggestionNote& note : s.notes)
+        notes << text::SuggestionNoteText(note, sep);
     suggestionNote_ = notes.join(u' ');
     candidates_ = CandidateRows(s, sep);
     suggestedFor_ = design;

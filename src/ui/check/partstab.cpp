@@ -11,6 +11,7 @@
 
 #include "parts/entries.h"
 #include "check/checktables.h"
+#include "text/entrytexts.h"
 #include "ui_partstab.h"
 #include "widgets/outsidetext.h"
 
@@ -41,15 +42,13 @@ PartsTab::PartsTab(QWidget* parent) : QWidget(parent), ui(new Ui::PartsTab)
     for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries) {
         QFormLayout* form = formOf(info.group);
         const QString key = QString::fromLatin1(info.key);
-        QString caption = QString::fromUtf8(info.label) + u", "_s + QString::fromUtf8(info.unit);
-        if (*info.note)
-            caption += u" ("_s + QString::fromUtf8(info.note) + u')';
+        const QString caption = zelmarith::text::PartsLabelText(info.entry);
         auto* label = new QLabel(caption, form->parentWidget());
         label->setObjectName(u"Label"_s + key);
         label->setAccessibleName(QString(caption).remove(u'&'));
         auto* edit = new QLineEdit(form->parentWidget());
         edit->setObjectName(u"Edit"_s + key);
-        edit->setAccessibleName(QString::fromUtf8(info.description));
+        edit->setAccessibleName(zelmarith::text::PartsDescription(info.entry));
         label->setBuddy(edit);
         if (info.group == PartsGroup::Transformer)
             form->insertRow(transformerRow++, label, edit);

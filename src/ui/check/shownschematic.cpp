@@ -3,6 +3,7 @@
 
 #include "numfield/numfield.h"
 #include "check/supplypage.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +49,7 @@ SchematicValues ShownSchematic(Circuit circuit, const std::optional<CheckDesign>
         values.diodeName = QString::fromStdString(built->diode);
         // The regulator in the load's place, and the fuse on the primary.
         if (const std::optional<Regulator>& g = built->supply.regulator)
-            values.regulator = SchematicRegulator{QString::fromStdString(g->name), g->Uout,
+            values.regulator = SchematicRegulator{text::RegulatorNameText(g->name), g->Uout,
                                                   built->I0, g->R1, g->R2};
         values.fuse =
             built->mains.fuse ? FuseText(*built->mains.fuse, values.separator) : u"> 10 A"_s;

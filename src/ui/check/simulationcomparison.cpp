@@ -8,6 +8,7 @@
 #include "numfield/numfield.h"
 #include "parts/parts.h"
 #include "simulation/quantities.h"
+#include "text/entrytexts.h"
 
 namespace zelmarith {
 
@@ -62,7 +63,7 @@ CheckRow Row(const char* quantity, std::optional<double> method, double simulate
 
 QString Caption(Quantity q, const QString& qualifier = {})
 {
-    return QString::fromStdString(QuantityCaption(q, qualifier.toStdString()));
+    return text::QuantityCaption(q, qualifier);
 }
 
 // A quantity of the table, its figure the engine's.

@@ -6,6 +6,7 @@
 #include "numfield/numfield.h"
 #include "check/partspage.h"
 #include "check/simulationcomparison.h"
+#include "text/messages.h"
 
 namespace zelmarith {
 
@@ -32,7 +33,7 @@ SupplyPageTexts ToSupplyPageTexts(const RegulatorTexts& texts)
     SupplyPageTexts page;
     for (const std::string& t : texts.texts)
         page.texts << QString::fromStdString(t);
-    page.regulator = QString::fromStdString(texts.regulator);
+    page.regulator = text::RegulatorNameText(texts.regulator);
     return page;
 }
 
@@ -41,7 +42,7 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& page)
     RegulatorTexts texts = DefaultRegulatorTexts(DecimalSeparator());
     for (int i = 0; i < kRegulatorEntryCount && i < page.texts.size(); ++i)
         texts.texts[std::size_t(i)] = page.texts[i].toStdString();
-    texts.regulator = page.regulator.toStdString();
+    texts.regulator = text::RegulatorNameKey(page.regulator);
     return texts;
 }
 
@@ -138,7 +139,7 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
 {
     SupplyPagePresentation page;
     if (!reading.ok) {
-        page.error = QString::fromStdString(reading.error.message);
+        page.error = text::ProblemText(reading.error, sep);
         return page;
     }
     if (!status.isEmpty()) {
@@ -148,13 +149,13 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
     if (!built)
         return page;
     if (!built->ok()) {
-        page.error = QString::fromStdString(built->asBuilt.error.message);
+        page.error = text::ProblemText(built->asBuilt.error, sep);
         return page;
     }
     const std::optional<Regulator>& g = reading.supply.regulator;
     if (g && built->regulator) {
         const RegulatorCheck& c = *built->regulator;
-        QString line = QString::fromStdString(g->name) + U(": Uвих = ") + F(c.Uout, sep) + U(" В");
+        QString line = text::RegulatorNameText(g->name) + U(": Uвих = ") + F(c.Uout, sep) + U(" В");
         if (g->R1 && g->R2)
             line += U(" (R1 = ") + QString::fromStdString(FormatGeneral(*g->R1, 4, sep)) +
                     U(" Ом, R2 = ") + QString::fromStdString(FormatGeneral(*g->R2, 4, sep)) +
@@ -178,7 +179,7 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
     c.separator = sep;
     c.I0 = I0;
     if (!lc.ok) {
-        c.line = QString::fromStdString(lc.message);
+        c.line = text::ProblemText(lc.problem, sep);
         return c;
     }
     c.required = lc.required;

@@ -6,6 +6,8 @@
 
 #include "check/checkwindowview.h"
 #include "check/supplypage.h"
+#include "text/entrytexts.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,8 +35,8 @@ void SupplyPresenter::setUp(CheckWindowView* view,
             if (shown)
                 characteristicTimer_->start();
         };
-        supply->setUp(RegulatorNames(), AdjustableRegulatorNames(),
-                      QString::fromUtf8(kTypedRegulatorName), std::move(handlers));
+        supply->setUp(RegulatorNames(), AdjustableRegulatorNames(), text::TypedRegulatorCaption(),
+                      std::move(handlers));
         supply->setTexts(ToSupplyPageTexts(texts_));
     }
 }

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "text/messages.h"
 #include "numfield/numfield.h"
 #include "mainwindow/tformclient.h"
 #include "widgets/tedit.h"
@@ -158,9 +159,9 @@ int TForm1::schemeIndex() const { return ui->Shema->itemIndex(); }
 int TForm1::modeIndex() const { return ui->TypeConst->itemIndex(); }
 bool TForm1::rtrEntered() const { return ui->CheckBoxRtr->isChecked(); }
 
-void TForm1::showError(const std::string& message)
+void TForm1::showError(const zelmarith::CalcFailure& failure)
 {
-    ui->StTextError->setCaption(QString::fromStdString(message));
+    ui->StTextError->setCaption(zelmarith::text::CalcFailureText(failure));
     ui->StTextError->show();
 }
 

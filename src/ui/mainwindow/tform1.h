@@ -36,7 +36,7 @@ public:
     int schemeIndex() const override;
     int modeIndex() const override;
     bool rtrEntered() const override;
-    void showError(const std::string& message) override;
+    void showError(const zelmarith::CalcFailure& failure) override;
     void hideError() override;
 
     // Window handlers

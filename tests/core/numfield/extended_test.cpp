@@ -19,7 +19,7 @@ struct FaultCase {
     const char* name;
     std::function<void()> run;
     const char* className;  // nullptr: no error
-    const char* message;
+    CalcErrorCode code;     // when className
 };
 
 class FaultTable : public ::testing::TestWithParam<FaultCase> {};
@@ -36,7 +36,8 @@ TEST_P(FaultTable, RaisesAtTheFaultingOperation)
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_STREQ(e.className(), c.className);
-            EXPECT_EQ(e.message(), c.message);
+            EXPECT_EQ(e.code(), c.code);
+            EXPECT_TRUE(e.failure().text.empty());
         }
         // The fault leaves no status behind for the next calculation.
         EXPECT_EQ(std::fetestexcept(FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID), 0);
@@ -50,32 +51,34 @@ const Ext kTiny = 1e-200L;  // a double-sized value whose square needs the exten
 INSTANTIATE_TEST_SUITE_P(
     Faults, FaultTable,
     ::testing::Values(
-        FaultCase{"DivideByZero", [] { kOne / kZero; }, "EZeroDivide",
-                  "Floating point division by zero"},
+        FaultCase{"DivideByZero", [] { kOne / kZero; }, "EZeroDivide", CalcErrorCode::ZeroDivide},
         FaultCase{"DivideByMinusZero", [] { Ext(-2.0L) / Ext(-0.0L); }, "EZeroDivide",
-                  "Floating point division by zero"},
-        FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp",
-                  "Invalid floating point operation"},
+                  CalcErrorCode::ZeroDivide},
+        FaultCase{"ZeroByZero", [] { kZero / kZero; }, "EInvalidOp", CalcErrorCode::InvalidOp},
         FaultCase{"SqrtNegative", [] { Sqrt(Ext(-1e-30L)); }, "EInvalidOp",
-                  "Invalid floating point operation"},
-        FaultCase{"SqrtMinusZero", [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
-                  nullptr, nullptr},
+                  CalcErrorCode::InvalidOp},
+        FaultCase{"SqrtMinusZero",
+                  [] { EXPECT_TRUE(std::signbit(Sqrt(Ext(-0.0L)).value())); },
+                  nullptr,
+                  {}},
         FaultCase{"ExtendedOverflow", [] { Ext(1e4000L) * Ext(1e4000L); }, "EOverflow",
-                  "Floating point overflow"},
+                  CalcErrorCode::Overflow},
         FaultCase{"ExtendedOverflowSum", [] { Ext(LDBL_MAX) + Ext(LDBL_MAX); }, "EOverflow",
-                  "Floating point overflow"},
+                  CalcErrorCode::Overflow},
         FaultCase{"ExtendedOverflowQuotient", [] { Ext(1e4000L) / Ext(1e-4000L); }, "EOverflow",
-                  "Floating point overflow"},
+                  CalcErrorCode::Overflow},
         FaultCase{"StoreOverflow", [] { Store(Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
-                  "Floating point overflow"},
+                  CalcErrorCode::Overflow},
         FaultCase{"StoreNegativeOverflow", [] { Store(-Ext(1e300L) * Ext(1e300L)); }, "EOverflow",
-                  "Floating point overflow"},
-        FaultCase{"StoreUnderflowIsZero", [] { EXPECT_EQ(Store(kTiny * kTiny), 0.0); }, nullptr,
-                  nullptr},
+                  CalcErrorCode::Overflow},
+        FaultCase{
+            "StoreUnderflowIsZero", [] { EXPECT_EQ(Store(kTiny * kTiny), 0.0); }, nullptr, {}},
         FaultCase{"ExtendedUnderflowIsZero",
-                  [] { EXPECT_EQ((Ext(1e-4000L) * Ext(1e-4000L)).value(), 0); }, nullptr, nullptr},
-        FaultCase{"StoreDenormal", [] { EXPECT_EQ(Store(Ext(0x1p-1074L)), 0x1p-1074); }, nullptr,
-                  nullptr},
+                  [] { EXPECT_EQ((Ext(1e-4000L) * Ext(1e-4000L)).value(), 0); },
+                  nullptr,
+                  {}},
+        FaultCase{
+            "StoreDenormal", [] { EXPECT_EQ(Store(Ext(0x1p-1074L)), 0x1p-1074); }, nullptr, {}},
         // A tiny A: A*A stays nonzero in extended, so 1/(A*A) is no division by zero; it is finite
         // in extended and overflows only where it is stored.
         FaultCase{"TinySquareOverflowsAtStore",
@@ -86,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_NEAR(static_cast<double>(inverse.value() / 1e400L), 1.0, 1e-15);
                       Store(inverse);
                   },
-                  "EOverflow", "Floating point overflow"},
+                  "EOverflow", CalcErrorCode::Overflow},
         // The first faulting operation reports: 1/A with A = 0, not a later inf - inf.
         FaultCase{"FirstFaultReports",
                   [] {
@@ -94,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
                       const Ext b = kOne / a - kOne / a;
                       (void)b;
                   },
-                  "EZeroDivide", "Floating point division by zero"},
+                  "EZeroDivide", CalcErrorCode::ZeroDivide},
         FaultCase{"NotFiniteOperand", [] { Ext(__builtin_infl()) - Ext(__builtin_infl()); },
-                  "EInvalidOp", "Invalid floating point operation"},
+                  "EInvalidOp", CalcErrorCode::InvalidOp},
         FaultCase{"StoreNaN", [] { Store(Ext(__builtin_nanl(""))); }, "EInvalidOp",
-                  "Invalid floating point operation"}),
+                  CalcErrorCode::InvalidOp}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Ext, CarriesTheExtendedPrecision)

@@ -60,7 +60,8 @@ TEST_P(ReadTable, ReadsOrFails)
             FAIL() << "read without error";
         } catch (const EConvertError& e) {
             const std::string shown = c.shown.empty() ? c.text : c.shown;
-            EXPECT_EQ(e.message(), "'" + shown + "' is not a valid floating point value");
+            EXPECT_EQ(e.code(), CalcErrorCode::NotANumber);
+            EXPECT_EQ(e.failure().text, shown);
             EXPECT_STREQ(e.className(), "EConvertError");
         }
         break;
@@ -69,7 +70,8 @@ TEST_P(ReadTable, ReadsOrFails)
             TextToReal(c.text, c.separator);
             FAIL() << "read without error";
         } catch (const EOverflow& e) {
-            EXPECT_EQ(e.message(), "Floating point overflow");
+            EXPECT_EQ(e.code(), CalcErrorCode::Overflow);
+            EXPECT_TRUE(e.failure().text.empty());
         }
         break;
     }
@@ -161,7 +163,7 @@ TEST(ReadLong, MillionCharacters)
         TextToReal(text, ',');
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+        EXPECT_EQ(e.failure(), (CalcFailure{CalcErrorCode::NotANumber, text}));
     }
 }
 

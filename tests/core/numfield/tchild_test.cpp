@@ -122,7 +122,7 @@ TEST_F(TChildTest, ReadLeavesTheFieldAsItIs)
         child.ReadEdit(bad);
         FAIL();
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.message(), "'1,5.3' is not a valid floating point value");
+        EXPECT_EQ(e.failure(), (CalcFailure{CalcErrorCode::NotANumber, "1,5.3"}));
     }
     EXPECT_EQ(bad.text(), "1.5.3");
     EXPECT_THROW(child.ReadEdit(FakeField("1e400")), EOverflow);

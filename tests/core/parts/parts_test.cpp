@@ -11,6 +11,7 @@
 #include "fakes/rectifier_fake.h"
 #include "numfield/numfield.h"
 #include "parts/parts.h"
+#include "problem_key.h"
 #include "simulation/steady.h"
 
 namespace zelmarith {
@@ -84,7 +85,7 @@ TEST(ReadParts, ReadsEitherDecimalMarkAndLeavesOptionalEntriesOut)
     PartsTexts t = FilledTexts();
     t[PartsEntry::Reg] = "12.5";
     const PartsReading r = ReadParts(t, ',');
-    ASSERT_TRUE(r.ok) << r.error.message;
+    ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.parts.reg, 12.5);
     EXPECT_EQ(r.parts.VF[0], 1.1);
     EXPECT_EQ(r.parts.points, 1);
@@ -100,7 +101,7 @@ TEST(ReadParts, PickedDiodeTakesTheTablesFiguresOverTheTypedOnes)
     t[PartsEntry::VRRM] = "x";  // not read
     t[PartsEntry::IF2] = "";
     const PartsReading r = ReadParts(t, ',');
-    ASSERT_TRUE(r.ok) << r.error.message;
+    ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(r.parts.VRRM, 40);
     EXPECT_EQ(r.parts.points, 2);
     EXPECT_EQ(r.parts.IF[1], 3);
@@ -121,27 +122,25 @@ TEST(ReadParts, BadEntriesNameThemselvesAndTheirValue)
         const char* message;
     };
     const Row rows[] = {
-        {PartsEntry::U2n, "", PartsEntry::U2n, "U2н: не задано"},
-        {PartsEntry::U2n, "0", PartsEntry::U2n, "U2н = 0 В: має бути додатним числом"},
-        {PartsEntry::S, "abc", PartsEntry::S, "S = «abc»: не число"},
-        {PartsEntry::Reg, "0", PartsEntry::Reg, "Регулювання = 0 %: має бути додатним числом"},
-        {PartsEntry::C, "-2200", PartsEntry::C, "C = -2200 мкФ: має бути додатним числом"},
-        {PartsEntry::Tol, "100", PartsEntry::Tol,
-         "Допуск ємності = 100 %: має бути меншим за 100 %"},
-        {PartsEntry::UC, "1e999", PartsEntry::UC, "UC = «1e999»: число завелике"},
-        {PartsEntry::IC, "0", PartsEntry::IC, "IC = 0 A: має бути додатним числом"},
-        {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "IF(AV) = 0 A: має бути додатним числом"},
-        {PartsEntry::VF1, "", PartsEntry::VF1,
-         "VF точки 1: не задано, а IF точки 1 задано (точка — це струм і напруга)"},
-        {PartsEntry::Margin, "-1", PartsEntry::Margin, "Запас = -1 %: має бути додатним числом"},
+        {PartsEntry::U2n, "", PartsEntry::U2n, "Empty U2n"},
+        {PartsEntry::U2n, "0", PartsEntry::U2n, "NotPositive U2n"},
+        {PartsEntry::S, "abc", PartsEntry::S, "NotNumber S 'abc'"},
+        {PartsEntry::Reg, "0", PartsEntry::Reg, "NotPositive reg"},
+        {PartsEntry::C, "-2200", PartsEntry::C, "NotPositive C0uF -2200"},
+        {PartsEntry::Tol, "100", PartsEntry::Tol, "TooLarge tol 100 100"},
+        {PartsEntry::UC, "1e999", PartsEntry::UC, "Overflow UC '1e999'"},
+        {PartsEntry::IC, "0", PartsEntry::IC, "NotPositive IC"},
+        {PartsEntry::IFAV, "0,0", PartsEntry::IFAV, "NotPositive IFAV"},
+        {PartsEntry::VF1, "", PartsEntry::VF1, "PointHalf VF1 other=IF1"},
+        {PartsEntry::Margin, "-1", PartsEntry::Margin, "NotPositive margin -1"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
         t[row.entry] = row.text;
         const PartsReading r = ReadParts(t, ',');
         EXPECT_FALSE(r.ok) << PartsInfo(row.entry).key << " = '" << row.text << "'";
-        EXPECT_EQ(r.error.entry, row.named) << r.error.message;
-        EXPECT_EQ(r.error.message, row.message);
+        EXPECT_EQ(r.error.entry, row.named) << r.error;
+        EXPECT_EQ(Key(r.error), row.message);
     }
 }
 
@@ -154,14 +153,10 @@ TEST(ReadParts, TwoForwardPointsMustRiseAndGiveNoNegativeThreshold)
     };
     const Row rows[] = {
         {"1", "0,6", "3", "0,9", std::nullopt, ""},
-        {"3", "0,6", "1", "0,9", PartsEntry::IF2,
-         "IF точки 2 = 1 A: має бути більшим за IF точки 1 = 3 A"},
-        {"1", "0,9", "3", "0,6", PartsEntry::VF2,
-         "VF точки 2 = 0,6 В: пряма напруга має зростати зі струмом (rT = -0,15 Ом)"},
-        {"1", "0,1", "2", "0,5", PartsEntry::VF1,
-         "VF точки 1 = 0,1 В: поріг VT0 = -0,3 В від'ємний"},
-        {"", "", "3", "0,9", PartsEntry::IF1,
-         "IF точки 1: не задано, а друга точка задана (спершу перша точка)"},
+        {"3", "0,6", "1", "0,9", PartsEntry::IF2, "PointsNotIncreasing IF2 1 3"},
+        {"1", "0,9", "3", "0,6", PartsEntry::VF2, "SlopeNegative VF2 0.6 -0.15"},
+        {"1", "0,1", "2", "0,5", PartsEntry::VF1, "ThresholdNegative VF1 0.1 -0.3"},
+        {"", "", "3", "0,9", PartsEntry::IF1, "SecondWithoutFirst IF1"},
     };
     for (const Row& row : rows) {
         PartsTexts t = FilledTexts();
@@ -170,10 +165,10 @@ TEST(ReadParts, TwoForwardPointsMustRiseAndGiveNoNegativeThreshold)
         t[PartsEntry::IF2] = row.if2;
         t[PartsEntry::VF2] = row.vf2;
         const PartsReading r = ReadParts(t, ',');
-        EXPECT_EQ(r.ok, !row.named) << r.error.message;
+        EXPECT_EQ(r.ok, !row.named) << r.error;
         if (row.named) {
             EXPECT_EQ(r.error.entry, row.named);
-            EXPECT_EQ(r.error.message, row.message);
+            EXPECT_EQ(Key(r.error), row.message);
         }
     }
     PartsTexts t = FilledTexts();
@@ -181,7 +176,7 @@ TEST(ReadParts, TwoForwardPointsMustRiseAndGiveNoNegativeThreshold)
     const PartsReading r = ReadParts(t, ',');
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.error.entry.has_value());
-    EXPECT_EQ(r.error.message, "Діод «1N9999»: немає у вбудованій таблиці");
+    EXPECT_EQ(Key(r.error), "UnknownDiode '1N9999'");
 }
 
 // ---- The model as built ----
@@ -213,7 +208,7 @@ TEST(BuildAsBuilt, MapsTheNameplateAndTheDiodeOntoTheModel)
         const AsBuilt a = BuildAsBuilt(row.circuit, SimpleRun(), p);
         SCOPED_TRACE(std::string(row.diode) + " circuit " +
                      std::to_string(CircuitIndex(row.circuit)));
-        ASSERT_TRUE(a.ok) << a.error.message;
+        ASSERT_TRUE(a.ok) << a.error;
         EXPECT_NEAR(a.parameters.U2hh, 13.2, 1e-13);
         EXPECT_NEAR(a.parameters.Rtr, row.Rtr, 1e-13);
         EXPECT_NEAR(a.parameters.DUpr, row.DUpr, 1e-13);
@@ -255,7 +250,7 @@ TEST(BuildAsBuilt, TheBridgeOfTheNameplateOverloadsItsWinding)
     Parts p = NameplateParts();
     p.IC = 1.0;
     const AsBuilt a = BuildAsBuilt(Circuit::Bridge, SimpleRun(), p);
-    ASSERT_TRUE(a.ok) << a.error.message;
+    ASSERT_TRUE(a.ok) << a.error;
     EXPECT_NEAR(a.check.figures.U0, 13.2, 0.3);
     EXPECT_NEAR(a.check.figures.windingRms, 1.93, 0.05);
     EXPECT_FALSE(a.transformer.met);
@@ -272,7 +267,7 @@ TEST(BuildAsBuilt, RatingsAtTheirEdges)
 {
     const Circuit circuit = Circuit::Bridge;
     const AsBuilt base = BuildAsBuilt(circuit, SimpleRun(), NameplateParts());
-    ASSERT_TRUE(base.ok) << base.error.message;
+    ASSERT_TRUE(base.ok) << base.error;
     const SimulationFigures& f = base.check.figures;
     struct Row {
         const char* name;
@@ -302,7 +297,7 @@ TEST(BuildAsBuilt, RatingsAtTheirEdges)
             Parts p = NameplateParts();
             *row.rated(p) = row.required * scale;
             const AsBuilt a = BuildAsBuilt(circuit, SimpleRun(), p);
-            ASSERT_TRUE(a.ok) << a.error.message;
+            ASSERT_TRUE(a.ok) << a.error;
             const Rating& r = row.rating(a);
             EXPECT_NEAR(r.required, row.required, 1e-12 * row.required);
             EXPECT_EQ(r.met, scale >= 1) << scale;
@@ -350,22 +345,18 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
         const char* message;
     };
     const Row rows[] = {
-        {"NaN U2n", [](Parts& p, CheckDesign&) { p.U2n = std::nan(""); },
-         "U2н: має бути скінченним додатним числом"},
-        {"S zero", [](Parts& p, CheckDesign&) { p.S = 0; }, "S = 0 В·А: має бути додатним числом"},
-        {"tol", [](Parts& p, CheckDesign&) { p.tol = 120; },
-         "Допуск ємності = 120 %: має бути меншим за 100 %"},
-        {"Rn", [](Parts&, CheckDesign& r) { r.Rn = 0; },
-         "Rn = 0 Ом розрахунку: має бути додатним числом"},
+        {"NaN U2n", [](Parts& p, CheckDesign&) { p.U2n = std::nan(""); }, "NotFinitePositive U2n"},
+        {"S zero", [](Parts& p, CheckDesign&) { p.S = 0; }, "NotPositive S"},
+        {"tol", [](Parts& p, CheckDesign&) { p.tol = 120; }, "TooLarge tol 120 100"},
+        {"Rn", [](Parts&, CheckDesign& r) { r.Rn = 0; }, "RunNotPositive run=Rn"},
         // Beyond the model's range, each named by its entry with the values it may take.
         {"huge U2n", [](Parts& p, CheckDesign&) { p.U2n = 1e308; },
-         "U2н = 1E308 В: поза межами моделі, має бути не більшим за 9090,909 В"},
+         "OutsideRange U2n 1E308 0 9090.909"},
         {"regulation on top", [](Parts& p, CheckDesign&) { p.U2n = 9500; },
-         "Регулювання = 10 %: поза межами моделі, має бути не більшим за 5,263158 %"},
-        {"huge S", [](Parts& p, CheckDesign&) { p.S = 1e308; },
-         "S = 1E308 В·А: поза межами моделі, має бути не більшим за 1200000 В·А"},
+         "OutsideRange reg 10 0 5.263158"},
+        {"huge S", [](Parts& p, CheckDesign&) { p.S = 1e308; }, "OutsideRange S 1E308 0 1200000"},
         {"huge C", [](Parts& p, CheckDesign&) { p.C0uF = 1e308; },
-         "C = 1E308 мкФ: поза межами моделі, має бути не більшим за 8333333 мкФ"},
+         "OutsideRange C0uF 1E308 0 8333333"},
     };
     for (const Row& row : rows) {
         Parts p = NameplateParts();
@@ -373,7 +364,7 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
         row.spoil(p, run);
         const AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, p);
         EXPECT_FALSE(a.ok) << row.what;
-        EXPECT_EQ(a.error.message, row.message) << row.what;
+        EXPECT_EQ(Key(a.error), row.message) << row.what;
     }
     // Real designs near the ends stay in: a small capacitor, a large transformer, a diode whose
     // slope is most of the winding's resistance.
@@ -390,7 +381,7 @@ TEST(BuildAsBuilt, BadPartsOrRunGiveAnErrorNeverNaN)
         Parts p = NameplateParts();
         change(p);
         const AsBuilt a = BuildAsBuilt(Circuit::Bridge, SimpleRun(), p);
-        EXPECT_TRUE(a.ok) << what << ": " << a.error.message;
+        EXPECT_TRUE(a.ok) << what << ": " << a.error;
     }
 }
 
@@ -418,9 +409,9 @@ TEST(E12AtLeast, RoundsUpWithinTheSeries)
 // What every suggestion that is made must satisfy, worked out from the public checks.
 void ExpectSound(Circuit circuit, const CheckDesign& run, const Suggestion& s)
 {
-    ASSERT_EQ(s.status, Suggestion::Status::Made) << s.message;
+    ASSERT_EQ(s.status, Suggestion::Status::Made) << s.problem;
     const AsBuilt& a = s.asBuilt;
-    ASSERT_TRUE(a.ok) << a.error.message;
+    ASSERT_TRUE(a.ok) << a.error;
     EXPECT_TRUE(a.transformer.met);
     EXPECT_EQ(a.capacitorVoltage.met, s.UC.has_value());
     if (s.diode) {
@@ -553,12 +544,14 @@ TEST(SuggestParts, WhatCannotBeMadeSaysWhy)
         Given given;
         double C0uF, Rn;
         Suggestion::Status status;
+        const char* why;
     };
     const Row rows[] = {
         {"C given beyond 1 F", Given::Capacitance, 2e6, 12,
-         Suggestion::Status::CapacitanceBeyondRange},
-        {"1000 A", Given::Capacitance, 2000, 0.012, Suggestion::Status::NoVoltage},
-        {"load zero", Given::Ripple, 2000, 0, Suggestion::Status::BadInput},
+         Suggestion::Status::CapacitanceBeyondRange, "CapacitanceBeyondRange 2000000"},
+        {"1000 A", Given::Capacitance, 2000, 0.012, Suggestion::Status::NoVoltage, "NoVoltage"},
+        {"load zero", Given::Ripple, 2000, 0, Suggestion::Status::BadInput,
+         "RunNotPositive run=Rn"},
     };
     for (const Row& row : rows) {
         CheckDesign run = SimpleRun();
@@ -567,10 +560,10 @@ TEST(SuggestParts, WhatCannotBeMadeSaysWhy)
         run.Rn = row.Rn;
         const Suggestion s = SuggestParts(Circuit::Bridge, run, 10, 20, {1.0, 0});
         EXPECT_EQ(s.status, row.status) << row.what;
-        EXPECT_FALSE(s.message.empty()) << row.what;
+        EXPECT_EQ(Key(s.problem), row.why) << row.what;
     }
-    EXPECT_EQ(SuggestParts(Circuit::Bridge, SimpleRun(), 0, 20, {1.0, 0}).message,
-              "Регулювання = 0 %: має бути додатним числом");
+    EXPECT_EQ(Key(SuggestParts(Circuit::Bridge, SimpleRun(), 0, 20, {1.0, 0}).problem),
+              "NotPositive reg");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fakes/rectifier_fake.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
+#include "problem_key.h"
 #include "simulation/steady.h"
 
 namespace zelmarith {
@@ -144,7 +145,7 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
 {
     RegulatorTexts t = DefaultRegulatorTexts(',');
     SupplyReading none = ReadSupply(t, ',');
-    ASSERT_TRUE(none.ok) << none.error.message;
+    ASSERT_TRUE(none.ok) << none.error;
     EXPECT_FALSE(none.supply.regulator.has_value());
     EXPECT_EQ(none.supply.Ta, 40);
     EXPECT_EQ(none.supply.U1, 230);
@@ -152,12 +153,12 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
     t.regulator = "LM317";
     t[RegulatorEntry::Uout] = "9,0";
     const SupplyReading lm = ReadSupply(t, ',');
-    ASSERT_TRUE(lm.ok) << lm.error.message;
+    ASSERT_TRUE(lm.ok) << lm.error;
     EXPECT_EQ(lm.supply.regulator->R2, 1470);
 
     t.regulator = kTypedRegulatorName;
     const SupplyReading typed = ReadSupply(t, ',');
-    ASSERT_TRUE(typed.ok) << typed.error.message;
+    ASSERT_TRUE(typed.ok) << typed.error;
     EXPECT_EQ(typed.supply.regulator->Uout, 9);
     EXPECT_EQ(typed.supply.regulator->Iq, 8e-3);  // typed in mA
     EXPECT_EQ(typed.supply.regulator->Imax, 1.5);
@@ -169,34 +170,30 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
         const char* message;
     };
     const Row rows[] = {
-        {RegulatorEntry::RthJA, "0", "RθJA = 0 K/W: має бути додатним числом"},
-        {RegulatorEntry::Iq, "-1", "Iq = -1 мA: не може бути від'ємним"},
-        {RegulatorEntry::Dropout, "", "Uпад: не задано"},
-        {RegulatorEntry::Imax, "x", "Imax = «x»: не число"},
-        {RegulatorEntry::VinMax, "",
-         "Uвх max і Uвх − Uвих max: не задано жодної (потрібна одна з "
-         "двох)"},
-        {RegulatorEntry::VdiffMax, "40",
-         "Uвх max і Uвх − Uвих max задано обидві: потрібна одна з двох"},
-        {RegulatorEntry::U1, "0", "U1 = 0 В: має бути додатним числом"},
-        {RegulatorEntry::Ta, "1e999", "Ta = «1e999»: число завелике"},
+        {RegulatorEntry::RthJA, "0", "NotPositive RthJA"},
+        {RegulatorEntry::Iq, "-1", "Negative Iq -1"},
+        {RegulatorEntry::Dropout, "", "Empty dropout"},
+        {RegulatorEntry::Imax, "x", "NotNumber Imax 'x'"},
+        {RegulatorEntry::VinMax, "", "NoLimit VinMax"},
+        {RegulatorEntry::VdiffMax, "40", "BothLimits VinMax"},
+        {RegulatorEntry::U1, "0", "NotPositive U1"},
+        {RegulatorEntry::Ta, "1e999", "Overflow Ta '1e999'"},
     };
     for (const Row& row : rows) {
         RegulatorTexts bad = t;
         bad[row.entry] = row.text;
         const SupplyReading r = ReadSupply(bad, ',');
         EXPECT_FALSE(r.ok) << row.text;
-        EXPECT_EQ(r.error.message, row.message);
+        EXPECT_EQ(Key(r.error), row.message);
     }
     RegulatorTexts unknown = t;
     unknown.regulator = "7809";
-    EXPECT_EQ(ReadSupply(unknown, ',').error.message,
-              "Стабілізатор «7809»: немає у вбудованій таблиці");
+    EXPECT_EQ(Key(ReadSupply(unknown, ',').error), "UnknownRegulator '7809'");
 
     // A typed figure the runner gives as NaN is refused by name, never computed with.
     Supply nan = With("7812");
     nan.regulator->RthJC = NAN;
-    EXPECT_EQ(ValidateSupply(nan, ',')->message, "RθJC: має бути скінченним числом");
+    EXPECT_EQ(Key(*ValidateSupply(nan, ',')), "NotFinite RthJC");
 }
 
 TEST(BuildSupply, WithoutARegulatorTheAsBuiltIsTodays)
@@ -219,7 +216,7 @@ TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
 {
     const CheckDesign run = RegulatedRun();
     const SupplyAsBuilt s = BuildSupply(Circuit::Bridge, run, RegulatedParts(), With("7812"));
-    ASSERT_TRUE(s.ok()) << s.asBuilt.error.message;
+    ASSERT_TRUE(s.ok()) << s.asBuilt.error;
     EXPECT_EQ(s.asBuilt.parameters.load, LoadKind::ConstantCurrent);
     EXPECT_EQ(s.asBuilt.parameters.IL, 1 + 8e-3);
     EXPECT_EQ(s.asBuilt.parameters.Rn, run.Rn);
@@ -236,7 +233,7 @@ TEST(BuildSupply, TheLoadIsTheRegulatorsCurrentAndTheSurgeKeepsRn)
     const SupplyAsBuilt bad =
         BuildSupply(Circuit::Bridge, noCurrent, RegulatedParts(), With("7812"));
     EXPECT_FALSE(bad.ok());
-    EXPECT_EQ(bad.asBuilt.error.message, "I0 = 0 A розрахунку: має бути додатним числом");
+    EXPECT_EQ(Key(bad.asBuilt.error), "RunNotPositive run=I0");
 }
 
 // A typed regulator whose figures put each rating exactly at its edge, then just past it.
@@ -246,7 +243,7 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
     const Parts parts = RegulatedParts();
     Supply base = With("7812");
     const SupplyAsBuilt first = BuildSupply(Circuit::Bridge, run, parts, base);
-    ASSERT_TRUE(first.ok()) << first.asBuilt.error.message;
+    ASSERT_TRUE(first.ok()) << first.asBuilt.error;
     const AsBuilt& a = first.asBuilt;
     const RegulatorCheck& c = *first.regulator;
     EXPECT_EQ(c.outputNoLoad, a.capacitorNoLoad);
@@ -260,7 +257,7 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
         Supply s = base;
         edit(*s.regulator, s);
         const SupplyAsBuilt r = BuildSupply(Circuit::Bridge, run, parts, s);
-        EXPECT_TRUE(r.ok()) << r.asBuilt.error.message;
+        EXPECT_TRUE(r.ok()) << r.asBuilt.error;
         return *r.regulator;
     };
     const double below = std::nextafter(1.0, 0.0);
@@ -304,7 +301,7 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
 
     // The doubler's two capacitors in series: twice the one's no-load voltage.
     const SupplyAsBuilt doubler = BuildSupply(Circuit::Doubling, run, parts, base);
-    ASSERT_TRUE(doubler.ok()) << doubler.asBuilt.error.message;
+    ASSERT_TRUE(doubler.ok()) << doubler.asBuilt.error;
     EXPECT_EQ(doubler.regulator->outputNoLoad, 2 * doubler.asBuilt.capacitorNoLoad);
 }
 
@@ -316,7 +313,7 @@ TEST(BuildSupply, LossesAndTheMainsSideOfEveryCircuit)
     for (const Circuit circuit : kCircuits) {
         SCOPED_TRACE(CircuitIndex(circuit));
         const SupplyAsBuilt s = BuildSupply(circuit, run, p, With("7812"));
-        ASSERT_TRUE(s.ok()) << s.asBuilt.error.message;
+        ASSERT_TRUE(s.ok()) << s.asBuilt.error;
         const SimulationFigures& f = s.asBuilt.check.figures;
         const double VT0 = 0.85, rT = 0.05;  // through (1 A, 0.9 V) and (3 A, 1.0 V)
         const SupplyLosses& l = s.losses;
@@ -356,7 +353,7 @@ TEST(LoadCharacteristic, ThirtyPointsAndTheCurrentWhereTheRegulatorDropsOut)
     const Parts p = RegulatedParts();
     const Supply supply = With("7812");
     const LoadCharacteristic lc = ComputeLoadCharacteristic(Circuit::Bridge, run, p, supply);
-    ASSERT_TRUE(lc.ok) << lc.message;
+    ASSERT_TRUE(lc.ok) << lc.problem;
     ASSERT_EQ(lc.points.size(), 30u);
     EXPECT_DOUBLE_EQ(lc.points.front().IL, 0.1);
     EXPECT_DOUBLE_EQ(lc.points.back().IL, 1.5);
@@ -383,8 +380,8 @@ void ExpectRegulated(Circuit circuit, const CheckDesign& run, const Supply& supp
                      const SupplySuggestion& z)
 {
     const Suggestion& s = z.suggestion;
-    ASSERT_EQ(s.status, Suggestion::Status::Made) << s.message;
-    ASSERT_TRUE(z.supply.ok()) << z.supply.asBuilt.error.message;
+    ASSERT_EQ(s.status, Suggestion::Status::Made) << s.problem;
+    ASSERT_TRUE(z.supply.ok()) << z.supply.asBuilt.error;
     ASSERT_TRUE(z.supply.regulator.has_value());
     const Regulator& g = *supply.regulator;
     const double need = g.Uout + g.dropout;
@@ -486,13 +483,13 @@ TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
     for (const Given given : {Given::Ripple, Given::Capacitance}) {
         run.given = given;
         const SupplySuggestion z = SuggestSupply(Circuit::Bridge, run, 10, 20, {1.0, 0}, high);
-        ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.message;
+        ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
         EXPECT_FALSE(z.headroom);
         // The highest voltage a standard power carries.
         EXPECT_EQ(z.suggestion.chosen, static_cast<int>(z.suggestion.candidates.size()) - 1);
         bool said = false;
-        for (const std::string& note : z.suggestion.notes)
-            said = said || note.find("не дає стабілізатору запасу") != std::string::npos;
+        for (const SuggestionNote& note : z.suggestion.notes)
+            said = said || note.code == SuggestionNoteCode::NoHeadroom;
         EXPECT_TRUE(said);
         EXPECT_FALSE(z.supply.regulator->headroom.met);
         if (given == Given::Ripple) {

@@ -35,11 +35,13 @@ bool SameBits(const RectifierQuantities& a, const RectifierQuantities& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-const char* const kZeroDivide = "Floating point division by zero";
-const char* const kInvalidOp = "Invalid floating point operation";
-const char* const kOverflow = "Floating point overflow";
-const char* const kRippleLimit = "Kпр>0.15 !";
-const char* const kInexact = "Не можу порахувати точно !";
+const CalcFailure kZeroDivide{CalcErrorCode::ZeroDivide, ""};
+const CalcFailure kInvalidOp{CalcErrorCode::InvalidOp, ""};
+const CalcFailure kOverflow{CalcErrorCode::Overflow, ""};
+const CalcFailure kRippleLimit{CalcErrorCode::RippleLimit, ""};
+const CalcFailure kInexact{CalcErrorCode::Inexact, ""};
+// The field's text that a failure to read quotes.
+CalcFailure NotANumber(const std::string& text) { return {CalcErrorCode::NotANumber, text}; }
 
 // Every write of a run that estimates the winding resistance, in order.
 const Names kAllWrites = {"EditRtr", "EditRn",  "EditDUobr", "EditDIsr", "EditDIm",  "EditDRpr",
@@ -86,17 +88,17 @@ protected:
     }
     void ExpectSuccess()
     {
-        EXPECT_FALSE(view.labelVisible()) << view.labelText();
+        EXPECT_FALSE(view.labelVisible());
         ASSERT_FALSE(view.log().empty());
         EXPECT_EQ(view.log().back().kind, Event::HideError);
     }
-    // The run failed with this message, and showing it was the last thing it did.
-    void ExpectFailure(const std::string& message)
+    // The run failed with this failure, and showing it was the last thing it did.
+    void ExpectFailure(const CalcFailure& failure)
     {
         EXPECT_TRUE(view.labelVisible());
-        EXPECT_EQ(view.labelText(), message);
+        EXPECT_EQ(view.labelFailure(), failure);
         ASSERT_FALSE(view.log().empty());
-        EXPECT_EQ(view.log().back(), (Event{Event::ShowError, "", message}));
+        EXPECT_EQ(view.log().back(), (Event{Event::ShowError, "", FailureKey(failure)}));
     }
 
     FakeRectifierView view;
@@ -119,7 +121,7 @@ TEST_F(RectifierTest, WorkedExampleOnTheInitialEntries)
     const RectifierQuantities& q = CurrentRectifierQuantities();
     const RunRecord& record = view.lastRecord();
     EXPECT_FALSE(record.failed());
-    EXPECT_EQ(record.failure, "");
+    EXPECT_EQ(record.failure, std::nullopt);
     EXPECT_EQ(record.circuit, Circuit::Bridge);
     EXPECT_EQ(record.given, Given::Ripple);
     EXPECT_TRUE(SameBits(record.quantities, q));
@@ -282,7 +284,7 @@ TEST_F(RectifierTest, VariantsThatSucceed)
         fresh.run();
         for (const auto& [f, t] : c.expected)
             EXPECT_EQ(fresh.text(f), t) << RectifierFieldName(f);
-        EXPECT_FALSE(fresh.labelVisible()) << fresh.labelText();
+        EXPECT_FALSE(fresh.labelVisible());
         if (c.setup.rtrEntered) {
             EXPECT_EQ(fresh.writes(), WithoutRtr(kAllWrites));
         }
@@ -303,19 +305,19 @@ TEST_F(RectifierTest, ModesRoundTripThroughTheFields)
     ExpectSuccess();
 }
 
-// Each failure: the message, exactly the fields the run wrote before it, and the texts that
+// Each failure: what failed, exactly the fields the run wrote before it, and the texts that
 // some of those fields, and the fields left alone, then show.
 struct FailureCase {
     const char* name;
     Entries setup;
-    std::string message;
+    CalcFailure failure;
     Names writes;
     Texts texts = {};
 };
 
 TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
 {
-    const std::string notNumber = "'x' is not a valid floating point value";
+    const CalcFailure notNumber = NotANumber("x");
     const FailureCase cases[] = {
         // Reading the entries.
         {"U0 not a number", {.texts = {{F::EditU0, "x"}}}, notNumber, {}},
@@ -324,17 +326,17 @@ TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
         {"entered Rtr not a number", {.texts = {{F::EditRtr, "x"}}, .rtrEntered = true},
          notNumber, {}},
         {"entered Rtr empty", {.rtrEntered = true},
-         "'' is not a valid floating point value", {}},
+         NotANumber(""), {}},
         {"DUpr not a number", {.texts = {{F::EditDUpr, "x"}}}, notNumber, FirstWrites(1)},
         {"DUpr empty", {.texts = {{F::EditDUpr, ""}}},
-         "'' is not a valid floating point value", FirstWrites(1)},
+         NotANumber(""), FirstWrites(1)},
         {"DUpr not a number, Rtr entered",
          {.texts = {{F::EditDUpr, "x"}, {F::EditRtr, "2"}}, .rtrEntered = true}, notNumber, {}},
         {"F not a number", {.texts = {{F::EditF, "x"}}}, notNumber, FirstWrites(7)},
         {"Kp0 not a number", {.texts = {{F::EditKp0, "x"}}}, notNumber, FirstWrites(7)},
         {"C0 not a number", {.texts = {{F::EditC0, "x"}}, .mode = 0}, notNumber,
          FirstWrites(7)},
-        {"C0 empty", {.mode = 0}, "'' is not a valid floating point value", FirstWrites(7)},
+        {"C0 empty", {.mode = 0}, NotANumber(""), FirstWrites(7)},
         // The run's own limits.
         {"ripple above the limit", {.texts = {{F::EditKp0, "0,16"}}}, kRippleLimit,
          FirstWrites(7)},
@@ -379,13 +381,13 @@ TEST_F(RectifierTest, FailuresAndWhatWasWrittenBeforeThem)
         for (const auto& [f, t] : c.texts)
             EXPECT_EQ(fresh.text(f), t) << RectifierFieldName(f);
         EXPECT_TRUE(fresh.labelVisible());
-        EXPECT_EQ(fresh.labelText(), c.message);
+        EXPECT_EQ(fresh.labelFailure(), c.failure);
         ASSERT_FALSE(fresh.log().empty());
         EXPECT_EQ(fresh.log().back().kind, Event::ShowError);
         // The run says so itself, with what it left in the shared record.
         const RunRecord& record = fresh.lastRecord();
         EXPECT_TRUE(record.failed());
-        EXPECT_EQ(record.failure, c.message);
+        EXPECT_EQ(record.failure, c.failure);
         EXPECT_TRUE(SameBits(record.quantities, CurrentRectifierQuantities()));
     }
 }
@@ -434,52 +436,35 @@ TEST_F(RectifierTest, LimitsOfAAreInclusive)
         ASSERT_EQ(CurrentRectifierQuantities().A, c.a);
         EXPECT_EQ(fresh.writes(), WithoutRtr(kAllWrites));
         if (c.passes) {
-            EXPECT_FALSE(fresh.labelVisible()) << fresh.labelText();
+            EXPECT_FALSE(fresh.labelVisible());
         } else {
-            EXPECT_EQ(fresh.shownError(), std::optional<std::string>(kInexact));
+            EXPECT_EQ(fresh.shownError(), kInexact);
         }
     }
 }
 
-std::u32string CodePoints(const std::string& utf8)
-{
-    std::u32string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const int len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t cp = len == 1 ? c : c & (0x3F >> (len - 1));
-        for (int k = 1; k < len; ++k)
-            cp = (cp << 6) | (static_cast<unsigned char>(utf8.at(i + k)) & 0x3F);
-        out.push_back(cp);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
-}
-
-TEST_F(RectifierTest, OwnMessagesAreExactCharacters)
+// The run's own limits are told apart by their codes (their exact words are the
+// presentation's, tests/ui/text).
+TEST_F(RectifierTest, OwnLimitsHaveTheirCodes)
 {
     Run({.texts = {{F::EditKp0, "0,2"}}});
-    // A Latin K, then Cyrillic "пр".
-    EXPECT_EQ(CodePoints(view.labelText()), U"K\u043F\u0440>0.15 !");
+    ExpectFailure(kRippleLimit);
 
     FakeRectifierView other;
     other.controls.scheme = 3;
     other.setText(F::EditDUpr, "3");
     other.run();
-    EXPECT_EQ(CodePoints(other.labelText()),
-              U"\u041D\u0435 \u043C\u043E\u0436\u0443 "
-              U"\u043F\u043E\u0440\u0430\u0445\u0443\u0432\u0430\u0442\u0438 "
-              U"\u0442\u043E\u0447\u043D\u043E !");
+    EXPECT_EQ(other.shownError(), kInexact);
 }
 
 TEST_F(RectifierTest, SuccessHidesALabelThatShowedAnError)
 {
     Run({.texts = {{F::EditU0, ""}}});
-    ExpectFailure("'' is not a valid floating point value");
+    ExpectFailure(NotANumber(""));
     view.setText(F::EditU0, "12");
     view.run();
     ExpectSuccess();
-    EXPECT_EQ(view.labelText(), "'' is not a valid floating point value");  // kept while hidden
+    EXPECT_EQ(view.labelFailure(), NotANumber(""));  // kept while hidden
 }
 
 TEST_F(RectifierTest, OtherErrorsPassThrough)
@@ -491,7 +476,7 @@ TEST_F(RectifierTest, OtherErrorsPassThrough)
     EXPECT_THROW(view.run(), std::bad_alloc);
     EXPECT_EQ(view.writes(), FirstWrites(1));
     EXPECT_TRUE(view.labelVisible());
-    EXPECT_EQ(view.labelText(), "");
+    EXPECT_EQ(view.labelFailure(), std::nullopt);
 }
 
 // The texts one run leaves on a fake that has already had a run on the initial entries.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the quantities: the captions the tables show, and the measures the netlist
-// takes and ngspice's output is read by, found from each other.
+// The table of the quantities: the measures the netlist takes and ngspice's output is read
+// by, found from each other (the captions are the presentation's, tests/ui/text).
 #include <string>
 
 #include <gtest/gtest.h>
@@ -10,24 +10,6 @@
 
 namespace zelmarith {
 namespace {
-
-TEST(Quantities, Captions)
-{
-    const struct {
-        Quantity quantity;
-        const char* qualifier;
-        const char* caption;
-    } cases[] = {
-        {Quantity::U0, "", "U0, В"},
-        {Quantity::Kp, "", "Kп, в.о."},
-        {Quantity::DiodePeakEstimate, "", "Im діода (оцінка), A"},
-        {Quantity::VA, "", "Потужність обмотки, В·А"},
-        {Quantity::U0min, " (мережа −10 %)", "U0 мін (мережа −10 %), В"},
-        {Quantity::Kpmax, " (мережа −10 %)", "Kп макс (мережа −10 %)"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(QuantityCaption(c.quantity, c.qualifier), c.caption);
-}
 
 TEST(Quantities, EachMeasureIsReadBackAsItsQuantity)
 {

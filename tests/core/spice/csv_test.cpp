@@ -55,6 +55,9 @@ double Number(const std::string& text)
     return v;
 }
 
+// The caller's words for the header, quoted where they must be.
+const WaveformsCsvHeader kHeader = {"t, ms", "u", "say \"i\"", "i2"};
+
 TEST(WaveformsCsv, ReadsBackAsTheWaveforms)
 {
     const SimulationParameters p{12.0, 0.91, 1.0, 1846.156, 13.0, 50.0};
@@ -62,11 +65,10 @@ TEST(WaveformsCsv, ReadsBackAsTheWaveforms)
         SCOPED_TRACE(CircuitIndex(circuit));
         const SimulationWaveforms w = SimulateRectifier(circuit, p, 400).waveforms;
         bool crlfOnly = false;
-        const auto records = ReadCsv(WaveformsCsv(w), crlfOnly);
+        const auto records = ReadCsv(WaveformsCsv(w, kHeader), crlfOnly);
         EXPECT_TRUE(crlfOnly);
         ASSERT_EQ(records.size(), 1 + 801u);  // the header, then 2·400 + 1 samples
-        EXPECT_EQ(records[0], (std::vector<std::string>{"time, ms", "output voltage, V",
-                                                        "diode current, A", "winding current, A"}));
+        EXPECT_EQ(records[0], std::vector<std::string>(kHeader.begin(), kHeader.end()));
         for (std::size_t i = 0; i < w.timeMs.size(); ++i) {
             const auto& r = records[i + 1];
             ASSERT_EQ(r.size(), 4u);
@@ -81,8 +83,7 @@ TEST(WaveformsCsv, ReadsBackAsTheWaveforms)
 
 TEST(WaveformsCsv, NoWaveformsJustTheHeader)
 {
-    EXPECT_EQ(WaveformsCsv({}),
-              "\"time, ms\",\"output voltage, V\",\"diode current, A\",\"winding current, A\"\r\n");
+    EXPECT_EQ(WaveformsCsv({}, kHeader), "\"t, ms\",u,\"say \"\"i\"\"\",i2\r\n");
 }
 
 TEST(CsvField, QuotedOnlyWhenItMustBe)

@@ -148,7 +148,8 @@ TEST(SpiceNetlist, CurrentLoadIsACurrentSource)
         const SpiceNetlistResult r = SpiceNetlist(d);
         ASSERT_TRUE(r.error);
         EXPECT_TRUE(r.error->parameter.overload);
-        EXPECT_EQ(NetlistErrorMessage(*r.error), "the output falls to 0 or below under IL = 50");
+        EXPECT_EQ(r.error->parameter.parameter, SimulationParameter::IL);
+        EXPECT_EQ(r.error->parameter.value, 50);
         EXPECT_TRUE(r.netlist.empty());
     }
 }
@@ -201,7 +202,8 @@ TEST(SpiceNetlist, DesignsOutsideTheModelAreRefused)
         SimulationParameters p;
         double rT;
         NetlistError::Kind kind;
-        const char* message;
+        const char* what;
+        double value;  // the parameter's, or rT
     };
     SimulationParameters noLoad = kDesign, noFrequency = kDesign, nanEmf = kDesign,
                          hugeLoad = kDesign;
@@ -210,18 +212,14 @@ TEST(SpiceNetlist, DesignsOutsideTheModelAreRefused)
     noFrequency.F = -50;
     nanEmf.U2hh = NAN;
     const Case cases[] = {
-        {Circuit::Bridge, noLoad, 0, NetlistError::Kind::Parameter, "Rn must be positive: 0"},
-        {Circuit::Bridge, noFrequency, 0, NetlistError::Kind::Parameter, "F must be positive: -50"},
-        {Circuit::SinglePhase, nanEmf, 0, NetlistError::Kind::Parameter, "U2hh is not finite"},
-        {Circuit::SinglePhase, kDesign, -0.1, NetlistError::Kind::Slope,
-         "rT must be zero or positive and finite: -0.1"},
-        {Circuit::SinglePhase, kDesign, INFINITY, NetlistError::Kind::Slope,
-         "rT must be zero or positive and finite: inf"},
+        {Circuit::Bridge, noLoad, 0, NetlistError::Kind::Parameter, "Rn", 0},
+        {Circuit::Bridge, noFrequency, 0, NetlistError::Kind::Parameter, "F", -50},
+        {Circuit::SinglePhase, nanEmf, 0, NetlistError::Kind::Parameter, "U2hh", NAN},
+        {Circuit::SinglePhase, kDesign, -0.1, NetlistError::Kind::Slope, "rT", -0.1},
+        {Circuit::SinglePhase, kDesign, INFINITY, NetlistError::Kind::Slope, "rT", INFINITY},
         // two slopes in series in the bridge: 2 × 0.5 > 0.91, where one diode's 0.5 fits
-        {Circuit::Bridge, kDesign, 0.5, NetlistError::Kind::SlopeExceedsRtr,
-         "Rtr must be at least the diodes' slopes in series (k*rT): rT = 0.5"},
-        {Circuit::Bridge, hugeLoad, 0, NetlistError::Kind::Overflow,
-         "the netlist's values overflow a double"},
+        {Circuit::Bridge, kDesign, 0.5, NetlistError::Kind::SlopeExceedsRtr, "rT", 0.5},
+        {Circuit::Bridge, hugeLoad, 0, NetlistError::Kind::Overflow, "overflow", 0},
     };
     for (const Case& c : cases) {
         NetlistDesign d;
@@ -229,9 +227,19 @@ TEST(SpiceNetlist, DesignsOutsideTheModelAreRefused)
         d.p = c.p;
         d.rT = c.rT;
         const SpiceNetlistResult r = SpiceNetlist(d);
-        ASSERT_TRUE(r.error) << c.message;
-        EXPECT_EQ(r.error->kind, c.kind);
-        EXPECT_EQ(NetlistErrorMessage(*r.error), c.message);
+        ASSERT_TRUE(r.error) << c.what;
+        EXPECT_EQ(r.error->kind, c.kind) << c.what;
+        if (c.kind == NetlistError::Kind::Parameter) {
+            static const char* const kNames[] = {"U2hh", "Rtr", "DUpr", "C0uF",
+                                                 "Rn",   "F",   "IL",   "rT"};
+            EXPECT_STREQ(kNames[static_cast<int>(r.error->parameter.parameter)], c.what);
+            EXPECT_EQ(r.error->parameter.finite, std::isfinite(c.value)) << c.what;
+            if (std::isfinite(c.value)) {
+                EXPECT_EQ(r.error->parameter.value, c.value) << c.what;
+            }
+        } else if (c.kind != NetlistError::Kind::Overflow) {
+            EXPECT_EQ(r.error->value, c.value) << c.what;
+        }
         EXPECT_TRUE(r.netlist.empty());
     }
     NetlistDesign fits;

@@ -29,6 +29,7 @@
 #include "support/appfixture.h"
 #include "widgets/tedit.h"
 #include "widgets/tradiogroup.h"
+#include "text/entrytexts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -470,7 +471,7 @@ void PartsPageTest::entriesFromTheTable()
         auto* label = window_->findChild<QLabel*>(u"Label"_s + key);
         QVERIFY2(field && label, info.key);
         QCOMPARE(label->buddy(), field);
-        const QString unit = u", "_s + QString::fromUtf8(info.unit);
+        const QString unit = u", "_s + zelmarith::text::PartsUnit(info.entry);
         QVERIFY2(label->text().remove(u'&').contains(unit), qPrintable(label->text()));
         QVERIFY2(!zelmarith::AccessLetter(label->text()).isNull(), qPrintable(label->text()));
         QCOMPARE(label->accessibleName(), QString(label->text()).remove(u'&'));

@@ -22,6 +22,8 @@
 #include "check/checkwindowcontroller.h"
 #include "check/supplypage.h"
 #include "support/appfixture.h"
+#include "text/entrytexts.h"
+#include "text/messages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -172,9 +174,10 @@ void SupplyTabTest::fieldsAndCaptions()
         auto* label = window_->findChild<QLabel*>(u"Label"_s + key);
         QVERIFY2(label && label->buddy() == field, qPrintable(key));
         const QString caption = label->text().remove(u'&');
-        QVERIFY2(caption.startsWith(QString::fromUtf8(info.symbol), Qt::CaseInsensitive),
-                 qPrintable(caption));
-        const QString unit = QString::fromUtf8(info.unit);
+        QVERIFY2(
+            caption.startsWith(zelmarith::text::RegulatorSymbol(info.entry), Qt::CaseInsensitive),
+            qPrintable(caption));
+        const QString unit = zelmarith::text::RegulatorUnit(info.entry);
         QVERIFY2(caption.contains(u", "_s + unit), qPrintable(caption));
         QVERIFY2(!caption.contains(u'А'), qPrintable(caption));  // Cyrillic
         QCOMPARE(field->text(),
@@ -208,7 +211,7 @@ void SupplyTabTest::choiceEnablesWhatItReads()
         QVERIFY2(edit(u"Edit"_s + QString::fromLatin1(info.key))->isEnabled() == expected,
                  info.key);
     }
-    QCOMPARE(QString::fromStdString(check_->regulatorTexts().regulator),
+    QCOMPARE(zelmarith::text::RegulatorNameText(check_->regulatorTexts().regulator),
              regulator == u"немає"_s ? QString() : regulator);
 }
 
