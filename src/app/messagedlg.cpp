@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/messagedlg.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -26,10 +27,10 @@ struct ButtonInfo {
 };
 
 constexpr ButtonInfo kButtons[] = {
-    {mbYes, "&Yes", mrYes},
-    {mbNo, "&No", mrNo},
-    {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel},
+    {mbYes, QT_TRANSLATE_NOOP("MessageDlg", "&Yes"), mrYes},
+    {mbNo, QT_TRANSLATE_NOOP("MessageDlg", "&No"), mrNo},
+    {mbOK, QT_TRANSLATE_NOOP("MessageDlg", "OK"), mrOk},
+    {mbCancel, QT_TRANSLATE_NOOP("MessageDlg", "Cancel"), mrCancel},
 };
 
 // QMessageBox with two changes: the close box reports itself, and the box is centred on the
@@ -82,7 +83,8 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
         if (!(buttons & info.flag))
             continue;
         QPushButton* button =
-            box.addButton(QString::fromLatin1(info.caption), QMessageBox::ActionRole);
+            box.addButton(QCoreApplication::translate("MessageDlg", info.caption),
+                          QMessageBox::ActionRole);
         added.append({button, info.result});
         switch (info.flag) {
         case mbYes:
@@ -100,7 +102,7 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
         }
     }
     if (added.isEmpty()) {
-        ok = box.addButton(u"OK"_s, QMessageBox::ActionRole);
+        ok = box.addButton(QCoreApplication::translate("MessageDlg", "OK"), QMessageBox::ActionRole);
         added.append({ok, mrOk});
     }
     if (auto* row = box.findChild<QDialogButtonBox*>()) {
@@ -146,8 +148,8 @@ QString DisplayLines(const QString& text)
 ModalResult MessageDlg(const QString& text, MsgDlgType type, unsigned buttons)
 {
     if (type == MsgDlgType::Confirmation)
-        return Show(u"Confirm"_s, QMessageBox::Question, text, buttons);
-    return Show(u"Information"_s, QMessageBox::Information, text, buttons);
+        return Show(QCoreApplication::translate("MessageDlg", "Confirm"), QMessageBox::Question, text, buttons);
+    return Show(QCoreApplication::translate("MessageDlg", "Information"), QMessageBox::Information, text, buttons);
 }
 
 void ErrorBox(const QString& text)

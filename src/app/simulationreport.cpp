@@ -5,6 +5,7 @@
 #include "app/schematicreport.h"
 #include "app/supplyreport.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "app/htmltable.h"
@@ -51,22 +52,22 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
         return std::nullopt;
 
     ReportSection section;
-    section.heading = u"Моделювання"_s;
+    section.heading = QCoreApplication::translate("Report", "Моделювання");
     ReportBlocks& blocks = section.blocks;
     blocks.push_back(CompactParagraph(
-        u"Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
-        u"полів."_s));
+        QCoreApplication::translate("Report", "Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
+        "полів.")));
     if (!shown.message.isEmpty())
         blocks.push_back(CompactParagraph(shown.message));
 
     const char sep = shown.separator;
     ReportBlocks figures = {
         Table(Text(kMethodHeader), Text(kModelHeader), Text(kDeviationHeader), shown.rows),
-        CompactParagraph(u"Жирним: відхилення понад ±"_s + FigureText(kStatedAccuracyPercent, sep) +
-                         u" %, заявлену точність методу."_s)};
+        CompactParagraph(QCoreApplication::translate("Report", "Жирним: відхилення понад ±") + FigureText(kStatedAccuracyPercent, sep) +
+                         QCoreApplication::translate("Report", " %, заявлену точність методу."))};
     ReportBlocks exact;
     if (!shown.exactRows.empty()) {
-        exact.push_back(CompactParagraph(u"Точна схема: U0 і Kп моделювання дорівнюють заданим"_s));
+        exact.push_back(CompactParagraph(QCoreApplication::translate("Report", "Точна схема: U0 і Kп моделювання дорівнюють заданим")));
         exact.push_back(Table(Text(kMethodHeader), Text(kExactHeader), Text(kDifferenceHeader),
                               shown.exactRows));
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkexporter.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
@@ -65,7 +66,7 @@ QString AskPath(QWidget* parent, const QString& title, const QString& name, cons
 
 }  // namespace
 
-QString NoDesignText() { return u"Немає схеми: немає вдалого розрахунку."_s; }
+QString NoDesignText() { return QCoreApplication::translate("CheckExporter", "Немає схеми: немає вдалого розрахунку."); }
 
 NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built)
 {
@@ -105,7 +106,7 @@ bool CheckExporter::exportNetlist(const QString& path, QString* error) const
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
         if (error)
-            *error = u"Схема поза моделлю, SPICE-модель не записано: "_s +
+            *error = QCoreApplication::translate("CheckExporter", "Схема поза моделлю, SPICE-модель не записано: ") +
                      QString::fromStdString(NetlistErrorMessage(*netlist.error));
         return false;
     }
@@ -124,7 +125,7 @@ bool CheckExporter::exportWaveforms(const QString& path, QString* error) const
     const SimulationResult r = SimulateRectifier(design->circuit, design->p, kPlotSamplesPerPeriod);
     if (!r.ok) {
         if (error)
-            *error = u"Схема поза моделлю: графіків немає."_s;
+            *error = QCoreApplication::translate("CheckExporter", "Схема поза моделлю: графіків немає.");
         return false;
     }
     return WriteFile(path, WaveformsCsv(r.waveforms), error);
@@ -152,28 +153,28 @@ bool CheckExporter::exportSchematic(const QString& path, QString* error) const
 
 void CheckExporter::exportNetlistAsked(QWidget* parent) const
 {
-    const QString title = u"Експорт SPICE"_s;
+    const QString title = QCoreApplication::translate("CheckExporter", "Експорт SPICE");
     QString error;
     if (!netlist_()) {
         QMessageBox::warning(parent, title, NoDesignText());
         return;
     }
     const QString path =
-        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s, u"SPICE (*.cir);;Усі файли (*)"_s);
+        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s, QCoreApplication::translate("CheckExporter", "SPICE (*.cir);;Усі файли (*)"));
     if (!path.isEmpty() && !exportNetlist(path, &error))
         QMessageBox::warning(parent, title, error);
 }
 
 void CheckExporter::exportWaveformsAsked(QWidget* parent) const
 {
-    const QString title = u"Експорт графіків (CSV)"_s;
+    const QString title = QCoreApplication::translate("CheckExporter", "Експорт графіків (CSV)");
     QString error;
     if (!netlist_()) {
         QMessageBox::warning(parent, title, NoDesignText());
         return;
     }
     const QString path =
-        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s, u"CSV (*.csv);;Усі файли (*)"_s);
+        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s, QCoreApplication::translate("CheckExporter", "CSV (*.csv);;Усі файли (*)"));
     if (!path.isEmpty() && !exportWaveforms(path, &error))
         QMessageBox::warning(parent, title, error);
 }

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace checktables {
 
-const QStringList kWidest = {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s};
+const QStringList kWidest = {QString(), u"8,88E-88"_s, u"8,88E-88"_s, QCoreApplication::translate("CheckTables", "-88,8 %, поза ±5 %")};
 
 void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest)
 {

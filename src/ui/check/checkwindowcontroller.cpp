@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkwindowcontroller.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
@@ -74,8 +75,8 @@ bool CheckWindowController::showFromMenu()
         QString error;
         makeView(&error);
         if (!view_) {
-            QMessageBox::warning(mainWindow_, u"Моделювання"_s,
-                                 u"Вікно моделювання не завантажилось: "_s + error);
+            QMessageBox::warning(mainWindow_, QCoreApplication::translate("CheckWindowController", "Моделювання"),
+                                 QCoreApplication::translate("CheckWindowController", "Вікно моделювання не завантажилось: ") + error);
             return false;
         }
         view_->widget()->installEventFilter(this);

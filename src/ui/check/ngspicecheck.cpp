@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ngspicecheck.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cmath>
@@ -24,7 +25,7 @@ using NgspiceState = CheckWindowView::NgspiceState;
 
 QString NgspiceMissingText()
 {
-    return u"ngspice не встановлено: sudo apt install "_s + QString::fromLatin1(kNgspicePackage);
+    return QCoreApplication::translate("NgspiceCheck", "ngspice не встановлено: sudo apt install ") + QString::fromLatin1(kNgspicePackage);
 }
 
 bool SameDesign(const NetlistDesign& a, const NetlistDesign& b)
@@ -67,11 +68,11 @@ void NgspiceCheck::updateState()
     if (!view_)
         return;
     if (runner_->running())
-        view_->showNgspiceState(NgspiceState::Running, u"Скасувати"_s);
+        view_->showNgspiceState(NgspiceState::Running, QCoreApplication::translate("NgspiceCheck", "Скасувати"));
     else if (QStandardPaths::findExecutable(u"ngspice"_s).isEmpty())
         view_->showNgspiceState(NgspiceState::Missing, NgspiceMissingText());
     else
-        view_->showNgspiceState(NgspiceState::Ready, u"Перевірити в ngspice"_s);
+        view_->showNgspiceState(NgspiceState::Ready, QCoreApplication::translate("NgspiceCheck", "Перевірити в ngspice"));
 }
 
 void NgspiceCheck::designMayHaveChanged()
@@ -85,7 +86,7 @@ void NgspiceCheck::designMayHaveChanged()
     checked_.reset();
     const std::vector<SpiceRow> none;
     if (runner_->running())
-        stop(u"Схема змінилась: перевірку в ngspice зупинено."_s);
+        stop(QCoreApplication::translate("NgspiceCheck", "Схема змінилась: перевірку в ngspice зупинено."));
     else
         line_.clear();
     showLine(line_, !line_.isEmpty(), &none);
@@ -101,7 +102,7 @@ void NgspiceCheck::showLine(const QString& line, bool fault, const std::vector<S
 void NgspiceCheck::button()
 {
     if (runner_->running())
-        stop(u"Перевірку в ngspice скасовано."_s);
+        stop(QCoreApplication::translate("NgspiceCheck", "Перевірку в ngspice скасовано."));
     else
         start();
 }
@@ -122,16 +123,16 @@ void NgspiceCheck::start()
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
         showLine(
-            u"Схема поза моделлю: "_s + QString::fromStdString(NetlistErrorMessage(*netlist.error)),
+            QCoreApplication::translate("NgspiceCheck", "Схема поза моделлю: ") + QString::fromStdString(NetlistErrorMessage(*netlist.error)),
             true);
         return;
     }
     if (!runner_->start(program, netlist.netlist, limitMs_)) {
-        showLine(u"Тимчасовий файл для ngspice не записано."_s, true);
+        showLine(QCoreApplication::translate("NgspiceCheck", "Тимчасовий файл для ngspice не записано."), true);
         return;
     }
     checked_ = design;
-    showLine(u"ngspice рахує…"_s, false);
+    showLine(QCoreApplication::translate("NgspiceCheck", "ngspice рахує…"), false);
     updateState();
 }
 
@@ -157,8 +158,8 @@ void NgspiceCheck::finished(const NgspiceOutcome& outcome)
             QStringList missing;
             for (const std::string& name : measures.missing)
                 missing << QString::fromStdString(name);
-            showLine(u"ngspice не надрукував величин "_s + missing.join(u", "_s) +
-                         u"; таблицю не змінено."_s,
+            showLine(QCoreApplication::translate("NgspiceCheck", "ngspice не надрукував величин ") + missing.join(u", "_s) +
+                         QCoreApplication::translate("NgspiceCheck", "; таблицю не змінено."),
                      true);
         } else {
             const SimulationResult engine = SimulateRectifier(checked_->circuit, checked_->p, 0);
@@ -172,22 +173,22 @@ void NgspiceCheck::finished(const NgspiceOutcome& outcome)
                 row.difference = c.difference ? FigureText(*c.difference * 100, sep) : u"—"_s;
                 row.beyondTolerance = !c.agrees;
                 if (!c.agrees) {
-                    row.difference += u", поза ±"_s + FigureText(c.tolerance * 100, sep);
+                    row.difference += QCoreApplication::translate("NgspiceCheck", ", поза ±") + FigureText(c.tolerance * 100, sep);
                     beyond << row.quantity;
                 }
                 rows.push_back(row);
             }
             const QString time =
                 measures.analysisSeconds
-                    ? u" Аналіз тривав "_s + FigureText(*measures.analysisSeconds, sep) + u" с."_s
+                    ? QCoreApplication::translate("NgspiceCheck", " Аналіз тривав ") + FigureText(*measures.analysisSeconds, sep) + QCoreApplication::translate("NgspiceCheck", " с.")
                     : QString();
             if (beyond.isEmpty())
-                showLine(u"ngspice підтверджує модель програми: U0 у межах ±"_s +
-                             FigureText(kSpiceU0Tolerance * 100, sep) + u" %, решта у межах ±"_s +
+                showLine(QCoreApplication::translate("NgspiceCheck", "ngspice підтверджує модель програми: U0 у межах ±") +
+                             FigureText(kSpiceU0Tolerance * 100, sep) + QCoreApplication::translate("NgspiceCheck", " %, решта у межах ±") +
                              FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time,
                          false, &rows);
             else
-                showLine(u"ngspice розходиться з моделлю програми понад допуск: "_s +
+                showLine(QCoreApplication::translate("NgspiceCheck", "ngspice розходиться з моделлю програми понад допуск: ") +
                              beyond.join(u"; "_s) + u"."_s + time,
                          true, &rows);
         }

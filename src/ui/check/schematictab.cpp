@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/schematictab.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -21,8 +22,8 @@ SchematicTab::SchematicTab(QWidget* parent) : QWidget(parent), ui(new Ui::Schema
             &SchematicTab::saveSchematicClicked);
 
     SetUpTable(ui->TableNgspice,
-               {u"Величина"_s, u"Модель програми"_s, u"ngspice"_s, u"Різниця, %"_s},
-               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s, u"-8,88E-88, поза ±8"_s});
+               {QCoreApplication::translate("SchematicTab", "Величина"), QCoreApplication::translate("SchematicTab", "Модель програми"), u"ngspice"_s, QCoreApplication::translate("SchematicTab", "Різниця, %")},
+               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s, QCoreApplication::translate("SchematicTab", "-8,88E-88, поза ±8")});
     QTableWidget* spice = ui->TableNgspice;
     spice->setFixedHeight(spice->horizontalHeader()->sizeHint().height() +
                           6 * spice->verticalHeader()->defaultSectionSize() +
@@ -50,7 +51,7 @@ void SchematicTab::presentSchematic(const QPicture& picture, const QString& desc
 bool SchematicTab::saveSchematic(const QString& path, QString* error)
 {
     const QString failed =
-        writeSchematic_ ? writeSchematic_(path) : u"Не вдалося записати файл "_s + path;
+        writeSchematic_ ? writeSchematic_(path) : QCoreApplication::translate("SchematicTab", "Не вдалося записати файл ") + path;
     if (error)
         *error = failed;
     return failed.isEmpty();
@@ -60,18 +61,19 @@ void SchematicTab::showNgspiceState(View::NgspiceState state, const QString& but
 {
     using State = View::NgspiceState;
     QPushButton* button = ui->ButtonNgspice;
-    // Its access letter, whatever the program calls it: "Перевірити в &ngspice", "Скасу&вати".
+    // Its access letter, whatever the program calls it: "Перевірити в &ngspice", "Скасу&вати";
+    // a translation that marks its own letter keeps it.
     QString text = buttonText;
-    if (state != State::Missing) {
+    if (state != State::Missing && !text.contains(u'&')) {
         const qsizetype at = text.indexOf(state == State::Running ? u'в' : u'n');
         if (at >= 0)
             text.insert(at, u'&');
     }
     button->setText(text);
     button->setEnabled(state != State::Missing);
-    button->setAccessibleName(state == State::Running ? u"Скасувати перевірку в ngspice"_s
+    button->setAccessibleName(state == State::Running ? QCoreApplication::translate("SchematicTab", "Скасувати перевірку в ngspice")
                               : state == State::Missing ? buttonText
-                                                        : u"Перевірити схему в ngspice"_s);
+                                                        : QCoreApplication::translate("SchematicTab", "Перевірити схему в ngspice"));
     ui->ProgressNgspice->setVisible(state == State::Running);
 }
 
@@ -97,7 +99,7 @@ void SchematicTab::presentNgspice(const QString& line, bool fault,
 
 void SchematicTab::saveSchematicClicked()
 {
-    const QString path = AskSavePath(window(), u"Зберегти схему"_s, u"схема"_s);
+    const QString path = AskSavePath(window(), QCoreApplication::translate("SchematicTab", "Зберегти схему"), QCoreApplication::translate("SchematicTab", "схема"));
     QString error;
     if (!path.isEmpty() && !saveSchematic(path, &error))
         QMessageBox::warning(window(), window()->windowTitle(), error);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/shownschematic.h"
 
+#include <QCoreApplication>
+
 #include "numfield/numfield.h"
 #include "check/supplypage.h"
 
@@ -23,8 +25,8 @@ SchematicValues SchematicFor(Circuit circuit, const std::optional<CheckDesign>& 
     values.circuit = circuit;
     values.separator = separator;
     values.note = check.state == State::OutsideModel
-                      ? u"Значень немає: схема з такими величинами не існує"_s
-                      : u"Значень немає: немає вдалого розрахунку"_s;
+                      ? QCoreApplication::translate("Schematic", "Значень немає: схема з такими величинами не існує")
+                      : QCoreApplication::translate("Schematic", "Значень немає: немає вдалого розрахунку");
     return values;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/tsimulationwindow.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 
@@ -19,16 +20,16 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
 {
     ui->setupUi(this);
     // The tabs in their order, one line each.
-    ui->TabsCheck->addTab(check_ = new CheckTab, u"&Перевірка"_s);
-    ui->TabsCheck->addTab(schematic_ = new SchematicTab, u"&Схема"_s);
-    ui->TabsCheck->addTab(parts_ = new PartsTab, u"&Деталі"_s);
-    ui->TabsCheck->addTab(supply_ = new SupplyTab, u"Стабі&лізатор"_s);
+    ui->TabsCheck->addTab(check_ = new CheckTab, QCoreApplication::translate("TSimulationWindow", "&Перевірка"));
+    ui->TabsCheck->addTab(schematic_ = new SchematicTab, QCoreApplication::translate("TSimulationWindow", "&Схема"));
+    ui->TabsCheck->addTab(parts_ = new PartsTab, QCoreApplication::translate("TSimulationWindow", "&Деталі"));
+    ui->TabsCheck->addTab(supply_ = new SupplyTab, QCoreApplication::translate("TSimulationWindow", "Стабі&лізатор"));
     setWindowFlags(Qt::Window);
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     // Ctrl+C copies the check's table wherever the focus is in the window, the tables included.
-    auto* copy = new QAction(u"Копіювати таблицю"_s, this);
+    auto* copy = new QAction(QCoreApplication::translate("TSimulationWindow", "Копіювати таблицю"), this);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     addAction(copy);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/filewriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +19,15 @@ QString WriteErrorReason(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return u"немає місця на диску"_s;
+        return QCoreApplication::translate("FileWriter", "немає місця на диску");
     case EACCES:
     case EPERM:
-        return u"немає дозволу"_s;
+        return QCoreApplication::translate("FileWriter", "немає дозволу");
     case EISDIR:
-        return u"це тека"_s;
+        return QCoreApplication::translate("FileWriter", "це тека");
     case ENOENT:
     case ENOTDIR:
-        return u"теки не існує"_s;
+        return QCoreApplication::translate("FileWriter", "теки не існує");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -101,7 +102,7 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 QString WriteFailedText(const QString& path, const QString& reason)
 {
-    return u"Не вдалося записати файл "_s + QDir::toNativeSeparators(path) + u": "_s + reason;
+    return QCoreApplication::translate("FileWriter", "Не вдалося записати файл ") + QDir::toNativeSeparators(path) + u": "_s + reason;
 }
 
 QString WriteFileOrSay(const QString& path, const QByteArray& bytes)
