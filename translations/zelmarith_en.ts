@@ -2091,7 +2091,7 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>Пост. ємність</source>
-        <translation>Fixed capacitance</translation>
+        <translation>Fixed C</translation>
     </message>
     <message>
         <source>Пост. Кп0</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktab.h"
 
+#include <QEvent>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QBuffer>
@@ -101,12 +102,9 @@ QList<QPointF> Points(const std::vector<double>& t, const std::vector<double>& y
 CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
 {
     ui->setupUi(this);
-    SetUpTable(ui->TableFigures, {QCoreApplication::translate("CheckTab", "Величина"), QCoreApplication::translate("CheckTab", "Метод"), QCoreApplication::translate("CheckTab", "Модель"), QCoreApplication::translate("CheckTab", "Відхилення")});
-    SetUpTable(ui->TableExact, {QCoreApplication::translate("CheckTab", "Величина"), QCoreApplication::translate("CheckTab", "Метод"), QCoreApplication::translate("CheckTab", "Точна схема"), QCoreApplication::translate("CheckTab", "Різниця")});
-
-    output_ =
-        makePlot(ui->ChartOutput, QCoreApplication::translate("CheckTab", "Вихідна напруга"), QCoreApplication::translate("CheckTab", "U, В"), QCoreApplication::translate("CheckTab", "U вих"), QCoreApplication::translate("CheckTab", "U0 середня"));
-    currents_ = makePlot(ui->ChartCurrents, QCoreApplication::translate("CheckTab", "Струми"), u"I, A"_s, QCoreApplication::translate("CheckTab", "I діода"), QCoreApplication::translate("CheckTab", "I обмотки"));
+    output_ = makePlot(ui->ChartOutput);
+    currents_ = makePlot(ui->ChartCurrents);
+    retranslate();
     // The curves blue, what they are set against orange; the winding's current wide and pale
     // under the diode's.
     const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);
@@ -134,29 +132,59 @@ CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
 
 CheckTab::~CheckTab() { delete ui; }
 
-CheckTab::Plot CheckTab::makePlot(QWidget* view, const QString& title, const QString& valueTitle,
-                                  const QString& first, const QString& second)
+void CheckTab::retranslate()
+{
+    SetUpTable(ui->TableFigures, {QCoreApplication::translate("CheckTab", "Величина"),
+                                  QCoreApplication::translate("CheckTab", "Метод"),
+                                  QCoreApplication::translate("CheckTab", "Модель"),
+                                  QCoreApplication::translate("CheckTab", "Відхилення")});
+    SetUpTable(ui->TableExact, {QCoreApplication::translate("CheckTab", "Величина"),
+                                QCoreApplication::translate("CheckTab", "Метод"),
+                                QCoreApplication::translate("CheckTab", "Точна схема"),
+                                QCoreApplication::translate("CheckTab", "Різниця")});
+    const auto name = [](Plot& plot, const QString& title, const QString& valueTitle,
+                         const QString& first, const QString& second) {
+        plot.chart->setTitle(title);
+        plot.first->setName(first);
+        plot.second->setName(second);
+        plot.time->setTitleText(QCoreApplication::translate("CheckTab", "t, мс"));
+        plot.value->setTitleText(valueTitle);
+    };
+    name(output_, QCoreApplication::translate("CheckTab", "Вихідна напруга"),
+         QCoreApplication::translate("CheckTab", "U, В"),
+         QCoreApplication::translate("CheckTab", "U вих"),
+         QCoreApplication::translate("CheckTab", "U0 середня"));
+    name(currents_, QCoreApplication::translate("CheckTab", "Струми"), u"I, A"_s,
+         QCoreApplication::translate("CheckTab", "I діода"),
+         QCoreApplication::translate("CheckTab", "I обмотки"));
+}
+
+void CheckTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+}
+
+CheckTab::Plot CheckTab::makePlot(QWidget* view)
 {
     Plot plot;
     plot.chart = new QChart;
-    plot.chart->setTitle(title);
     plot.chart->setAnimationOptions(QChart::NoAnimation);
     plot.chart->legend()->setAlignment(Qt::AlignBottom);
     plot.chart->setMargins(QMargins(4, 4, 4, 4));
     plot.first = new QLineSeries;
-    plot.first->setName(first);
     plot.second = new QLineSeries;
-    plot.second->setName(second);
     // The second under the first: the winding's current hides none of the diode's.
     plot.chart->addSeries(plot.second);
     plot.chart->addSeries(plot.first);
     plot.time = new QValueAxis;
-    plot.time->setTitleText(QCoreApplication::translate("CheckTab", "t, мс"));
     plot.time->setLabelFormat(u"%.3g"_s);
     plot.time->setTickCount(5);
     plot.chart->setLocalizeNumbers(true);
     plot.value = new QValueAxis;
-    plot.value->setTitleText(valueTitle);
     plot.value->setLabelFormat(u"%.3g"_s);
     plot.chart->addAxis(plot.time, Qt::AlignBottom);
     plot.chart->addAxis(plot.value, Qt::AlignLeft);
@@ -266,7 +294,9 @@ bool CheckTab::savePlots(const QString& path, QString* error)
                                QRectF(0, top->height(), bottom->width(), bottom->height()));
             });
     }
-    const QString failed = write_ ? write_(path, bytes) : QCoreApplication::translate("CheckTab", "Не вдалося записати файл ") + path;
+    const QString failed =
+        write_ ? write_(path, bytes)
+               : QCoreApplication::translate("CheckTab", "Не вдалося записати файл ") + path;
     if (error)
         *error = failed;
     return failed.isEmpty();
@@ -274,7 +304,9 @@ bool CheckTab::savePlots(const QString& path, QString* error)
 
 void CheckTab::savePlotsClicked()
 {
-    const QString path = AskSavePath(window(), QCoreApplication::translate("CheckTab", "Зберегти графіки"), QCoreApplication::translate("CheckTab", "моделювання"));
+    const QString path =
+        AskSavePath(window(), QCoreApplication::translate("CheckTab", "Зберегти графіки"),
+                    QCoreApplication::translate("CheckTab", "моделювання"));
     QString error;
     if (!path.isEmpty() && !savePlots(path, &error))
         QMessageBox::warning(window(), window()->windowTitle(), error);

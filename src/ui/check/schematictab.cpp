@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/schematictab.h"
 
+#include <QEvent>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QHeaderView>
@@ -21,9 +22,7 @@ SchematicTab::SchematicTab(QWidget* parent) : QWidget(parent), ui(new Ui::Schema
     connect(ui->ButtonSaveSchematic, &QPushButton::clicked, this,
             &SchematicTab::saveSchematicClicked);
 
-    SetUpTable(ui->TableNgspice,
-               {QCoreApplication::translate("SchematicTab", "Величина"), QCoreApplication::translate("SchematicTab", "Модель програми"), u"ngspice"_s, QCoreApplication::translate("SchematicTab", "Різниця, %")},
-               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s, QCoreApplication::translate("SchematicTab", "-8,88E-88, поза ±8")});
+    retranslate();
     QTableWidget* spice = ui->TableNgspice;
     spice->setFixedHeight(spice->horizontalHeader()->sizeHint().height() +
                           6 * spice->verticalHeader()->defaultSectionSize() +
@@ -43,6 +42,24 @@ SchematicTab::SchematicTab(QWidget* parent) : QWidget(parent), ui(new Ui::Schema
 
 SchematicTab::~SchematicTab() { delete ui; }
 
+void SchematicTab::retranslate()
+{
+    SetUpTable(ui->TableNgspice,
+               {QCoreApplication::translate("SchematicTab", "Величина"),
+                QCoreApplication::translate("SchematicTab", "Модель програми"), u"ngspice"_s,
+                QCoreApplication::translate("SchematicTab", "Різниця, %")},
+               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s,
+                QCoreApplication::translate("SchematicTab", "-8,88E-88, поза ±8")});
+}
+
+void SchematicTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+}
+
 void SchematicTab::presentSchematic(const QPicture& picture, const QString& description)
 {
     ui->ViewSchematic->setPicture(picture, description);
@@ -51,7 +68,9 @@ void SchematicTab::presentSchematic(const QPicture& picture, const QString& desc
 bool SchematicTab::saveSchematic(const QString& path, QString* error)
 {
     const QString failed =
-        writeSchematic_ ? writeSchematic_(path) : QCoreApplication::translate("SchematicTab", "Не вдалося записати файл ") + path;
+        writeSchematic_
+            ? writeSchematic_(path)
+            : QCoreApplication::translate("SchematicTab", "Не вдалося записати файл ") + path;
     if (error)
         *error = failed;
     return failed.isEmpty();
@@ -71,9 +90,12 @@ void SchematicTab::showNgspiceState(View::NgspiceState state, const QString& but
     }
     button->setText(text);
     button->setEnabled(state != State::Missing);
-    button->setAccessibleName(state == State::Running ? QCoreApplication::translate("SchematicTab", "Скасувати перевірку в ngspice")
-                              : state == State::Missing ? buttonText
-                                                        : QCoreApplication::translate("SchematicTab", "Перевірити схему в ngspice"));
+    button->setAccessibleName(
+        state == State::Running
+            ? QCoreApplication::translate("SchematicTab", "Скасувати перевірку в ngspice")
+        : state == State::Missing
+            ? buttonText
+            : QCoreApplication::translate("SchematicTab", "Перевірити схему в ngspice"));
     ui->ProgressNgspice->setVisible(state == State::Running);
 }
 
@@ -99,7 +121,9 @@ void SchematicTab::presentNgspice(const QString& line, bool fault,
 
 void SchematicTab::saveSchematicClicked()
 {
-    const QString path = AskSavePath(window(), QCoreApplication::translate("SchematicTab", "Зберегти схему"), QCoreApplication::translate("SchematicTab", "схема"));
+    const QString path =
+        AskSavePath(window(), QCoreApplication::translate("SchematicTab", "Зберегти схему"),
+                    QCoreApplication::translate("SchematicTab", "схема"));
     QString error;
     if (!path.isEmpty() && !saveSchematic(path, &error))
         QMessageBox::warning(window(), window()->windowTitle(), error);

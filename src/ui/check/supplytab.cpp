@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplytab.h"
 
+#include <QEvent>
 #include <QCoreApplication>
 #include <QApplication>
 #include <QChart>
@@ -48,11 +49,6 @@ void ShowLabel(QLabel* label, const QString& text)
 SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 {
     ui->setupUi(this);
-    checktables::SetUpTable(ui->TableRegulator,
-                            {QCoreApplication::translate("SupplyTab", "Навантага"), QCoreApplication::translate("SupplyTab", "Потрібно"), QCoreApplication::translate("SupplyTab", "Є"), QCoreApplication::translate("SupplyTab", "Висновок")},
-                            {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, QCoreApplication::translate("SupplyTab", "радіатор ≤ 88,8 K/W")});
-    checktables::SetUpTable(ui->TableSupply, {QCoreApplication::translate("SupplyTab", "Величина"), QCoreApplication::translate("SupplyTab", "Значення")},
-                            {QString(), QCoreApplication::translate("SupplyTab", "жоден до 10 A")});
     QPalette errorPalette = ui->LabelSupplyError->palette();
     errorPalette.setColor(QPalette::WindowText, checktables::kBeyondText);
     ui->LabelSupplyError->setPalette(errorPalette);
@@ -64,30 +60,24 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     connect(ui->ComboRegulator, &QComboBox::activated, this, &SupplyTab::picked);
 
     chart_ = new QChart;
-    chart_->setTitle(QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика"));
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setLocalizeNumbers(true);
     mean_ = new QLineSeries;
-    mean_->setName(QCoreApplication::translate("SupplyTab", "U0 середня"));
     trough_ = new QLineSeries;
-    trough_->setName(QCoreApplication::translate("SupplyTab", "Uвх найменша (−10 %, C − допуск)"));
     required_ = new QLineSeries;
-    required_->setName(QCoreApplication::translate("SupplyTab", "Uвих + Uпад"));
     run_ = new QLineSeries;
-    run_->setName(QCoreApplication::translate("SupplyTab", "I0 розрахунку"));
     const QColor blue(32, 96, 192), orange(230, 130, 20), red(190, 30, 30), grey(120, 120, 120);
     mean_->setPen(QPen(blue, 2));
     trough_->setPen(QPen(orange, 2));
     required_->setPen(QPen(red, 2, Qt::DashLine));
     run_->setPen(QPen(grey, 1, Qt::DotLine));
     current_ = new QValueAxis;
-    current_->setTitleText(QCoreApplication::translate("SupplyTab", "Iвих, A"));
     current_->setLabelFormat(u"%.3g"_s);
     voltage_ = new QValueAxis;
-    voltage_->setTitleText(QCoreApplication::translate("SupplyTab", "U, В"));
     voltage_->setLabelFormat(u"%.3g"_s);
+    retranslate();
     chart_->addAxis(current_, Qt::AlignBottom);
     chart_->addAxis(voltage_, Qt::AlignLeft);
     for (QLineSeries* s : {run_, required_, trough_, mean_}) {
@@ -102,6 +92,39 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 }
 
 SupplyTab::~SupplyTab() { delete ui; }
+
+void SupplyTab::retranslate()
+{
+    checktables::SetUpTable(ui->TableRegulator,
+                            {QCoreApplication::translate("SupplyTab", "Навантага"),
+                             QCoreApplication::translate("SupplyTab", "Потрібно"),
+                             QCoreApplication::translate("SupplyTab", "Є"),
+                             QCoreApplication::translate("SupplyTab", "Висновок")},
+                            {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s,
+                             QCoreApplication::translate("SupplyTab", "радіатор ≤ 88,8 K/W")});
+    checktables::SetUpTable(ui->TableSupply,
+                            {QCoreApplication::translate("SupplyTab", "Величина"),
+                             QCoreApplication::translate("SupplyTab", "Значення")},
+                            {QString(), QCoreApplication::translate("SupplyTab", "жоден до 10 A")});
+    chart_->setTitle(QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика"));
+    mean_->setName(QCoreApplication::translate("SupplyTab", "U0 середня"));
+    trough_->setName(QCoreApplication::translate("SupplyTab", "Uвх найменша (−10 %, C − допуск)"));
+    required_->setName(QCoreApplication::translate("SupplyTab", "Uвих + Uпад"));
+    run_->setName(QCoreApplication::translate("SupplyTab", "I0 розрахунку"));
+    current_->setTitleText(QCoreApplication::translate("SupplyTab", "Iвих, A"));
+    voltage_->setTitleText(QCoreApplication::translate("SupplyTab", "U, В"));
+    if (ui->ComboRegulator->count() > 0)
+        ui->ComboRegulator->setItemText(0, QCoreApplication::translate("SupplyTab", "немає"));
+}
+
+void SupplyTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+}
 
 QList<QLineEdit*> SupplyTab::edits() const
 {
@@ -183,7 +206,9 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
     ui->TableSupply->setVisible(!page.figures.empty());
     // Something named for screen readers changes with what it says.
     ui->LabelSupplyError->setAccessibleName(
-        page.error.isEmpty() ? QCoreApplication::translate("SupplyTab", "Помилка в даних стабілізатора") : QCoreApplication::translate("SupplyTab", "Помилка: ") + page.error);
+        page.error.isEmpty()
+            ? QCoreApplication::translate("SupplyTab", "Помилка в даних стабілізатора")
+            : QCoreApplication::translate("SupplyTab", "Помилка: ") + page.error);
 }
 
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
@@ -219,7 +244,8 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
     current_->setRange(x0, x1);
     voltage_->setRange(lo, hi);
     ShowLabel(ui->LabelLoad, c->line);
-    ui->ChartLoad->setAccessibleName(QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика: ") + c->line);
+    ui->ChartLoad->setAccessibleName(
+        QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика: ") + c->line);
 }
 
 bool SupplyTab::isInView() const { return isVisible(); }
