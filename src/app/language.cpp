@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTabBar>
+#include <QToolButton>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QSettings>
 #include <QTranslator>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -42,6 +46,20 @@ QTranslator* Load(const QString& name, const QString& folder)
     return nullptr;
 }
 
+// Qt names its tab bars' scroll buttons when it makes them and not again: named anew in the
+// words of Qt's own translation (the context and texts are Qt's, not the program's).
+void RenameTabScrollButtons()
+{
+    const char* const context = "QTabBar";
+    const std::pair<const char*, const char*> buttons[] = {{"ScrollLeftButton", "Scroll Left"},
+                                                           {"ScrollRightButton", "Scroll Right"}};
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QTabBar* bar : window->findChildren<QTabBar*>())
+            for (const auto& [name, text] : buttons)
+                if (auto* button = bar->findChild<QToolButton*>(QLatin1String(name)))
+                    button->setAccessibleName(QCoreApplication::translate(context, text));
+}
+
 }  // namespace
 
 Language LanguageFromList(const QStringList& uiLanguages)
@@ -73,9 +91,8 @@ Language LanguageOf(LanguageChoice choice)
 
 LanguageChoice SavedLanguageChoice()
 {
-    const QString saved = QSettings(u"zelmarith"_s, u"zelmarith"_s)
-                              .value(QLatin1String(kSettingsKey))
-                              .toString();
+    const QString saved =
+        QSettings(u"zelmarith"_s, u"zelmarith"_s).value(QLatin1String(kSettingsKey)).toString();
     if (saved == u"uk"_s)
         return LanguageChoice::Ukrainian;
     if (saved == u"en"_s)
@@ -113,8 +130,8 @@ void SetLanguage(Language language)
     state.language = language;
     // Qt's own dialogs speak the interface's language: qtbase_uk under Ukrainian; under
     // English Qt's source texts, with qtbase_en where Qt ships it.
-    state.qt = Load(u"qtbase_"_s + Code(language),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    state.qt =
+        Load(u"qtbase_"_s + Code(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (state.qt)
         QCoreApplication::installTranslator(state.qt);
     if (language != Language::Ukrainian) {
@@ -126,6 +143,7 @@ void SetLanguage(Language language)
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    RenameTabScrollButtons();
 }
 
 Language CurrentLanguage() { return State().language; }

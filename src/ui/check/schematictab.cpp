@@ -58,6 +58,7 @@ void SchematicTab::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
+    retranslate();
 }
 
 void SchematicTab::presentSchematic(const QPicture& picture, const QString& description)
