@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A change of language from the menu with every window open: the main window, the filters
 // dialog and the check window on each of its tabs, after a run; each iteration changes to
-// English and back, and the windows are drawn anew. Measured per change.
-#include <QAbstractScrollArea>
+// English and back, the choice saved and the windows repainted by the event loop. Measured per
+// change.
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
@@ -17,13 +17,6 @@
 #include "mainwindow/tform1.h"
 
 namespace {
-
-void Redraw(QWidget* window)
-{
-    window->repaint();
-    for (QAbstractScrollArea* area : window->findChildren<QAbstractScrollArea*>())
-        area->viewport()->repaint();
-}
 
 void BM_LanguageChangeEveryWindowOpen(benchmark::State& state)
 {
@@ -49,12 +42,10 @@ void BM_LanguageChangeEveryWindowOpen(benchmark::State& state)
     for (auto _ : state) {
         (toEnglish ? english : ukrainian)->trigger();
         toEnglish = !toEnglish;
+        // What the change left to the event loop: every window repainted in the new words.
         QCoreApplication::processEvents();
-        for (QWidget* window : {static_cast<QWidget*>(&form),
-                                static_cast<QWidget*>(&services->filters()), check.window()})
-            Redraw(window);
     }
-    state.SetLabel("main window, filters, check window on its regulator tab");
+    state.SetLabel("main window, filters, check window on its regulator tab, repainted");
     services.reset();
     zelmarith::SetLanguage(zelmarith::Language::Ukrainian);
 }
