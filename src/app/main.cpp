@@ -147,38 +147,52 @@ int RunCommandLine(int argc, char* argv[])
     QCoreApplication::setApplicationName(u"zelmarith"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zelmarith::kVersion));
     // The language the windows would speak: the menu's choice, else the user's languages.
-    const zelmarith::Language language =
-        zelmarith::LanguageOf(zelmarith::SavedLanguageChoice());
+    const zelmarith::Language language = zelmarith::LanguageOf(zelmarith::SavedLanguageChoice());
     const auto text = [language](const char* source) {
         return zelmarith::CommandLineText(source, language);
     };
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        text(QT_TRANSLATE_NOOP("CommandLine", "Zelmarith, a calculator of mains rectifiers with a capacitor filter.\n"
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Zelmarith, a calculator of mains rectifiers with a capacitor filter.\n"
         "With an export option, opens DESIGN, calculates once, writes OUT and exits, "
         "without a window or a display.")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(u"help"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
-    const QCommandLineOption version(u"version"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
+    const QCommandLineOption help(
+        u"help"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        u"version"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     const QList<QCommandLineOption> exports = {
-        {u"export-netlist"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Write the design's SPICE netlist to OUT (.cir).")), u"OUT"_s},
-        {u"export-csv"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Write the design's waveforms of two periods to OUT (.csv).")),
+        {u"export-netlist"_s,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Write the design's SPICE netlist to OUT (.cir).")),
+         u"OUT"_s},
+        {u"export-csv"_s,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "Write the design's waveforms of two periods to OUT (.csv).")),
          u"OUT"_s},
         {u"export-schematic"_s,
-         text(QT_TRANSLATE_NOOP("CommandLine", "Write the design's schematic to OUT: SVG, or PNG unless OUT ends in .svg.")), u"OUT"_s},
-        {u"print-pdf"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Write the printed report to OUT as PDF.")), u"OUT"_s},
+         text(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "Write the design's schematic to OUT: SVG, or PNG unless OUT ends in .svg.")),
+         u"OUT"_s},
+        {u"print-pdf"_s,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Write the printed report to OUT as PDF.")),
+         u"OUT"_s},
     };
     parser.addOption(help);
     parser.addOption(version);
     for (const QCommandLineOption& option : exports)
         parser.addOption(option);
-    parser.addPositionalArgument(u"DESIGN"_s, text(QT_TRANSLATE_NOOP("CommandLine", "The design file (.zelmarith) to open.")));
+    parser.addPositionalArgument(
+        u"DESIGN"_s,
+        text(QT_TRANSLATE_NOOP("CommandLine", "The design file (.zelmarith) to open.")));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!parser.parse(arguments)) {
-        SayError(parser.errorText() + text(QT_TRANSLATE_NOOP("CommandLine", " Try 'zelmarith --help'.")));
+        SayError(parser.errorText() +
+                 text(QT_TRANSLATE_NOOP("CommandLine", " Try 'zelmarith --help'.")));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -199,8 +213,10 @@ int RunCommandLine(int argc, char* argv[])
     }
     const QStringList designs = parser.positionalArguments();
     if (designs.size() != 1) {
-        SayError(designs.isEmpty() ? text(QT_TRANSLATE_NOOP("CommandLine", "No design file given. Try 'zelmarith --help'."))
-                                   : text(QT_TRANSLATE_NOOP("CommandLine", "More than one design file given.")));
+        SayError(designs.isEmpty()
+                     ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                              "No design file given. Try 'zelmarith --help'."))
+                     : text(QT_TRANSLATE_NOOP("CommandLine", "More than one design file given.")));
         return 2;
     }
     return RunBatch(argc, argv, QFileInfo(designs.constFirst()).absoluteFilePath(), wanted,
@@ -225,7 +241,8 @@ int main(int argc, char* argv[])
     zelmarith::QuitOnTerminationSignals(&app);
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
     // The menu's choice, else the first of Ukrainian and English among the user's languages.
-    if (const zelmarith::Language language = zelmarith::LanguageOf(zelmarith::SavedLanguageChoice());
+    if (const zelmarith::Language language =
+            zelmarith::LanguageOf(zelmarith::SavedLanguageChoice());
         language != zelmarith::Language::Ukrainian)
         zelmarith::SetLanguage(language);
 

@@ -92,39 +92,40 @@ void MainMenu::build()
     bar->setNativeMenuBar(false);  // the menu belongs in the window: its layout counts on it
 
     QMenu* file = AddMenu(bar, "File1", QT_TRANSLATE_NOOP("MainMenu", "File"));
-    connect(AddItem(file, "Open1", QT_TRANSLATE_NOOP("MainMenu", "Open"), "Ctrl+O"), &QAction::triggered, this,
-            &MainMenu::Open1Click);
-    connect(AddItem(file, "Save1", QT_TRANSLATE_NOOP("MainMenu", "Save"), "Ctrl+S"), &QAction::triggered, this,
-            &MainMenu::Save1Click);
-    connect(AddItem(file, "SaveAs1", QT_TRANSLATE_NOOP("MainMenu", "Save As"), "Ctrl+Shift+S"), &QAction::triggered, this,
-            &MainMenu::SaveAs1Click);
+    connect(AddItem(file, "Open1", QT_TRANSLATE_NOOP("MainMenu", "Open"), "Ctrl+O"),
+            &QAction::triggered, this, &MainMenu::Open1Click);
+    connect(AddItem(file, "Save1", QT_TRANSLATE_NOOP("MainMenu", "Save"), "Ctrl+S"),
+            &QAction::triggered, this, &MainMenu::Save1Click);
+    connect(AddItem(file, "SaveAs1", QT_TRANSLATE_NOOP("MainMenu", "Save As"), "Ctrl+Shift+S"),
+            &QAction::triggered, this, &MainMenu::SaveAs1Click);
     // Its own access letter: E stays Exit's, as it always was.
     QMenu* exports = file->addMenu(Caption(QT_TRANSLATE_NOOP("MainMenu", "E&xport")));
     exports->menuAction()->setProperty(kCaptionSource, QByteArray("E&xport"));
     exports->setObjectName(u"Export1"_s);
     exports->menuAction()->setObjectName(u"Export1"_s);
-    connect(AddItem(exports, "ExportSpice1", QT_TRANSLATE_NOOP("MainMenu", "SPICE netlist…")), &QAction::triggered, this,
-            &MainMenu::ExportSpice1Click);
-    connect(AddItem(exports, "ExportCsv1", QT_TRANSLATE_NOOP("MainMenu", "Waveforms (CSV)…")), &QAction::triggered, this,
-            &MainMenu::ExportCsv1Click);
-    connect(AddItem(file, "Print1", QT_TRANSLATE_NOOP("MainMenu", "Print"), "Ctrl+P"), &QAction::triggered, this,
-            &MainMenu::Print1Click);
-    connect(AddItem(file, "Exit1", QT_TRANSLATE_NOOP("MainMenu", "Exit")), &QAction::triggered, this, &MainMenu::Exit1Click);
+    connect(AddItem(exports, "ExportSpice1", QT_TRANSLATE_NOOP("MainMenu", "SPICE netlist…")),
+            &QAction::triggered, this, &MainMenu::ExportSpice1Click);
+    connect(AddItem(exports, "ExportCsv1", QT_TRANSLATE_NOOP("MainMenu", "Waveforms (CSV)…")),
+            &QAction::triggered, this, &MainMenu::ExportCsv1Click);
+    connect(AddItem(file, "Print1", QT_TRANSLATE_NOOP("MainMenu", "Print"), "Ctrl+P"),
+            &QAction::triggered, this, &MainMenu::Print1Click);
+    connect(AddItem(file, "Exit1", QT_TRANSLATE_NOOP("MainMenu", "Exit")), &QAction::triggered,
+            this, &MainMenu::Exit1Click);
 
     QMenu* work = AddMenu(bar, "Work1", QT_TRANSLATE_NOOP("MainMenu", "Work"));
     AddItem(work, "Raschet1", QT_TRANSLATE_NOOP("MainMenu", "Nil"));
-    connect(AddItem(work, "Filters1", QT_TRANSLATE_NOOP("MainMenu", "Filters")), &QAction::triggered, this,
-            &MainMenu::Filters1Click);
-    connect(AddItem(work, "Simulation1", QT_TRANSLATE_NOOP("MainMenu", "Simulation")), &QAction::triggered, this,
-            &MainMenu::Simulation1Click);
-    connect(AddItem(work, "SuggestParts1", QT_TRANSLATE_NOOP("MainMenu", "Підібрати деталі")), &QAction::triggered, this,
-            &MainMenu::SuggestParts1Click);
+    connect(AddItem(work, "Filters1", QT_TRANSLATE_NOOP("MainMenu", "Filters")),
+            &QAction::triggered, this, &MainMenu::Filters1Click);
+    connect(AddItem(work, "Simulation1", QT_TRANSLATE_NOOP("MainMenu", "Simulation")),
+            &QAction::triggered, this, &MainMenu::Simulation1Click);
+    connect(AddItem(work, "SuggestParts1", QT_TRANSLATE_NOOP("MainMenu", "Підібрати деталі")),
+            &QAction::triggered, this, &MainMenu::SuggestParts1Click);
 
     QMenu* help = AddMenu(bar, "Help1", QT_TRANSLATE_NOOP("MainMenu", "Help"));
-    connect(AddItem(help, "AboutPro1", QT_TRANSLATE_NOOP("MainMenu", "Program")), &QAction::triggered, this,
-            &MainMenu::AboutPro1Click);
-    connect(AddItem(help, "Author1", QT_TRANSLATE_NOOP("MainMenu", "Author")), &QAction::triggered, this,
-            &MainMenu::AboutAuthor1Click);
+    connect(AddItem(help, "AboutPro1", QT_TRANSLATE_NOOP("MainMenu", "Program")),
+            &QAction::triggered, this, &MainMenu::AboutPro1Click);
+    connect(AddItem(help, "Author1", QT_TRANSLATE_NOOP("MainMenu", "Author")), &QAction::triggered,
+            this, &MainMenu::AboutAuthor1Click);
 
     // After the program's own menus, so that theirs keep their places.
     QMenu* language = AddMenu(bar, "Language1", QT_TRANSLATE_NOOP("MainMenu", "Мова"));
@@ -141,7 +142,8 @@ void MainMenu::build()
         item->setCheckable(true);
         item->setChecked(choice == saved);
         languages->addAction(item);
-        connect(item, &QAction::triggered, this, [this, choice = choice] { chooseLanguage(choice); });
+        connect(item, &QAction::triggered, this,
+                [this, choice = choice] { chooseLanguage(choice); });
     }
     menus_ = {file, exports, work, help, language};
 
@@ -190,19 +192,22 @@ TPagesDlg1* MainMenu::filters() const { return services_ ? &services_->filters()
 
 void MainMenu::Exit1Click()
 {
-    if (MessageDlg(QCoreApplication::translate("MainMenu", "Exit now?"), MsgDlgType::Confirmation, mbYes | mbNo | mbCancel) == mrYes)
+    if (MessageDlg(QCoreApplication::translate("MainMenu", "Exit now?"), MsgDlgType::Confirmation,
+                   mbYes | mbNo | mbCancel) == mrYes)
         form_.close();
 }
 
 void MainMenu::AboutPro1Click()
 {
-    MessageDlg(QCoreApplication::translate("MainMenu", " Програма призначена для\r   розрахунку випрямлячів"), MsgDlgType::Information,
-               mbOK);
+    MessageDlg(QCoreApplication::translate("MainMenu",
+                                           " Програма призначена для\r   розрахунку випрямлячів"),
+               MsgDlgType::Information, mbOK);
 }
 
 void MainMenu::AboutAuthor1Click()
 {
-    MessageDlg(QCoreApplication::translate("MainMenu", " Автор програми\rВорпелінд"), MsgDlgType::Information, mbOK);
+    MessageDlg(QCoreApplication::translate("MainMenu", " Автор програми\rВорпелінд"),
+               MsgDlgType::Information, mbOK);
 }
 
 void MainMenu::Filters1Click()
@@ -230,8 +235,8 @@ CheckWindowController* MainMenu::checkWindow() const
 
 void MainMenu::Open1Click()
 {
-    QFileDialog dialog(&form_, QCoreApplication::translate("MainMenu", "Відкрити"), DialogFolder(form_.designPath()),
-                       DesignFileFilter());
+    QFileDialog dialog(&form_, QCoreApplication::translate("MainMenu", "Відкрити"),
+                       DialogFolder(form_.designPath()), DesignFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -249,8 +254,8 @@ void MainMenu::Save1Click()
 
 void MainMenu::SaveAs1Click()
 {
-    QFileDialog dialog(&form_, QCoreApplication::translate("MainMenu", "Зберегти як"), DialogFolder(form_.designPath()),
-                       DesignFileFilter());
+    QFileDialog dialog(&form_, QCoreApplication::translate("MainMenu", "Зберегти як"),
+                       DialogFolder(form_.designPath()), DesignFileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QString::fromLatin1(kDesignSuffix));

@@ -82,9 +82,8 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
     for (const ButtonInfo& info : kButtons) {
         if (!(buttons & info.flag))
             continue;
-        QPushButton* button =
-            box.addButton(QCoreApplication::translate("MessageDlg", info.caption),
-                          QMessageBox::ActionRole);
+        QPushButton* button = box.addButton(QCoreApplication::translate("MessageDlg", info.caption),
+                                            QMessageBox::ActionRole);
         added.append({button, info.result});
         switch (info.flag) {
         case mbYes:
@@ -102,7 +101,8 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
         }
     }
     if (added.isEmpty()) {
-        ok = box.addButton(QCoreApplication::translate("MessageDlg", "OK"), QMessageBox::ActionRole);
+        ok =
+            box.addButton(QCoreApplication::translate("MessageDlg", "OK"), QMessageBox::ActionRole);
         added.append({ok, mrOk});
     }
     if (auto* row = box.findChild<QDialogButtonBox*>()) {
@@ -148,8 +148,10 @@ QString DisplayLines(const QString& text)
 ModalResult MessageDlg(const QString& text, MsgDlgType type, unsigned buttons)
 {
     if (type == MsgDlgType::Confirmation)
-        return Show(QCoreApplication::translate("MessageDlg", "Confirm"), QMessageBox::Question, text, buttons);
-    return Show(QCoreApplication::translate("MessageDlg", "Information"), QMessageBox::Information, text, buttons);
+        return Show(QCoreApplication::translate("MessageDlg", "Confirm"), QMessageBox::Question,
+                    text, buttons);
+    return Show(QCoreApplication::translate("MessageDlg", "Information"), QMessageBox::Information,
+                text, buttons);
 }
 
 void ErrorBox(const QString& text)

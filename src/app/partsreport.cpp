@@ -28,30 +28,44 @@ ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
     const CircuitTopology& topology = Topology(d.circuit);
     const bool twoPhase = topology.windings == 2;  // the centre-tapped winding's two halves
     using Align = HtmlColumn::Align;
-    ReportTable table{{{QCoreApplication::translate("Report", "Деталь"), Align::Left}, {QCoreApplication::translate("Report", "Номінали"), Align::Left}}, {}};
-    AddItem(table, twoPhase ? QCoreApplication::translate("Report", "Трансформатор (обмотка з середньою точкою)") : QCoreApplication::translate("Report", "Трансформатор"),
-            {QCoreApplication::translate("Report", "U2н = ") + Number(p.U2n, sep) + (twoPhase ? QCoreApplication::translate("Report", " В (кожна половина)") : QCoreApplication::translate("Report", " В")),
+    ReportTable table{{{QCoreApplication::translate("Report", "Деталь"), Align::Left},
+                       {QCoreApplication::translate("Report", "Номінали"), Align::Left}},
+                      {}};
+    AddItem(table,
+            twoPhase ? QCoreApplication::translate("Report",
+                                                   "Трансформатор (обмотка з середньою точкою)")
+                     : QCoreApplication::translate("Report", "Трансформатор"),
+            {QCoreApplication::translate("Report", "U2н = ") + Number(p.U2n, sep) +
+                 (twoPhase ? QCoreApplication::translate("Report", " В (кожна половина)")
+                           : QCoreApplication::translate("Report", " В")),
              u"S = "_s + Number(p.S, sep) + QCoreApplication::translate("Report", " В·А"),
-             QCoreApplication::translate("Report", "регулювання напруги ") + Number(p.reg, sep) + u" %"_s});
+             QCoreApplication::translate("Report", "регулювання напруги ") + Number(p.reg, sep) +
+                 u" %"_s});
     QStringList capacitor = {
-        u"C = "_s + Number(p.C0uF, sep) + QCoreApplication::translate("Report", " мкФ ±") + Number(p.tol, sep) + u" %"_s,
+        u"C = "_s + Number(p.C0uF, sep) + QCoreApplication::translate("Report", " мкФ ±") +
+            Number(p.tol, sep) + u" %"_s,
         u"UC = "_s + Number(p.UC, sep) + QCoreApplication::translate("Report", " В")};
     if (p.IC)
         capacitor << u"IC = "_s + Number(*p.IC, sep) + u" A"_s;
     AddItem(table,
-            topology.capacitors > 1
-                ? QCoreApplication::translate("Report", "Конденсатор, %n шт.", nullptr, topology.capacitors)
-                : QCoreApplication::translate("Report", "Конденсатор"),
+            topology.capacitors > 1 ? QCoreApplication::translate("Report", "Конденсатор, %n шт.",
+                                                                  nullptr, topology.capacitors)
+                                    : QCoreApplication::translate("Report", "Конденсатор"),
             capacitor);
     const int diodes = topology.diodes;
-    QStringList diode = {u"VRRM = "_s + Number(p.VRRM, sep) + QCoreApplication::translate("Report", " В"),
-                         u"IF(AV) = "_s + Number(p.IFAV, sep) + u" A"_s,
-                         u"IFSM = "_s + Number(p.IFSM, sep) + u" A"_s};
+    QStringList diode = {
+        u"VRRM = "_s + Number(p.VRRM, sep) + QCoreApplication::translate("Report", " В"),
+        u"IF(AV) = "_s + Number(p.IFAV, sep) + u" A"_s,
+        u"IFSM = "_s + Number(p.IFSM, sep) + u" A"_s};
     for (int i = 0; i < p.points; ++i)
-        diode << u"VF = "_s + Number(p.VF[i], sep) + QCoreApplication::translate("Report", " В при IF = ") + Number(p.IF[i], sep) +
+        diode << u"VF = "_s + Number(p.VF[i], sep) +
+                     QCoreApplication::translate("Report", " В при IF = ") + Number(p.IF[i], sep) +
                      u" A"_s;
-    const QString name = d.diode.empty() ? QCoreApplication::translate("Report", "власний") : QString::fromStdString(d.diode);
-    AddItem(table, QCoreApplication::translate("Report", "Діод %1, %n шт.", nullptr, diodes).arg(name), diode);
+    const QString name = d.diode.empty() ? QCoreApplication::translate("Report", "власний")
+                                         : QString::fromStdString(d.diode);
+    AddItem(table,
+            QCoreApplication::translate("Report", "Діод %1, %n шт.", nullptr, diodes).arg(name),
+            diode);
     for (const QStringList& item : SupplyBillItems(d, sep))
         AddItem(table, item.value(0), {item.value(1)});
     return TableBlock(std::move(table));
@@ -90,9 +104,11 @@ ReportSection PartsReportSection(const AsBuiltDesign& design, const PartsPagePre
     section.heading = QCoreApplication::translate("Report", "Деталі");
     section.blocks = {
         BillOfMaterials(design, sep),
-        ParagraphBlock({QCoreApplication::translate("Report", "Запас за напругою: ") + Number(design.parts.margin, sep) + u" %"_s}),
+        ParagraphBlock({QCoreApplication::translate("Report", "Запас за напругою: ") +
+                        Number(design.parts.margin, sep) + u" %"_s}),
         TableBlock(RatingsTable(page.ratings)),
-        ParagraphBlock({QCoreApplication::translate("Report", "Жирним: номінал, якого бракує, або відхилення понад ±") +
+        ParagraphBlock({QCoreApplication::translate(
+                            "Report", "Жирним: номінал, якого бракує, або відхилення понад ±") +
                         FigureText(kOutputTolerancePercent, sep) + u" %."_s}),
     };
     return section;

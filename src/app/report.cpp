@@ -90,11 +90,14 @@ QString ItemOf(const TRadioGroup* group)
 
 QString Title(const QDate& date)
 {
-    return QCoreApplication::translate("Report", "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr>"
-           "<td valign=\"bottom\"><span style=\"font-size: 17pt; font-weight: bold;\">"
-           "Розрахунок випрямляча</span></td>"
-           "<td valign=\"bottom\" align=\"right\">Zelmarith ") +
-           QString::fromLatin1(kVersion) + QCoreApplication::translate("Report", "<br>Надруковано ") + date.toString(Qt::ISODate) +
+    return QCoreApplication::translate(
+               "Report",
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr>"
+               "<td valign=\"bottom\"><span style=\"font-size: 17pt; font-weight: bold;\">"
+               "Розрахунок випрямляча</span></td>"
+               "<td valign=\"bottom\" align=\"right\">Zelmarith ") +
+           QString::fromLatin1(kVersion) +
+           QCoreApplication::translate("Report", "<br>Надруковано ") + date.toString(Qt::ISODate) +
            u"</td></tr></table><hr>"_s;
 }
 
@@ -133,10 +136,13 @@ Report MakeReport(const TForm1& form, const TPagesDlg1* filters, const QDate& da
     QList<ReportRun> settings;
     AddSetting(settings, form.shema()->title(), ItemOf(form.shema()));
     AddSetting(settings, form.typeConst()->title(), ItemOf(form.typeConst()));
-    AddSetting(settings, u"Rtr"_s, form.rtrEntered() ? QCoreApplication::translate("Report", "заданий") : QCoreApplication::translate("Report", "оцінений"));
+    AddSetting(settings, u"Rtr"_s,
+               form.rtrEntered() ? QCoreApplication::translate("Report", "заданий")
+                                 : QCoreApplication::translate("Report", "оцінений"));
     body.push_back(ParagraphBlock(std::move(settings), 4));
 
-    ReportBlocks left = {HeadingBlock(QCoreApplication::translate("Report", "Вхідні дані")), FieldTable(form, true)};
+    ReportBlocks left = {HeadingBlock(QCoreApplication::translate("Report", "Вхідні дані")),
+                         FieldTable(form, true)};
     if (filters) {
         using Align = HtmlColumn::Align;
         ReportTable rc{{{QCoreApplication::translate("Report", "Величина"), Align::Left, 50},
@@ -151,13 +157,16 @@ Report MakeReport(const TForm1& form, const TPagesDlg1* filters, const QDate& da
         left.push_back(HeadingBlock(QCoreApplication::translate("Report", "RC-фільтр")));
         left.push_back(TableBlock(std::move(rc)));
     }
-    body.push_back(
-        ColumnsBlock({std::move(left), {HeadingBlock(QCoreApplication::translate("Report", "Результати")), FieldTable(form, false)}}));
+    body.push_back(ColumnsBlock({std::move(left),
+                                 {HeadingBlock(QCoreApplication::translate("Report", "Результати")),
+                                  FieldTable(form, false)}}));
 
     const TStaticText* error = form.errorLabel();
     if (!error->isHidden() && !error->caption().isEmpty())
         body.push_back(ParagraphBlock(
-            {{QCoreApplication::translate("Report", "Останній розрахунок не вдався:"), true}, u" "_s + error->caption()}, 6));
+            {{QCoreApplication::translate("Report", "Останній розрахунок не вдався:"), true},
+             u" "_s + error->caption()},
+            6));
     return report;
 }
 

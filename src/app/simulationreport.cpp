@@ -54,8 +54,9 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
     ReportSection section;
     section.heading = QCoreApplication::translate("Report", "Моделювання");
     ReportBlocks& blocks = section.blocks;
-    blocks.push_back(CompactParagraph(
-        QCoreApplication::translate("Report", "Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
+    blocks.push_back(CompactParagraph(QCoreApplication::translate(
+        "Report",
+        "Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
         "полів.")));
     if (!shown.message.isEmpty())
         blocks.push_back(CompactParagraph(shown.message));
@@ -63,11 +64,13 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
     const char sep = shown.separator;
     ReportBlocks figures = {
         Table(Text(kMethodHeader), Text(kModelHeader), Text(kDeviationHeader), shown.rows),
-        CompactParagraph(QCoreApplication::translate("Report", "Жирним: відхилення понад ±") + FigureText(kStatedAccuracyPercent, sep) +
+        CompactParagraph(QCoreApplication::translate("Report", "Жирним: відхилення понад ±") +
+                         FigureText(kStatedAccuracyPercent, sep) +
                          QCoreApplication::translate("Report", " %, заявлену точність методу."))};
     ReportBlocks exact;
     if (!shown.exactRows.empty()) {
-        exact.push_back(CompactParagraph(QCoreApplication::translate("Report", "Точна схема: U0 і Kп моделювання дорівнюють заданим")));
+        exact.push_back(CompactParagraph(QCoreApplication::translate(
+            "Report", "Точна схема: U0 і Kп моделювання дорівнюють заданим")));
         exact.push_back(Table(Text(kMethodHeader), Text(kExactHeader), Text(kDifferenceHeader),
                               shown.exactRows));
     }

@@ -25,26 +25,40 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
 {
     QList<QStringList> items;
     if (const std::optional<Regulator>& g = d.supply.regulator) {
-        QString figures = QCoreApplication::translate("Report", "Uвих = ") + Number(g->Uout, sep) + QCoreApplication::translate("Report", " В; корпус TO-220");
-        items.append({QCoreApplication::translate("Report", "Стабілізатор DA1 ") + QString::fromStdString(g->name), figures});
-        items.append({QCoreApplication::translate("Report", "Конденсатор Cвх"), QCoreApplication::translate("Report", "0,33 мкФ, керамічний, біля входу DA1")});
-        items.append({QCoreApplication::translate("Report", "Конденсатор Cвих"), QCoreApplication::translate("Report", "0,1 мкФ, керамічний, біля виходу DA1")});
+        QString figures = QCoreApplication::translate("Report", "Uвих = ") + Number(g->Uout, sep) +
+                          QCoreApplication::translate("Report", " В; корпус TO-220");
+        items.append({QCoreApplication::translate("Report", "Стабілізатор DA1 ") +
+                          QString::fromStdString(g->name),
+                      figures});
+        items.append(
+            {QCoreApplication::translate("Report", "Конденсатор Cвх"),
+             QCoreApplication::translate("Report", "0,33 мкФ, керамічний, біля входу DA1")});
+        items.append(
+            {QCoreApplication::translate("Report", "Конденсатор Cвих"),
+             QCoreApplication::translate("Report", "0,1 мкФ, керамічний, біля виходу DA1")});
         if (g->R1 && g->R2) {
-            items.append({QCoreApplication::translate("Report", "Резистор R1"), Number(*g->R1, sep) + QCoreApplication::translate("Report", " Ом ±1 %")});
-            items.append({QCoreApplication::translate("Report", "Резистор R2"), Number(*g->R2, sep) + QCoreApplication::translate("Report", " Ом ±1 % (ряд E96)")});
-            items.append({QCoreApplication::translate("Report", "Конденсатор CADJ"), QCoreApplication::translate("Report", "10 мкФ, на виводі ADJ")});
+            items.append({QCoreApplication::translate("Report", "Резистор R1"),
+                          Number(*g->R1, sep) + QCoreApplication::translate("Report", " Ом ±1 %")});
+            items.append({QCoreApplication::translate("Report", "Резистор R2"),
+                          Number(*g->R2, sep) +
+                              QCoreApplication::translate("Report", " Ом ±1 % (ряд E96)")});
+            items.append({QCoreApplication::translate("Report", "Конденсатор CADJ"),
+                          QCoreApplication::translate("Report", "10 мкФ, на виводі ADJ")});
         }
         if (d.regulator && d.regulator->heatsink)
             items.append({QCoreApplication::translate("Report", "Радіатор для DA1"),
                           d.regulator->heatsinkPossible
                               ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
                                     QCoreApplication::translate("Report", " K/W, з термопастою")
-                              : QCoreApplication::translate("Report", "жоден не допоможе: P = ") + FigureText(d.regulator->power, sep) +
+                              : QCoreApplication::translate("Report", "жоден не допоможе: P = ") +
+                                    FigureText(d.regulator->power, sep) +
                                     QCoreApplication::translate("Report", " Вт")});
     }
-    items.append({QCoreApplication::translate("Report", "Запобіжник FU1 (у колі первинної обмотки)"),
-                  d.mains.fuse ? FuseText(*d.mains.fuse, sep) + QCoreApplication::translate("Report", ", повільний")
-                               : QCoreApplication::translate("Report", "жоден із ряду до 10 A не підходить")});
+    items.append(
+        {QCoreApplication::translate("Report", "Запобіжник FU1 (у колі первинної обмотки)"),
+         d.mains.fuse
+             ? FuseText(*d.mains.fuse, sep) + QCoreApplication::translate("Report", ", повільний")
+             : QCoreApplication::translate("Report", "жоден із ряду до 10 A не підходить")});
     return items;
 }
 
@@ -52,7 +66,9 @@ ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPageP
                                   const SupplyCharacteristicOnPage& characteristic)
 {
     ReportSection section;
-    section.heading = design.supply.regulator ? QCoreApplication::translate("Report", "Стабілізатор і мережа") : QCoreApplication::translate("Report", "Мережа");
+    section.heading = design.supply.regulator
+                          ? QCoreApplication::translate("Report", "Стабілізатор і мережа")
+                          : QCoreApplication::translate("Report", "Мережа");
     ReportBlocks& blocks = section.blocks;
     if (!page.error.isEmpty())
         blocks.push_back(CompactParagraph(page.error));
@@ -65,10 +81,11 @@ ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPageP
                    CompactParagraph(QCoreApplication::translate("Report", "Жирним: чого бракує."))};
     ReportBlocks figures;
     if (!page.figures.empty())
-        figures = {
-            TableBlock(MarkedRowsTable(
-                {{QCoreApplication::translate("Report", "Величина"), Align::Left}, {QCoreApplication::translate("Report", "Значення"), Align::Right}}, page.figures, 8)),
-            CompactParagraph(page.note)};
+        figures = {TableBlock(MarkedRowsTable(
+                       {{QCoreApplication::translate("Report", "Величина"), Align::Left},
+                        {QCoreApplication::translate("Report", "Значення"), Align::Right}},
+                       page.figures, 8)),
+                   CompactParagraph(page.note)};
     if (ratings.empty())
         blocks.insert(blocks.end(), figures.begin(), figures.end());
     else

@@ -66,7 +66,10 @@ QString AskPath(QWidget* parent, const QString& title, const QString& name, cons
 
 }  // namespace
 
-QString NoDesignText() { return QCoreApplication::translate("CheckExporter", "Немає схеми: немає вдалого розрахунку."); }
+QString NoDesignText()
+{
+    return QCoreApplication::translate("CheckExporter", "Немає схеми: немає вдалого розрахунку.");
+}
 
 NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built)
 {
@@ -106,7 +109,8 @@ bool CheckExporter::exportNetlist(const QString& path, QString* error) const
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
         if (error)
-            *error = QCoreApplication::translate("CheckExporter", "Схема поза моделлю, SPICE-модель не записано: ") +
+            *error = QCoreApplication::translate("CheckExporter",
+                                                 "Схема поза моделлю, SPICE-модель не записано: ") +
                      QString::fromStdString(NetlistErrorMessage(*netlist.error));
         return false;
     }
@@ -125,7 +129,8 @@ bool CheckExporter::exportWaveforms(const QString& path, QString* error) const
     const SimulationResult r = SimulateRectifier(design->circuit, design->p, kPlotSamplesPerPeriod);
     if (!r.ok) {
         if (error)
-            *error = QCoreApplication::translate("CheckExporter", "Схема поза моделлю: графіків немає.");
+            *error =
+                QCoreApplication::translate("CheckExporter", "Схема поза моделлю: графіків немає.");
         return false;
     }
     return WriteFile(path, WaveformsCsv(r.waveforms), error);
@@ -160,7 +165,8 @@ void CheckExporter::exportNetlistAsked(QWidget* parent) const
         return;
     }
     const QString path =
-        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s, QCoreApplication::translate("CheckExporter", "SPICE (*.cir);;Усі файли (*)"));
+        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s,
+                QCoreApplication::translate("CheckExporter", "SPICE (*.cir);;Усі файли (*)"));
     if (!path.isEmpty() && !exportNetlist(path, &error))
         QMessageBox::warning(parent, title, error);
 }
@@ -174,7 +180,8 @@ void CheckExporter::exportWaveformsAsked(QWidget* parent) const
         return;
     }
     const QString path =
-        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s, QCoreApplication::translate("CheckExporter", "CSV (*.csv);;Усі файли (*)"));
+        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s,
+                QCoreApplication::translate("CheckExporter", "CSV (*.csv);;Усі файли (*)"));
     if (!path.isEmpty() && !exportWaveforms(path, &error))
         QMessageBox::warning(parent, title, error);
 }

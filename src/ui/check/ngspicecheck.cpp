@@ -25,7 +25,9 @@ using NgspiceState = CheckWindowView::NgspiceState;
 
 QString NgspiceMissingText()
 {
-    return QCoreApplication::translate("NgspiceCheck", "ngspice не встановлено: sudo apt install ") + QString::fromLatin1(kNgspicePackage);
+    return QCoreApplication::translate("NgspiceCheck",
+                                       "ngspice не встановлено: sudo apt install ") +
+           QString::fromLatin1(kNgspicePackage);
 }
 
 bool SameDesign(const NetlistDesign& a, const NetlistDesign& b)
@@ -68,11 +70,13 @@ void NgspiceCheck::updateState()
     if (!view_)
         return;
     if (runner_->running())
-        view_->showNgspiceState(NgspiceState::Running, QCoreApplication::translate("NgspiceCheck", "Скасувати"));
+        view_->showNgspiceState(NgspiceState::Running,
+                                QCoreApplication::translate("NgspiceCheck", "Скасувати"));
     else if (QStandardPaths::findExecutable(u"ngspice"_s).isEmpty())
         view_->showNgspiceState(NgspiceState::Missing, NgspiceMissingText());
     else
-        view_->showNgspiceState(NgspiceState::Ready, QCoreApplication::translate("NgspiceCheck", "Перевірити в ngspice"));
+        view_->showNgspiceState(NgspiceState::Ready, QCoreApplication::translate(
+                                                         "NgspiceCheck", "Перевірити в ngspice"));
 }
 
 void NgspiceCheck::designMayHaveChanged()
@@ -86,7 +90,8 @@ void NgspiceCheck::designMayHaveChanged()
     checked_.reset();
     const std::vector<SpiceRow> none;
     if (runner_->running())
-        stop(QCoreApplication::translate("NgspiceCheck", "Схема змінилась: перевірку в ngspice зупинено."));
+        stop(QCoreApplication::translate("NgspiceCheck",
+                                         "Схема змінилась: перевірку в ngspice зупинено."));
     else
         line_.clear();
     showLine(line_, !line_.isEmpty(), &none);
@@ -122,13 +127,15 @@ void NgspiceCheck::start()
     }
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
-        showLine(
-            QCoreApplication::translate("NgspiceCheck", "Схема поза моделлю: ") + QString::fromStdString(NetlistErrorMessage(*netlist.error)),
-            true);
+        showLine(QCoreApplication::translate("NgspiceCheck", "Схема поза моделлю: ") +
+                     QString::fromStdString(NetlistErrorMessage(*netlist.error)),
+                 true);
         return;
     }
     if (!runner_->start(program, netlist.netlist, limitMs_)) {
-        showLine(QCoreApplication::translate("NgspiceCheck", "Тимчасовий файл для ngspice не записано."), true);
+        showLine(
+            QCoreApplication::translate("NgspiceCheck", "Тимчасовий файл для ngspice не записано."),
+            true);
         return;
     }
     checked_ = design;
@@ -158,7 +165,8 @@ void NgspiceCheck::finished(const NgspiceOutcome& outcome)
             QStringList missing;
             for (const std::string& name : measures.missing)
                 missing << QString::fromStdString(name);
-            showLine(QCoreApplication::translate("NgspiceCheck", "ngspice не надрукував величин ") + missing.join(u", "_s) +
+            showLine(QCoreApplication::translate("NgspiceCheck", "ngspice не надрукував величин ") +
+                         missing.join(u", "_s) +
                          QCoreApplication::translate("NgspiceCheck", "; таблицю не змінено."),
                      true);
         } else {
@@ -173,24 +181,31 @@ void NgspiceCheck::finished(const NgspiceOutcome& outcome)
                 row.difference = c.difference ? FigureText(*c.difference * 100, sep) : u"—"_s;
                 row.beyondTolerance = !c.agrees;
                 if (!c.agrees) {
-                    row.difference += QCoreApplication::translate("NgspiceCheck", ", поза ±") + FigureText(c.tolerance * 100, sep);
+                    row.difference += QCoreApplication::translate("NgspiceCheck", ", поза ±") +
+                                      FigureText(c.tolerance * 100, sep);
                     beyond << row.quantity;
                 }
                 rows.push_back(row);
             }
             const QString time =
                 measures.analysisSeconds
-                    ? QCoreApplication::translate("NgspiceCheck", " Аналіз тривав ") + FigureText(*measures.analysisSeconds, sep) + QCoreApplication::translate("NgspiceCheck", " с.")
+                    ? QCoreApplication::translate("NgspiceCheck", " Аналіз тривав ") +
+                          FigureText(*measures.analysisSeconds, sep) +
+                          QCoreApplication::translate("NgspiceCheck", " с.")
                     : QString();
             if (beyond.isEmpty())
-                showLine(QCoreApplication::translate("NgspiceCheck", "ngspice підтверджує модель програми: U0 у межах ±") +
-                             FigureText(kSpiceU0Tolerance * 100, sep) + QCoreApplication::translate("NgspiceCheck", " %, решта у межах ±") +
+                showLine(QCoreApplication::translate(
+                             "NgspiceCheck", "ngspice підтверджує модель програми: U0 у межах ±") +
+                             FigureText(kSpiceU0Tolerance * 100, sep) +
+                             QCoreApplication::translate("NgspiceCheck", " %, решта у межах ±") +
                              FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time,
                          false, &rows);
             else
-                showLine(QCoreApplication::translate("NgspiceCheck", "ngspice розходиться з моделлю програми понад допуск: ") +
-                             beyond.join(u"; "_s) + u"."_s + time,
-                         true, &rows);
+                showLine(
+                    QCoreApplication::translate(
+                        "NgspiceCheck", "ngspice розходиться з моделлю програми понад допуск: ") +
+                        beyond.join(u"; "_s) + u"."_s + time,
+                    true, &rows);
         }
     }
     emit ended();

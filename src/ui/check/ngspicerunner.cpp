@@ -47,11 +47,13 @@ NgspiceOutcome Digest(const QByteArray& output, bool crashed, int exitCode)
 {
     NgspiceOutcome o;
     if (crashed) {
-        o.failure = QCoreApplication::translate("NgspiceRunner", "ngspice завершився аварійно; таблицю не змінено.");
+        o.failure = QCoreApplication::translate("NgspiceRunner",
+                                                "ngspice завершився аварійно; таблицю не змінено.");
     } else if (exitCode != 0) {
         const QString cause = NgspiceCause(output);
-        o.failure = QCoreApplication::translate("NgspiceRunner", "ngspice завершився з кодом ") + QString::number(exitCode) +
-                    (cause.isEmpty() ? QString() : u": "_s + cause) + QCoreApplication::translate("NgspiceRunner", "; таблицю не змінено.");
+        o.failure = QCoreApplication::translate("NgspiceRunner", "ngspice завершився з кодом ") +
+                    QString::number(exitCode) + (cause.isEmpty() ? QString() : u": "_s + cause) +
+                    QCoreApplication::translate("NgspiceRunner", "; таблицю не змінено.");
     } else {
         o.measures = ParseSpiceOutput(std::string_view(output.constData(), output.size()));
     }
@@ -97,14 +99,16 @@ bool NgspiceRunner::start(const QString& program, const std::string& netlist, in
         process_, &QProcess::errorOccurred, this,
         [this, run](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart && process_ && run == run_)
-                fail(QCoreApplication::translate("NgspiceRunner", "ngspice не запустився: ") + Bounded(process_->errorString()));
+                fail(QCoreApplication::translate("NgspiceRunner", "ngspice не запустився: ") +
+                     Bounded(process_->errorString()));
         },
         Qt::QueuedConnection);
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setSingleShot(true);
         connect(timer_, &QTimer::timeout, this, [this] {
-            fail(QCoreApplication::translate("NgspiceRunner", "ngspice не закінчив за ") + FigureText(limitMs_ / 1000.0, DecimalSeparator()) +
+            fail(QCoreApplication::translate("NgspiceRunner", "ngspice не закінчив за ") +
+                 FigureText(limitMs_ / 1000.0, DecimalSeparator()) +
                  QCoreApplication::translate("NgspiceRunner", " с: перевірку зупинено."));
         });
     }
@@ -120,7 +124,8 @@ void NgspiceRunner::read()
         return;
     const QByteArray chunk = process_->readAll();
     if (output_.size() + chunk.size() > kNgspiceOutputCap) {
-        fail(QCoreApplication::translate("NgspiceRunner", "ngspice надрукував понад ") + QString::number(kNgspiceOutputCap / (1024 * 1024)) +
+        fail(QCoreApplication::translate("NgspiceRunner", "ngspice надрукував понад ") +
+             QString::number(kNgspiceOutputCap / (1024 * 1024)) +
              QCoreApplication::translate("NgspiceRunner", " МБ: перевірку зупинено."));
         return;
     }

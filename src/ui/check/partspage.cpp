@@ -57,8 +57,8 @@ PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* 
     if (o.deviationPercent) {
         deviation = FigureText(*o.deviationPercent, sep) + U(" %");
         if (!o.within)
-            deviation +=
-                QCoreApplication::translate("PartsPage", ", поза ") + U(sign) + FigureText(kOutputTolerancePercent, sep) + U(" %");
+            deviation += QCoreApplication::translate("PartsPage", ", поза ") + U(sign) +
+                         FigureText(kOutputTolerancePercent, sep) + U(" %");
     }
     return {{T(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
             !o.within};
@@ -79,7 +79,8 @@ QString VerdictText(const Rating& r, char sep)
 {
     if (r.met)
         return QCoreApplication::translate("PartsPage", "виконано");
-    return QCoreApplication::translate("PartsPage", "бракує ") + FigureText(r.shortByPercent, sep) + U(" %");
+    return QCoreApplication::translate("PartsPage", "бракує ") + FigureText(r.shortByPercent, sep) +
+           U(" %");
 }
 
 std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationComparison& check,
@@ -92,56 +93,89 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     const SimulationFigures& e = check.exactFigures;
     auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
     const std::nullopt_t none = std::nullopt;
-    const QString low = QCoreApplication::translate("PartsPage", " (мережа ") + CornerChange(kMainsLowFactor, sep) + QCoreApplication::translate("PartsPage", ", C − допуск)");
-    const QString high = QCoreApplication::translate("PartsPage", " (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
+    const QString low = QCoreApplication::translate("PartsPage", " (мережа ") +
+                        CornerChange(kMainsLowFactor, sep) +
+                        QCoreApplication::translate("PartsPage", ", C − допуск)");
+    const QString high = QCoreApplication::translate("PartsPage", " (мережа ") +
+                         CornerChange(kMainsHighFactor, sep) + U(")");
     return {
         Row(QT_TRANSLATE_NOOP("PartsPage", "U2хх, В"), p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
         Row(QT_TRANSLATE_NOOP("PartsPage", "Rtr, Ом"), p.Rtr, exact(p.Rtr), b.Rtr, sep),
         Row(QT_TRANSLATE_NOOP("PartsPage", "Upr, В"), p.DUpr, exact(p.DUpr), b.DUpr, sep),
-        CapacitanceRow(QT_TRANSLATE_NOOP("PartsPage", "C0, мкФ"), p.C0uF, exact(check.exactC0uF), b.C0uF, sep),
+        CapacitanceRow(QT_TRANSLATE_NOOP("PartsPage", "C0, мкФ"), p.C0uF, exact(check.exactC0uF),
+                       b.C0uF, sep),
         Row(QT_TRANSLATE_NOOP("PartsPage", "U0, В"), in.U0, exact(e.U0), f.U0, sep),
         Row(QT_TRANSLATE_NOOP("PartsPage", "Kп, в.о."), in.Kp0, exact(e.Kp), f.Kp, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "Im діода, A"), in.Im, exact(e.diodePeak), f.diodePeak, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "Isr діода, A"), in.DIsr, exact(e.diodeMean), f.diodeMean, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "Uobr діода, В"), in.Uobr, exact(e.reversePeak), f.reversePeak, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "I2 обмотки, A"), in.I2, exact(e.windingRms), f.windingRms, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "Iдіюч конденсатора, A"), none, exact(e.capacitorRms), f.capacitorRms, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "Потужність обмотки, В·А"), none, exact(e.VA), f.VA, sep),
-        Row(QT_TRANSLATE_NOOP("PartsPage", "Iмакс діода при ввімкненні, A"), none, exact(e.surgePeak), f.surgePeak, sep),
-        Row(QCoreApplication::translate("PartsPage", "U0 мін") + low + QCoreApplication::translate("PartsPage", ", В"), none, exact(e.U0min), f.U0min, sep),
-        Row(QCoreApplication::translate("PartsPage", "Kп макс") + low, none, exact(e.Kpmax), f.Kpmax, sep),
-        Row(QCoreApplication::translate("PartsPage", "U0 макс") + high + QCoreApplication::translate("PartsPage", ", В"), none, exact(e.U0max), f.U0max, sep),
-        Row(QCoreApplication::translate("PartsPage", "Uobr макс") + high + QCoreApplication::translate("PartsPage", ", В"), none, exact(e.reverseMax), f.reverseMax, sep),
-        Row(QCoreApplication::translate("PartsPage", "U вих найменша миттєва") + low + QCoreApplication::translate("PartsPage", ", В"), none, none, built.vTroughLow, sep),
-        Row(QCoreApplication::translate("PartsPage", "Uc без навантаження") + high + QCoreApplication::translate("PartsPage", ", В"), none, none, built.capacitorNoLoad, sep),
-        Row(QCoreApplication::translate("PartsPage", "Uobr без навантаження") + high + QCoreApplication::translate("PartsPage", ", В"), none, none, built.reverseNoLoad, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Im діода, A"), in.Im, exact(e.diodePeak), f.diodePeak,
+            sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Isr діода, A"), in.DIsr, exact(e.diodeMean),
+            f.diodeMean, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Uobr діода, В"), in.Uobr, exact(e.reversePeak),
+            f.reversePeak, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "I2 обмотки, A"), in.I2, exact(e.windingRms),
+            f.windingRms, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Iдіюч конденсатора, A"), none, exact(e.capacitorRms),
+            f.capacitorRms, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Потужність обмотки, В·А"), none, exact(e.VA), f.VA,
+            sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Iмакс діода при ввімкненні, A"), none,
+            exact(e.surgePeak), f.surgePeak, sep),
+        Row(QCoreApplication::translate("PartsPage", "U0 мін") + low +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, exact(e.U0min), f.U0min, sep),
+        Row(QCoreApplication::translate("PartsPage", "Kп макс") + low, none, exact(e.Kpmax),
+            f.Kpmax, sep),
+        Row(QCoreApplication::translate("PartsPage", "U0 макс") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, exact(e.U0max), f.U0max, sep),
+        Row(QCoreApplication::translate("PartsPage", "Uobr макс") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, exact(e.reverseMax), f.reverseMax, sep),
+        Row(QCoreApplication::translate("PartsPage", "U вих найменша миттєва") + low +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, none, built.vTroughLow, sep),
+        Row(QCoreApplication::translate("PartsPage", "Uc без навантаження") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, none, built.capacitorNoLoad, sep),
+        Row(QCoreApplication::translate("PartsPage", "Uobr без навантаження") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, none, built.reverseNoLoad, sep),
     };
 }
 
 std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
 {
     std::vector<PartsTableRow> rows;
-    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Напруга конденсатора, В"), a.capacitorVoltage, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Напруга конденсатора, В"),
+                             a.capacitorVoltage, sep));
     if (a.capacitorRipple)
-        rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Струм пульсацій конденсатора, A"), *a.capacitorRipple, sep));
-    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Зворотна напруга діода VRRM, В"), a.diodeReverse, sep));
+        rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Струм пульсацій конденсатора, A"),
+                                 *a.capacitorRipple, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Зворотна напруга діода VRRM, В"),
+                             a.diodeReverse, sep));
     // The derating from its figure, with the window's separator.
     PartsTableRow mean = RatingRow("", a.diodeMean, sep);
     mean.cells[0] =
-        QCoreApplication::translate("PartsPage", "Середній струм діода IF(AV) (Isr / ") + FigureText(kDiodeDerating, sep) + U("), A");
+        QCoreApplication::translate("PartsPage", "Середній струм діода IF(AV) (Isr / ") +
+        FigureText(kDiodeDerating, sep) + U("), A");
     rows.push_back(mean);
-    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Ударний струм діода IFSM, A"), a.diodeSurge, sep));
-    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Потужність трансформатора, В·А"), a.transformer, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Ударний струм діода IFSM, A"),
+                             a.diodeSurge, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Потужність трансформатора, В·А"),
+                             a.transformer, sep));
     // The same load as the winding's current against its rated current, as a datasheet
     // gives it: in % of the rating, marked above 100 %.
     const double current = a.check.figures.windingRms;
     const double load = current / a.windingRatedCurrent * 100;
-    rows.push_back({{QCoreApplication::translate("PartsPage", "Струм обмотки I2, A"), FigureText(current, sep),
-                     FigureText(a.windingRatedCurrent, sep),
-                     QCoreApplication::translate("PartsPage", "навантаження ") + FigureText(load, sep) + U(" %")},
+    rows.push_back({{QCoreApplication::translate("PartsPage", "Струм обмотки I2, A"),
+                     FigureText(current, sep), FigureText(a.windingRatedCurrent, sep),
+                     QCoreApplication::translate("PartsPage", "навантаження ") +
+                         FigureText(load, sep) + U(" %")},
                     !a.transformer.met});
-    rows.push_back(OutputRow(QT_TRANSLATE_NOOP("PartsPage", "U0 (задана | як зібрано), В"), a.U0, "±", sep));
-    rows.push_back(OutputRow(QT_TRANSLATE_NOOP("PartsPage", "Kп (задана | як зібрано)"), a.Kp, "+", sep));
+    rows.push_back(
+        OutputRow(QT_TRANSLATE_NOOP("PartsPage", "U0 (задана | як зібрано), В"), a.U0, "±", sep));
+    rows.push_back(
+        OutputRow(QT_TRANSLATE_NOOP("PartsPage", "Kп (задана | як зібрано)"), a.Kp, "+", sep));
     return rows;
 }
 
@@ -151,11 +185,12 @@ std::vector<PartsTableRow> CandidateRows(const Suggestion& s, char sep)
     for (int i = 0; i < int(s.candidates.size()); ++i) {
         const Candidate& c = s.candidates[std::size_t(i)];
         const bool chosen = i == s.chosen;
-        rows.push_back({{FigureText(c.U2n, sep), FigureText(c.S, sep), FigureText(c.U0, sep),
-                         FigureText(c.Kp, sep), FigureText(c.U0min, sep),
-                         FigureText(c.loadPercent, sep), chosen ? QCoreApplication::translate("PartsPage", "◀ обрано") : QString()},
-                        false,
-                        chosen});
+        rows.push_back(
+            {{FigureText(c.U2n, sep), FigureText(c.S, sep), FigureText(c.U0, sep),
+              FigureText(c.Kp, sep), FigureText(c.U0min, sep), FigureText(c.loadPercent, sep),
+              chosen ? QCoreApplication::translate("PartsPage", "◀ обрано") : QString()},
+             false,
+             chosen});
     }
     return rows;
 }

@@ -29,9 +29,11 @@ QString PartsStatus(const std::optional<CheckDesign>& design, const SimulationCo
 {
     using State = SimulationComparison::State;
     if (!design || check.state == State::NoRun || check.state == State::RunFailed)
-        return QCoreApplication::translate("PartsPresenter", "Немає вдалого розрахунку: немає схеми, яку зібрати з деталей.");
+        return QCoreApplication::translate(
+            "PartsPresenter", "Немає вдалого розрахунку: немає схеми, яку зібрати з деталей.");
     if (check.state == State::OutsideModel)
-        return QCoreApplication::translate("PartsPresenter", "Схема розрахунку поза моделлю: зібрати її з деталей неможливо.");
+        return QCoreApplication::translate(
+            "PartsPresenter", "Схема розрахунку поза моделлю: зібрати її з деталей неможливо.");
     return QString();
 }
 
@@ -87,7 +89,10 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
         const PartsReading reading = ReadParts(texts_, sep);
         if (!reading.ok) {
             page.error = Bounded(QString::fromStdString(reading.error.message));
-            supply.status = QCoreApplication::translate("PartsPresenter", "Деталі не задано повністю (сторінка «Деталі»): ") + page.error;
+            supply.status =
+                QCoreApplication::translate("PartsPresenter",
+                                            "Деталі не задано повністю (сторінка «Деталі»): ") +
+                page.error;
         } else {
             ++asBuiltChecks_;
             const Supply used = supply.reading.ok ? supply.reading.supply : Supply{};
@@ -128,7 +133,8 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     };
     suggestedFor_.reset();
     if (const QString status = PartsStatus(checked, check); !status.isEmpty())
-        return refuse(QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") + status);
+        return refuse(
+            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") + status);
     // The entered regulation and margin, read by themselves: the rest may be still empty.
     PartsTexts probe = DefaultPartsTexts();
     for (PartsEntry e : {PartsEntry::U2n, PartsEntry::S, PartsEntry::C, PartsEntry::UC,
@@ -138,13 +144,15 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     probe[PartsEntry::Margin] = texts_[PartsEntry::Margin];
     const PartsReading entered = ReadParts(probe, sep);
     if (!entered.ok)
-        return refuse(QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
-                      QString::fromStdString(entered.error.message));
+        return refuse(
+            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
+            QString::fromStdString(entered.error.message));
     // Sized for the regulator chosen on its tab.
     const SupplyReading supply = ReadSupply(regulator, sep);
     if (!supply.ok)
-        return refuse(QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
-                      QString::fromStdString(supply.error.message));
+        return refuse(
+            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
+            QString::fromStdString(supply.error.message));
     const CheckDesign& design = *checked;
     const Suggestion s = SuggestSupply(design.circuit, design, entered.parts.reg,
                                        entered.parts.margin, {design.DUpr, 0}, supply.supply, sep)

@@ -24,9 +24,11 @@ SchematicValues SchematicFor(Circuit circuit, const std::optional<CheckDesign>& 
     SchematicValues values;
     values.circuit = circuit;
     values.separator = separator;
-    values.note = check.state == State::OutsideModel
-                      ? QCoreApplication::translate("Schematic", "Значень немає: схема з такими величинами не існує")
-                      : QCoreApplication::translate("Schematic", "Значень немає: немає вдалого розрахунку");
+    values.note =
+        check.state == State::OutsideModel
+            ? QCoreApplication::translate("Schematic",
+                                          "Значень немає: схема з такими величинами не існує")
+            : QCoreApplication::translate("Schematic", "Значень немає: немає вдалого розрахунку");
     return values;
 }
 

@@ -52,7 +52,8 @@ CheckRow Row(const QString& quantity, std::optional<double> method, double simul
         row.deviation = FigureText(*percent, sep) + U(" %");
         row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
         if (row.beyondAccuracy)
-            row.deviation += QCoreApplication::translate("SimulationComparison", ", поза ±") + FigureText(kStatedAccuracyPercent, sep) + U(" %");
+            row.deviation += QCoreApplication::translate("SimulationComparison", ", поза ±") +
+                             FigureText(kStatedAccuracyPercent, sep) + U(" %");
     }
     return row;
 }
@@ -77,7 +78,11 @@ CheckRow Row(Quantity q, std::optional<double> method, const SimulationFigures& 
 
 // A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
 // A solve that reached its cap: its figures are the last iterate's.
-QString NotConvergedText() { return QCoreApplication::translate("SimulationComparison", "Розв'язок не збігся: цифри наближені."); }
+QString NotConvergedText()
+{
+    return QCoreApplication::translate("SimulationComparison",
+                                       "Розв'язок не збігся: цифри наближені.");
+}
 
 void AddLine(QString& message, const QString& line)
 {
@@ -134,16 +139,23 @@ QString OutsideModelText(const SimulationError& e, char sep)
 {
     const QString name = T(ParameterName(e.parameter));
     if (e.overload)
-        return QCoreApplication::translate("SimulationComparison", "Під струмом навантаження ") + name + U(" = ") + FigureText(e.value, sep) +
-               T(ParameterUnit(e.parameter)) +
-               QCoreApplication::translate("SimulationComparison", " вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
+        return QCoreApplication::translate("SimulationComparison", "Під струмом навантаження ") +
+               name + U(" = ") + FigureText(e.value, sep) + T(ParameterUnit(e.parameter)) +
+               QCoreApplication::translate(
+                   "SimulationComparison",
+                   " вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
     if (e.beyondRtr)
         return name + U(" = ") + FigureText(e.value, sep) + T(ParameterUnit(e.parameter)) +
-               QCoreApplication::translate("SimulationComparison", ": опір діодів у ряд більший за Rtr, схема з таким значенням не існує.");
+               QCoreApplication::translate(
+                   "SimulationComparison",
+                   ": опір діодів у ряд більший за Rtr, схема з таким значенням не існує.");
     if (!e.finite)
-        return name + QCoreApplication::translate("SimulationComparison", " не є скінченним числом: схема з таким значенням не існує.");
+        return name + QCoreApplication::translate(
+                          "SimulationComparison",
+                          " не є скінченним числом: схема з таким значенням не існує.");
     return name + U(" = ") + FigureText(e.value, sep) + T(ParameterUnit(e.parameter)) +
-           QCoreApplication::translate("SimulationComparison", " не додатне: схема з таким значенням не існує.");
+           QCoreApplication::translate("SimulationComparison",
+                                       " не додатне: схема з таким значенням не існує.");
 }
 
 // false: a solve of the exact design did not converge (no rows, the note says so).
@@ -153,28 +165,38 @@ bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
     const ExactDesign exact =
         SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0, limits);
     if (!exact.converged) {
-        check.exactNote = QCoreApplication::translate("SimulationComparison", "Точної схеми немає: розв'язок не збігся.");
+        check.exactNote = QCoreApplication::translate("SimulationComparison",
+                                                      "Точної схеми немає: розв'язок не збігся.");
         return false;
     }
     switch (exact.status) {
     case ExactDesign::Status::Found:
         break;
     case ExactDesign::Status::RippleUnreachable:
-        check.exactNote = QCoreApplication::translate("SimulationComparison", "Точної схеми немає: жодна ємність не дає Kп0 = ") +
-                          FigureText(in.Kp0, sep) +
-                          QCoreApplication::translate("SimulationComparison", ", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
-                            "синусоїда без конденсатора.");
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison",
+                                        "Точної схеми немає: жодна ємність не дає Kп0 = ") +
+            FigureText(in.Kp0, sep) +
+            QCoreApplication::translate(
+                "SimulationComparison",
+                ", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
+                "синусоїда без конденсатора.");
         return true;
     case ExactDesign::Status::Unreachable:
-        check.exactNote = QCoreApplication::translate("SimulationComparison", "Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
-                          FigureText(in.U0, sep) + QCoreApplication::translate("SimulationComparison", " В.");
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison",
+                                        "Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
+            FigureText(in.U0, sep) + QCoreApplication::translate("SimulationComparison", " В.");
         return true;
     case ExactDesign::Status::BadParameters:
-        check.exactNote = QCoreApplication::translate("SimulationComparison", "Точної схеми немає: ") + OutsideModelText(exact.error, sep);
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison", "Точної схеми немає: ") +
+            OutsideModelText(exact.error, sep);
         return true;
     }
     if (!std::isfinite(exact.U2hh) || !std::isfinite(exact.C0uF)) {
-        check.exactNote = QCoreApplication::translate("SimulationComparison", "Точної схеми немає.");
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison", "Точної схеми немає.");
         return true;
     }
     check.hasExact = true;
@@ -185,8 +207,10 @@ bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
     const SimulationFigures& f = exact.figures;
     check.exactRows = {
         Row(QT_TRANSLATE_NOOP("SimulationComparison", "U2хх*, В"), p.U2hh, exact.U2hh, sep),
-        Row(in.given == Given::Capacitance ? QT_TRANSLATE_NOOP("SimulationComparison", "C0 (задана), мкФ") : QT_TRANSLATE_NOOP("SimulationComparison", "C0*, мкФ"), p.C0uF, exact.C0uF,
-            sep, CapacitanceText),
+        Row(in.given == Given::Capacitance
+                ? QT_TRANSLATE_NOOP("SimulationComparison", "C0 (задана), мкФ")
+                : QT_TRANSLATE_NOOP("SimulationComparison", "C0*, мкФ"),
+            p.C0uF, exact.C0uF, sep, CapacitanceText),
         Row(Quantity::DiodePeak, in.Im, f, sep),
         Row(Quantity::WindingRms, in.I2, f, sep),
         Row(Quantity::ReversePeak, in.Uobr, f, sep),
@@ -207,7 +231,8 @@ SimulationComparison NoRunComparison()
 {
     SimulationComparison check;
     check.state = SimulationComparison::State::NoRun;
-    check.message = QCoreApplication::translate("SimulationComparison", "Розрахунку ще не було: немає схеми для перевірки.");
+    check.message = QCoreApplication::translate(
+        "SimulationComparison", "Розрахунку ще не було: немає схеми для перевірки.");
     return check;
 }
 
@@ -220,7 +245,9 @@ SimulationComparison FailedRunComparison(const QString& runMessage)
     QString sentence = runMessage.trimmed();
     if (!sentence.isEmpty() && !QStringView(u".!?…").contains(sentence.back()))
         sentence += u'.';
-    check.message = QCoreApplication::translate("SimulationComparison", "Розрахунок не вдався: ") + sentence + QCoreApplication::translate("SimulationComparison", "\nНемає схеми для перевірки.");
+    check.message =
+        QCoreApplication::translate("SimulationComparison", "Розрахунок не вдався: ") + sentence +
+        QCoreApplication::translate("SimulationComparison", "\nНемає схеми для перевірки.");
     return check;
 }
 
@@ -234,7 +261,9 @@ SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int 
     if (!r.ok) {
         check.state = SimulationComparison::State::OutsideModel;
         check.checkError = OutsideModelText(r.error, sep);
-        check.message = QCoreApplication::translate("SimulationComparison", "Схема поза моделлю: ") + check.checkError;
+        check.message =
+            QCoreApplication::translate("SimulationComparison", "Схема поза моделлю: ") +
+            check.checkError;
         return check;
     }
     check.state = SimulationComparison::State::Checked;
@@ -243,12 +272,15 @@ SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int 
     check.waveforms = r.waveforms;
     check.meanOutput = r.figures.U0;
     if (!r.conducts)
-        check.message = QCoreApplication::translate("SimulationComparison", "Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
+        check.message = QCoreApplication::translate(
+            "SimulationComparison", "Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
 
     const SimulationFigures& f = r.figures;
-    const QString low = QCoreApplication::translate("SimulationComparison", " (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C ") +
+    const QString low = QCoreApplication::translate("SimulationComparison", " (мережа ") +
+                        CornerChange(kMainsLowFactor, sep) + U(", C ") +
                         CornerChange(kCapacitanceLowFactor, sep) + U(")");
-    const QString high = QCoreApplication::translate("SimulationComparison", " (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
+    const QString high = QCoreApplication::translate("SimulationComparison", " (мережа ") +
+                         CornerChange(kMainsHighFactor, sep) + U(")");
     check.rows = {
         Row(Quantity::U0, in.U0, f, sep),
         Row(Quantity::Kp, in.Kp0, f, sep),

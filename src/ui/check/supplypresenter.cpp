@@ -89,7 +89,8 @@ void SupplyPresenter::presentCharacteristic()
     }
     SupplyCharacteristic none;
     if (window_.builtAny())
-        none.line = QCoreApplication::translate("SupplyPresenter", "Навантажувальна характеристика: не вибрано стабілізатор.");
+        none.line = QCoreApplication::translate(
+            "SupplyPresenter", "Навантажувальна характеристика: не вибрано стабілізатор.");
     page->presentCharacteristic(&none);
 }
 

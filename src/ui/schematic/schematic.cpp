@@ -320,12 +320,16 @@ QStringList TransformerLines(const SchematicValues& v)
         return lines;
     const char s = v.separator;
     if (v.transformer) {
-        lines << QCoreApplication::translate("Schematic", "U2н ") + PerHalf(v) + Num(v.transformer->U2n, s) + QCoreApplication::translate("Schematic", " В")
-              << U("S ") + Num(v.transformer->S, s) + QCoreApplication::translate("Schematic", " В·А")
+        lines << QCoreApplication::translate("Schematic", "U2н ") + PerHalf(v) +
+                     Num(v.transformer->U2n, s) + QCoreApplication::translate("Schematic", " В")
+              << U("S ") + Num(v.transformer->S, s) +
+                     QCoreApplication::translate("Schematic", " В·А")
               << U("ΔU ") + Num(v.transformer->regulationPercent, s) + U(" %");
     } else {
-        lines << QCoreApplication::translate("Schematic", "U2хх ") + PerHalf(v) + Num(v.U2hh, s) + QCoreApplication::translate("Schematic", " В")
-              << QCoreApplication::translate("Schematic", "Rтр ") + PerHalf(v) + Num(v.Rtr, s) + QCoreApplication::translate("Schematic", " Ом");
+        lines << QCoreApplication::translate("Schematic", "U2хх ") + PerHalf(v) + Num(v.U2hh, s) +
+                     QCoreApplication::translate("Schematic", " В")
+              << QCoreApplication::translate("Schematic", "Rтр ") + PerHalf(v) + Num(v.Rtr, s) +
+                     QCoreApplication::translate("Schematic", " Ом");
     }
     return lines;
 }
@@ -334,7 +338,8 @@ QString DiodeValue(const SchematicValues& v)
 {
     if (!v.diodeName.isEmpty())
         return v.diodeName;
-    return QCoreApplication::translate("Schematic", "Uпр ") + Num(v.DUpr, v.separator) + QCoreApplication::translate("Schematic", " В");
+    return QCoreApplication::translate("Schematic", "Uпр ") + Num(v.DUpr, v.separator) +
+           QCoreApplication::translate("Schematic", " В");
 }
 
 QStringList DiodeLines(const SchematicValues& v, const QString& name)
@@ -352,7 +357,8 @@ QStringList CapacitorLines(const SchematicValues& v, const QString& name)
         return lines;
     lines << Num(v.C0uF, v.separator) + QCoreApplication::translate("Schematic", " мкФ");
     if (v.capacitorVoltage)
-        lines << Num(*v.capacitorVoltage, v.separator) + QCoreApplication::translate("Schematic", " В");
+        lines << Num(*v.capacitorVoltage, v.separator) +
+                     QCoreApplication::translate("Schematic", " В");
     return lines;
 }
 
@@ -431,7 +437,8 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
     const SchematicRegulator& g = *v.regulator;
     const char s = v.separator;
     const double middle = (top + bottom) / 2;
-    const QStringList in = SmallCapacitorLines(QCoreApplication::translate("Schematic", "Cвх"), 0.33, s);
+    const QStringList in =
+        SmallCapacitorLines(QCoreApplication::translate("Schematic", "Cвх"), 0.33, s);
     sheet.plainCapacitor(QPointF(x, top), QPointF(x, bottom), middle);
     sheet.label(QPointF(x + kPlate / 2, middle), in, Qt::AlignLeft | Qt::AlignVCenter);
     sheet.dot(QPointF(x, top));
@@ -461,8 +468,10 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
         sheet.label(QPointF(pin + kPlate / 2 + 4, (adj + bottom) / 2), cadj,
                     Qt::AlignLeft | Qt::AlignVCenter);
         const double r = std::max(right + 20, pin + kPlate / 2 + 4 + LabelWidth(font, cadj) + 14);
-        const QStringList r1{U("R1"), Num(*g.R1, s) + QCoreApplication::translate("Schematic", " Ом")};
-        const QStringList r2{U("R2"), Num(*g.R2, s) + QCoreApplication::translate("Schematic", " Ом")};
+        const QStringList r1{U("R1"),
+                             Num(*g.R1, s) + QCoreApplication::translate("Schematic", " Ом")};
+        const QStringList r2{U("R2"),
+                             Num(*g.R2, s) + QCoreApplication::translate("Schematic", " Ом")};
         sheet.wire({QPointF(right, top), QPointF(r, top)});
         sheet.resistor(U("R1"), QPointF(r, top), QPointF(r, adj));
         sheet.resistor(U("R2"), QPointF(r, adj), QPointF(r, bottom));
@@ -477,7 +486,8 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
         sheet.wire({QPointF(pin, boxBottom), QPointF(pin, bottom)});
         sheet.dot(QPointF(pin, bottom));
     }
-    const QStringList out = SmallCapacitorLines(QCoreApplication::translate("Schematic", "Cвих"), 0.1, s);
+    const QStringList out =
+        SmallCapacitorLines(QCoreApplication::translate("Schematic", "Cвих"), 0.1, s);
     sheet.wire({QPointF(right, top), QPointF(output, top)});
     sheet.plainCapacitor(QPointF(output, top), QPointF(output, bottom), middle);
     sheet.label(QPointF(output + kPlate / 2, middle), out, Qt::AlignLeft | Qt::AlignVCenter);
@@ -491,7 +501,9 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
     sheet.mark(QPointF(terminal, top - 10), true);
     sheet.mark(QPointF(terminal, bottom + 10), false);
     sheet.label(QPointF(terminal + 8, middle),
-                {QCoreApplication::translate("Schematic", "Uвих ") + Num(g.Uout, s) + QCoreApplication::translate("Schematic", " В"), U("I0 ") + Num(g.I0, s) + U(" A")},
+                {QCoreApplication::translate("Schematic", "Uвих ") + Num(g.Uout, s) +
+                     QCoreApplication::translate("Schematic", " В"),
+                 U("I0 ") + Num(g.I0, s) + U(" A")},
                 Qt::AlignLeft | Qt::AlignVCenter, false);
 }
 
@@ -504,7 +516,8 @@ void Load(Sheet& sheet, const SchematicValues& v, double x, double top, double b
         RegulatorStage(sheet, v, x, top, bottom, font);
         return;
     }
-    sheet.resistor(QCoreApplication::translate("Schematic", "Rн"), QPointF(x, top), QPointF(x, bottom));
+    sheet.resistor(QCoreApplication::translate("Schematic", "Rн"), QPointF(x, top),
+                   QPointF(x, bottom));
     sheet.label(QPointF(x + 5 + kLabelGap, (top + bottom) / 2), LoadLines(v),
                 Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -720,7 +733,8 @@ const char* DiodeWords(Circuit circuit)
 
 const char* CapacitorWords(Circuit circuit)
 {
-    return Topology(circuit).capacitors == 2 ? QT_TRANSLATE_NOOP("Schematic", "два конденсатори") : QT_TRANSLATE_NOOP("Schematic", "конденсатор");
+    return Topology(circuit).capacitors == 2 ? QT_TRANSLATE_NOOP("Schematic", "два конденсатори")
+                                             : QT_TRANSLATE_NOOP("Schematic", "конденсатор");
 }
 
 }  // namespace
@@ -775,38 +789,50 @@ QString DescribeSchematic(const SchematicValues& v)
     QString text = QCoreApplication::translate("Schematic", "Схема: ") + T(CircuitWords(v.circuit));
     const char s = v.separator;
     if (!v.hasValues) {
-        text += QCoreApplication::translate("Schematic", "; обмотка, ") + T(DiodeWords(v.circuit)) + U(", ") +
-                T(CapacitorWords(v.circuit)) + QCoreApplication::translate("Schematic", ", навантаження");
+        text += QCoreApplication::translate("Schematic", "; обмотка, ") + T(DiodeWords(v.circuit)) +
+                U(", ") + T(CapacitorWords(v.circuit)) +
+                QCoreApplication::translate("Schematic", ", навантаження");
         if (!v.note.isEmpty())
             text += U("; ") + v.note;
         return text;
     }
-    const QString half = TwoPhase(v) ? QCoreApplication::translate("Schematic", "дві половини обмотки по ") : QCoreApplication::translate("Schematic", "обмотка ");
+    const QString half = TwoPhase(v)
+                             ? QCoreApplication::translate("Schematic", "дві половини обмотки по ")
+                             : QCoreApplication::translate("Schematic", "обмотка ");
     if (v.transformer)
-        text += QCoreApplication::translate("Schematic", "; трансформатор, ") + half + Num(v.transformer->U2n, s) + QCoreApplication::translate("Schematic", " В, ") +
-                Num(v.transformer->S, s) + QCoreApplication::translate("Schematic", " В·А, зміна напруги ") +
+        text += QCoreApplication::translate("Schematic", "; трансформатор, ") + half +
+                Num(v.transformer->U2n, s) + QCoreApplication::translate("Schematic", " В, ") +
+                Num(v.transformer->S, s) +
+                QCoreApplication::translate("Schematic", " В·А, зміна напруги ") +
                 Num(v.transformer->regulationPercent, s) + U(" %");
     else
-        text += U("; ") + half + Num(v.U2hh, s) + QCoreApplication::translate("Schematic", " В, ") + Num(v.Rtr, s) + QCoreApplication::translate("Schematic", " Ом");
+        text += U("; ") + half + Num(v.U2hh, s) + QCoreApplication::translate("Schematic", " В, ") +
+                Num(v.Rtr, s) + QCoreApplication::translate("Schematic", " Ом");
     text += U("; ") + T(DiodeWords(v.circuit));
     if (!v.diodeName.isEmpty())
         text += U(" ") + v.diodeName;
     else
-        text += QCoreApplication::translate("Schematic", " з падінням ") + Num(v.DUpr, s) + QCoreApplication::translate("Schematic", " В");
+        text += QCoreApplication::translate("Schematic", " з падінням ") + Num(v.DUpr, s) +
+                QCoreApplication::translate("Schematic", " В");
     text += U("; ") + T(CapacitorWords(v.circuit)) +
-            (Topology(v.circuit).capacitors > 1 ? QCoreApplication::translate("Schematic", " по ") : U(" "));
+            (Topology(v.circuit).capacitors > 1 ? QCoreApplication::translate("Schematic", " по ")
+                                                : U(" "));
     text += Num(v.C0uF, s) + QCoreApplication::translate("Schematic", " мкФ");
     if (v.capacitorVoltage)
-        text += U(", ") + Num(*v.capacitorVoltage, s) + QCoreApplication::translate("Schematic", " В");
+        text +=
+            U(", ") + Num(*v.capacitorVoltage, s) + QCoreApplication::translate("Schematic", " В");
     if (v.regulator) {
         const SchematicRegulator& g = *v.regulator;
         text += QCoreApplication::translate("Schematic", "; стабілізатор ") + g.name;
         if (g.R1 && g.R2)
-            text +=
-                QCoreApplication::translate("Schematic", " з дільником R1 ") + Num(*g.R1, s) + QCoreApplication::translate("Schematic", " Ом, R2 ") + Num(*g.R2, s) + QCoreApplication::translate("Schematic", " Ом");
-        text += QCoreApplication::translate("Schematic", ", Uвих ") + Num(g.Uout, s) + QCoreApplication::translate("Schematic", " В, I0 ") + Num(g.I0, s) + U(" A");
+            text += QCoreApplication::translate("Schematic", " з дільником R1 ") + Num(*g.R1, s) +
+                    QCoreApplication::translate("Schematic", " Ом, R2 ") + Num(*g.R2, s) +
+                    QCoreApplication::translate("Schematic", " Ом");
+        text += QCoreApplication::translate("Schematic", ", Uвих ") + Num(g.Uout, s) +
+                QCoreApplication::translate("Schematic", " В, I0 ") + Num(g.I0, s) + U(" A");
     } else {
-        text += QCoreApplication::translate("Schematic", "; навантаження ") + Num(v.Rn, s) + QCoreApplication::translate("Schematic", " Ом");
+        text += QCoreApplication::translate("Schematic", "; навантаження ") + Num(v.Rn, s) +
+                QCoreApplication::translate("Schematic", " Ом");
     }
     if (!v.fuse.isEmpty())
         text += QCoreApplication::translate("Schematic", "; запобіжник у мережі ") + v.fuse;

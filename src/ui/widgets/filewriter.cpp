@@ -102,7 +102,8 @@ QString WriteWholeFile(const QString& path, const QByteArray& bytes)
 
 QString WriteFailedText(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("FileWriter", "Не вдалося записати файл ") + QDir::toNativeSeparators(path) + u": "_s + reason;
+    return QCoreApplication::translate("FileWriter", "Не вдалося записати файл ") +
+           QDir::toNativeSeparators(path) + u": "_s + reason;
 }
 
 QString WriteFileOrSay(const QString& path, const QByteArray& bytes)
