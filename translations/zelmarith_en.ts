@@ -1676,7 +1676,7 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>Стабілізатор (після конденсатора)</source>
-        <translation>Regulator (after the reservoir capacitor)</translation>
+        <translation>Regulator (after the capacitor)</translation>
     </message>
     <message>
         <source>Тип стабілізатора</source>
@@ -1740,11 +1740,11 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>Iq, мA (власний струм)</source>
-        <translation>Iq, mA (quiescent current)</translation>
+        <translation>Iq, mA (quiescent)</translation>
     </message>
     <message>
         <source>I&amp;q, мA (власний струм)</source>
-        <translation>I&amp;q, mA (quiescent current)</translation>
+        <translation>I&amp;q, mA (quiescent)</translation>
     </message>
     <message>
         <source>Власний струм стабілізатора, міліампер</source>
@@ -1776,11 +1776,11 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>RθJA, K/W (без радіатора)</source>
-        <translation>RθJA, K/W (without heat sink)</translation>
+        <translation>RθJA, K/W (no heat sink)</translation>
     </message>
     <message>
         <source>&amp;RθJA, K/W (без радіатора)</source>
-        <translation>&amp;RθJA, K/W (without heat sink)</translation>
+        <translation>&amp;RθJA, K/W (no heat sink)</translation>
     </message>
     <message>
         <source>Тепловий опір кристал — повітря без радіатора, кельвін на ват</source>
