@@ -18,7 +18,9 @@
 
 namespace {
 
-void BM_LanguageChangeEveryWindowOpen(benchmark::State& state)
+// `repaint`: the event loop repaints the windows after each change; else only the change itself
+// (the windows worded again, the check window's figures made again from the same run).
+void LanguageChange(benchmark::State& state, bool repaint)
 {
     // The choice is saved as the user's: in a folder of the benchmark's own.
     QTemporaryDir config;
@@ -43,12 +45,19 @@ void BM_LanguageChangeEveryWindowOpen(benchmark::State& state)
         (toEnglish ? english : ukrainian)->trigger();
         toEnglish = !toEnglish;
         // What the change left to the event loop: every window repainted in the new words.
-        QCoreApplication::processEvents();
+        if (repaint)
+            QCoreApplication::processEvents();
     }
-    state.SetLabel("main window, filters, check window on its regulator tab, repainted");
+    QCoreApplication::processEvents();
+    state.SetLabel(repaint ? "main window, filters, check window on its regulator tab, repainted"
+                           : "the same, before the repaint");
     services.reset();
     zelmarith::SetLanguage(zelmarith::Language::Ukrainian);
 }
+void BM_LanguageChangeEveryWindowOpen(benchmark::State& state) { LanguageChange(state, true); }
 BENCHMARK(BM_LanguageChangeEveryWindowOpen)->Unit(benchmark::kMillisecond);
+
+void BM_LanguageChangeWithoutRepaint(benchmark::State& state) { LanguageChange(state, false); }
+BENCHMARK(BM_LanguageChangeWithoutRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
