@@ -31,13 +31,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// An item: no check mark, no hint, and a shortcut only where given. Items without a command
-// only close the menu.
 // The caption's source text, which a change of language translates again.
 constexpr char kCaptionSource[] = "zelmarithCaption";
 
 QString Caption(const char* source) { return QCoreApplication::translate("MainMenu", source); }
 
+// An item: no check mark, no hint, and a shortcut only where given. Items without a command
+// only close the menu.
 QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char* shortcut = nullptr)
 {
     QAction* action = menu->addAction(Caption(caption));
@@ -48,7 +48,6 @@ QAction* AddItem(QMenu* menu, const char* name, const char* caption, const char*
     return action;
 }
 
-// Where a file dialog starts: the folder of the design in use, else the home folder.
 // The file dialogs' filter: the program's designs by their suffix.
 QString DesignFileFilter()
 {
@@ -56,6 +55,7 @@ QString DesignFileFilter()
         .arg(QString::fromLatin1(zelmarith::kDesignSuffix));
 }
 
+// Where a file dialog starts: the folder of the design in use, else the home folder.
 QString DialogFolder(const QString& designPath)
 {
     return designPath.isEmpty() ? QDir::homePath() : QFileInfo(designPath).absolutePath();
