@@ -138,7 +138,7 @@ bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 
 void CheckWindowController::languageChanged()
 {
-    ngspice_->updateState();
+    ngspice_->languageChanged();
     if (!isShown()) {
         stale_ = true;  // worded again when shown
         return;

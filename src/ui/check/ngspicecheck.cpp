@@ -99,6 +99,7 @@ void NgspiceCheck::designMayHaveChanged()
 
 void NgspiceCheck::showLine(const QString& line, bool fault, const std::vector<SpiceRow>* rows)
 {
+    reword_ = nullptr;  // a line of its own; finished() sets it again for the figures' line
     line_ = line;
     if (view_)
         view_->presentNgspice(line, fault, rows);
@@ -153,62 +154,84 @@ void NgspiceCheck::stop(const QString& line)
     emit ended();
 }
 
+// The line and the table on a complete run, in the language of the moment.
+NgspiceCheck::Worded NgspiceCheck::Word(const SimulationFigures& engine,
+                                        const SpiceMeasures& measures)
+{
+    const char sep = DecimalSeparator();
+    Worded w;
+    if (!measures.complete()) {
+        QStringList missing;
+        for (const std::string& name : measures.missing)
+            missing << QString::fromStdString(name);
+        w.line = QCoreApplication::translate("NgspiceCheck", "ngspice не надрукував величин ") +
+                 missing.join(u", "_s) +
+                 QCoreApplication::translate("NgspiceCheck", "; таблицю не змінено.");
+        w.fault = true;
+        return w;
+    }
+    QStringList beyond;
+    for (const SpiceComparison& c : CompareWithEngine(engine, measures)) {
+        SpiceRow row;
+        row.quantity = QuantityOfMeasure(c.name);
+        row.engine = SpiceFigure(c.engine, sep);
+        row.ngspice = c.spice ? SpiceFigure(*c.spice, sep) : u"—"_s;
+        row.difference = c.difference ? FigureText(*c.difference * 100, sep) : u"—"_s;
+        row.beyondTolerance = !c.agrees;
+        if (!c.agrees) {
+            row.difference += QCoreApplication::translate("NgspiceCheck", ", поза ±") +
+                              FigureText(c.tolerance * 100, sep);
+            beyond << row.quantity;
+        }
+        w.rows.push_back(row);
+    }
+    w.hasRows = true;
+    const QString time = measures.analysisSeconds
+                             ? QCoreApplication::translate("NgspiceCheck", " Аналіз тривав ") +
+                                   FigureText(*measures.analysisSeconds, sep) +
+                                   QCoreApplication::translate("NgspiceCheck", " с.")
+                             : QString();
+    w.fault = !beyond.isEmpty();
+    if (beyond.isEmpty())
+        w.line = QCoreApplication::translate("NgspiceCheck",
+                                             "ngspice підтверджує модель програми: U0 у межах ±") +
+                 FigureText(kSpiceU0Tolerance * 100, sep) +
+                 QCoreApplication::translate("NgspiceCheck", " %, решта у межах ±") +
+                 FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time;
+    else
+        w.line = QCoreApplication::translate(
+                     "NgspiceCheck", "ngspice розходиться з моделлю програми понад допуск: ") +
+                 beyond.join(u"; "_s) + u"."_s + time;
+    return w;
+}
+
 void NgspiceCheck::finished(const NgspiceOutcome& outcome)
 {
     updateState();
-    const char sep = DecimalSeparator();
     if (!outcome.failure.isEmpty()) {
         showLine(outcome.failure, true);
     } else {
-        const SpiceMeasures& measures = outcome.measures;
-        if (!measures.complete()) {
-            QStringList missing;
-            for (const std::string& name : measures.missing)
-                missing << QString::fromStdString(name);
-            showLine(QCoreApplication::translate("NgspiceCheck", "ngspice не надрукував величин ") +
-                         missing.join(u", "_s) +
-                         QCoreApplication::translate("NgspiceCheck", "; таблицю не змінено."),
-                     true);
-        } else {
-            const SimulationResult engine = SimulateRectifier(checked_->circuit, checked_->p, 0);
-            std::vector<SpiceRow> rows;
-            QStringList beyond;
-            for (const SpiceComparison& c : CompareWithEngine(engine.figures, measures)) {
-                SpiceRow row;
-                row.quantity = QuantityOfMeasure(c.name);
-                row.engine = SpiceFigure(c.engine, sep);
-                row.ngspice = c.spice ? SpiceFigure(*c.spice, sep) : u"—"_s;
-                row.difference = c.difference ? FigureText(*c.difference * 100, sep) : u"—"_s;
-                row.beyondTolerance = !c.agrees;
-                if (!c.agrees) {
-                    row.difference += QCoreApplication::translate("NgspiceCheck", ", поза ±") +
-                                      FigureText(c.tolerance * 100, sep);
-                    beyond << row.quantity;
-                }
-                rows.push_back(row);
-            }
-            const QString time =
-                measures.analysisSeconds
-                    ? QCoreApplication::translate("NgspiceCheck", " Аналіз тривав ") +
-                          FigureText(*measures.analysisSeconds, sep) +
-                          QCoreApplication::translate("NgspiceCheck", " с.")
-                    : QString();
-            if (beyond.isEmpty())
-                showLine(QCoreApplication::translate(
-                             "NgspiceCheck", "ngspice підтверджує модель програми: U0 у межах ±") +
-                             FigureText(kSpiceU0Tolerance * 100, sep) +
-                             QCoreApplication::translate("NgspiceCheck", " %, решта у межах ±") +
-                             FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time,
-                         false, &rows);
-            else
-                showLine(
-                    QCoreApplication::translate(
-                        "NgspiceCheck", "ngspice розходиться з моделлю програми понад допуск: ") +
-                        beyond.join(u"; "_s) + u"."_s + time,
-                    true, &rows);
-        }
+        const SimulationFigures engine =
+            outcome.measures.complete()
+                ? SimulateRectifier(checked_->circuit, checked_->p, 0).figures
+                : SimulationFigures{};
+        const Worded w = Word(engine, outcome.measures);
+        showLine(w.line, w.fault, w.hasRows ? &w.rows : nullptr);
+        // Worded again from the same figures when the language changes.
+        reword_ = [engine, measures = outcome.measures] { return Word(engine, measures); };
     }
     emit ended();
+}
+
+void NgspiceCheck::languageChanged()
+{
+    updateState();
+    if (!reword_)
+        return;
+    std::function<Worded()> reword = std::move(reword_);
+    const Worded w = reword();
+    showLine(w.line, w.fault, w.hasRows ? &w.rows : nullptr);
+    reword_ = std::move(reword);
 }
 
 }  // namespace zelmarith
