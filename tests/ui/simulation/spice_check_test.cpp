@@ -14,10 +14,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "app/language.h"
 #include <memory>
 
+#include "app/language.h"
 #include "numfield/numfield.h"
 #include "mainwindow/tform1.h"
 #include "check/checkexporter.h"
