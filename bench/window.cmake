@@ -24,3 +24,7 @@ target_link_libraries(partspage_bench PRIVATE zelmarith_app Qt6::Test benchmark:
 # Reading a design file, good and with a key of 15 MB.
 zelmarith_benchmark(designfile_bench designfile_bench.cpp)
 target_link_libraries(designfile_bench PRIVATE zelmarith_app)
+
+# A change of language from the menu with every window open, the check window's included.
+add_executable(language_bench language_bench.cpp qt_bench_main.cpp)
+target_link_libraries(language_bench PRIVATE zelmarith_app Qt6::Test benchmark::benchmark)

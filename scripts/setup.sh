@@ -13,8 +13,10 @@ esac
 
 # Building and running. Qt Charts needs the OpenGL module's CMake files, which Debian ships
 # apart (libqt6opengl6-dev); Qt Svg draws the schematic and renders the menu entry's icons;
-# Qt's translations put its own dialogs in Ukrainian.
-packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n"
+# Qt's translations put its own dialogs in Ukrainian. The interface's own translations
+# (translations/*.ts) are made into .qm files at build time by lrelease and kept up to date by
+# lupdate (qt6-l10n-tools), through CMake's Qt6LinguistTools package (qt6-tools-dev).
+packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev libxcb1-dev fonts-liberation2 qt6-translations-l10n qt6-l10n-tools qt6-tools-dev"
 # Testing: GoogleTest, Google Benchmark, the fuzzers (clang, and the sanitizer runtime of the
 # same version: the unversioned package follows Debian's default clang), the locale definitions that the
 # separator tests compile a locale from, and the test of the real program under a virtual X

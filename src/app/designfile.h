@@ -97,7 +97,6 @@ inline constexpr int kDesignVersionWithParts = 2;
 inline constexpr int kDesignVersionWithoutParts = 1;
 inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
 inline constexpr char kDesignMimeType[] = "application/x-zelmarith-design";
-inline constexpr char kDesignFileFilter[] = "Zelmarith designs (*.zelmarith)";
 inline constexpr qint64 kMaxDesignFileSize = 16 * 1024 * 1024;
 // The longest text of an entry a file may hold, in UTF-16 code units.
 inline constexpr qsizetype kMaxDesignTextLength = 1000;

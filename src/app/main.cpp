@@ -13,6 +13,7 @@
 #include "app/appservices.h"
 #include "app/designio.h"
 #include "app/environment.h"
+#include "app/language.h"
 #include "app/termination.h"
 #include "app/report.h"
 #include "app/simulationreport.h"
@@ -115,7 +116,8 @@ struct Export {
 };
 
 // Opens the design, calculates once and writes every file asked for, without a window.
-int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>& exports)
+int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>& exports,
+             zelmarith::Language language)
 {
     // No display is needed: the windows are made, never shown, on the offscreen platform.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -129,6 +131,8 @@ int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>&
     static char* qtArgv[] = {argc > 0 ? argv[0] : const_cast<char*>("zelmarith"), nullptr};
     zelmarith::ZelmarithApplication app(qtArgc, qtArgv);
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
+    if (language != zelmarith::Language::Ukrainian)
+        zelmarith::SetLanguage(language);
 
     const zelmarith::DesignRead read = zelmarith::ReadDesignFile(design);
     if (!read.design) {
@@ -184,21 +188,38 @@ int RunCommandLine(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(u"zelmarith"_s);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(zelmarith::kVersion));
+    // The language the windows would speak: the menu's choice, else the user's languages.
+    const zelmarith::Language language = zelmarith::LanguageOf(zelmarith::SavedLanguageChoice());
+    const auto text = [language](const char* source) {
+        return zelmarith::CommandLineText(source, language);
+    };
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Zelmarith, a calculator of mains rectifiers with a capacitor filter.\n"
+    parser.setApplicationDescription(text(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Zelmarith, a calculator of mains rectifiers with a capacitor filter.\n"
         "With an export option, opens DESIGN, calculates once, writes OUT and exits, "
-        "without a window or a display."_s);
+        "without a window or a display.")));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help(u"help"_s, u"Show this help and exit."_s);
-    const QCommandLineOption version(u"version"_s, u"Show the version and exit."_s);
+    const QCommandLineOption help(
+        u"help"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")));
+    const QCommandLineOption version(
+        u"version"_s, text(QT_TRANSLATE_NOOP("CommandLine", "Show the version and exit.")));
     const QList<QCommandLineOption> exports = {
-        {u"export-netlist"_s, u"Write the design's SPICE netlist to OUT (.cir)."_s, u"OUT"_s},
-        {u"export-csv"_s, u"Write the design's waveforms of two periods to OUT (.csv)."_s,
+        {u"export-netlist"_s,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Write the design's SPICE netlist to OUT (.cir).")),
+         u"OUT"_s},
+        {u"export-csv"_s,
+         text(QT_TRANSLATE_NOOP("CommandLine",
+                                "Write the design's waveforms of two periods to OUT (.csv).")),
          u"OUT"_s},
         {u"export-schematic"_s,
-         u"Write the design's schematic to OUT: SVG, or PNG unless OUT ends in .svg."_s, u"OUT"_s},
-        {u"print-pdf"_s, u"Write the printed report to OUT as PDF."_s, u"OUT"_s},
+         text(QT_TRANSLATE_NOOP(
+             "CommandLine",
+             "Write the design's schematic to OUT: SVG, or PNG unless OUT ends in .svg.")),
+         u"OUT"_s},
+        {u"print-pdf"_s,
+         text(QT_TRANSLATE_NOOP("CommandLine", "Write the printed report to OUT as PDF.")),
+         u"OUT"_s},
     };
     parser.addOption(help);
     parser.addOption(version);
@@ -211,13 +232,16 @@ int RunCommandLine(int argc, char* argv[])
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
-    parser.addPositionalArgument(u"DESIGN"_s, u"The design file (.zelmarith) to open."_s);
+    parser.addPositionalArgument(
+        u"DESIGN"_s,
+        text(QT_TRANSLATE_NOOP("CommandLine", "The design file (.zelmarith) to open.")));
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     if (!parser.parse(arguments)) {
-        SayError(parser.errorText() + u" Try 'zelmarith --help'."_s);
+        SayError(parser.errorText() +
+                 text(QT_TRANSLATE_NOOP("CommandLine", " Try 'zelmarith --help'.")));
         return 2;
     }
     // Each stands alone: asked with an export, neither would say which of the two was done.
@@ -225,9 +249,9 @@ int RunCommandLine(int argc, char* argv[])
         ((parser.isSet(help) && parser.isSet(version)) || !parser.positionalArguments().isEmpty() ||
          std::any_of(exports.begin(), exports.end(),
                      [&parser](const QCommandLineOption& o) { return parser.isSet(o); }))) {
-        SayError(
-            u"--help and --version take no other option and no design. "
-            "Try 'zelmarith --help'."_s);
+        SayError(text(QT_TRANSLATE_NOOP("CommandLine",
+                                        "--help and --version take no other option and no "
+                                        "design. Try 'zelmarith --help'.")));
         return 2;
     }
     if (parser.isSet(help)) {
@@ -248,11 +272,14 @@ int RunCommandLine(int argc, char* argv[])
     }
     const QStringList designs = parser.positionalArguments();
     if (designs.size() != 1) {
-        SayError(designs.isEmpty() ? u"No design file given. Try 'zelmarith --help'."_s
-                                   : u"More than one design file given."_s);
+        SayError(designs.isEmpty()
+                     ? text(QT_TRANSLATE_NOOP("CommandLine",
+                                              "No design file given. Try 'zelmarith --help'."))
+                     : text(QT_TRANSLATE_NOOP("CommandLine", "More than one design file given.")));
         return 2;
     }
-    return RunBatch(argc, argv, QFileInfo(designs.constFirst()).absoluteFilePath(), wanted);
+    return RunBatch(argc, argv, QFileInfo(designs.constFirst()).absoluteFilePath(), wanted,
+                    language);
 }
 
 }  // namespace
@@ -272,6 +299,11 @@ int main(int argc, char* argv[])
     // and remove its folder.
     zelmarith::QuitOnTerminationSignals(&app);
     zelmarith::SetDecimalSeparator(zelmarith::SeparatorFromUserLocale());
+    // The menu's choice, else the first of Ukrainian and English among the user's languages.
+    if (const zelmarith::Language language =
+            zelmarith::LanguageOf(zelmarith::SavedLanguageChoice());
+        language != zelmarith::Language::Ukrainian)
+        zelmarith::SetLanguage(language);
 
     // A design named on the command line fills both windows before either is painted: the
     // filters dialog made at once, the design opened once the loop runs, as the menu's Open

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu, MainMenu1, and its commands.
+#include <QList>
 #include <QObject>
+#include <QPointer>
+
+class QMenu;
+class QMenuBar;
 
 class CheckWindowController;
 class TForm1;
@@ -10,6 +15,7 @@ class TPagesDlg1;
 namespace zelmarith {
 
 class AppServices;
+enum class LanguageChoice;
 
 class MainMenu : public QObject {
     Q_OBJECT
@@ -31,6 +37,12 @@ public:
     void Print1Click();
     void ExportSpice1Click();
     void ExportCsv1Click();
+    // The language menu's items: the choice is remembered and the interface changes at once.
+    void chooseLanguage(LanguageChoice choice);
+
+protected:
+    // A change of language gives the menus their captions in the new one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     MainMenu(TForm1& form, AppServices* services);
@@ -38,8 +50,12 @@ private:
     TPagesDlg1* filters() const;
     CheckWindowController* checkWindow() const;
 
+    void retranslate();
+
     TForm1& form_;
     AppServices* services_;
+    QPointer<QMenuBar> bar_;
+    QList<QMenu*> menus_;  // the bar's menus and the submenu, owned by the bar
 };
 
 }  // namespace zelmarith

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/messagedlg.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -27,10 +28,10 @@ struct ButtonInfo {
 };
 
 constexpr ButtonInfo kButtons[] = {
-    {mbYes, "&Yes", mrYes},
-    {mbNo, "&No", mrNo},
-    {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel},
+    {mbYes, QT_TRANSLATE_NOOP("MessageDlg", "&Yes"), mrYes},
+    {mbNo, QT_TRANSLATE_NOOP("MessageDlg", "&No"), mrNo},
+    {mbOK, QT_TRANSLATE_NOOP("MessageDlg", "OK"), mrOk},
+    {mbCancel, QT_TRANSLATE_NOOP("MessageDlg", "Cancel"), mrCancel},
 };
 
 // QMessageBox with two changes: the close box reports itself, and the box is centred on the
@@ -82,8 +83,8 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
     for (const ButtonInfo& info : kButtons) {
         if (!(buttons & info.flag))
             continue;
-        QPushButton* button =
-            box.addButton(QString::fromLatin1(info.caption), QMessageBox::ActionRole);
+        QPushButton* button = box.addButton(QCoreApplication::translate("MessageDlg", info.caption),
+                                            QMessageBox::ActionRole);
         added.append({button, info.result});
         switch (info.flag) {
         case mbYes:
@@ -101,7 +102,8 @@ ModalResult Show(const QString& caption, QMessageBox::Icon icon, const QString& 
         }
     }
     if (added.isEmpty()) {
-        ok = box.addButton(u"OK"_s, QMessageBox::ActionRole);
+        ok =
+            box.addButton(QCoreApplication::translate("MessageDlg", "OK"), QMessageBox::ActionRole);
         added.append({ok, mrOk});
     }
     if (auto* row = box.findChild<QDialogButtonBox*>()) {
@@ -147,8 +149,10 @@ QString DisplayLines(const QString& text)
 ModalResult MessageDlg(const QString& text, MsgDlgType type, unsigned buttons)
 {
     if (type == MsgDlgType::Confirmation)
-        return Show(u"Confirm"_s, QMessageBox::Question, text, buttons);
-    return Show(u"Information"_s, QMessageBox::Information, text, buttons);
+        return Show(QCoreApplication::translate("MessageDlg", "Confirm"), QMessageBox::Question,
+                    text, buttons);
+    return Show(QCoreApplication::translate("MessageDlg", "Information"), QMessageBox::Information,
+                text, buttons);
 }
 
 void ErrorBox(const QString& text)

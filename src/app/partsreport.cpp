@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/partsreport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "app/supplyreport.h"
@@ -27,30 +28,44 @@ ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
     const CircuitTopology& topology = Topology(d.circuit);
     const bool twoPhase = topology.windings == 2;  // the centre-tapped winding's two halves
     using Align = HtmlColumn::Align;
-    ReportTable table{{{u"Деталь"_s, Align::Left}, {u"Номінали"_s, Align::Left}}, {}};
-    AddItem(table, twoPhase ? u"Трансформатор (обмотка з середньою точкою)"_s : u"Трансформатор"_s,
-            {u"U2н = "_s + Number(p.U2n, sep) + (twoPhase ? u" В (кожна половина)"_s : u" В"_s),
-             u"S = "_s + Number(p.S, sep) + u" В·А"_s,
-             u"регулювання напруги "_s + Number(p.reg, sep) + u" %"_s});
+    ReportTable table{{{QCoreApplication::translate("Report", "Деталь"), Align::Left},
+                       {QCoreApplication::translate("Report", "Номінали"), Align::Left}},
+                      {}};
+    AddItem(table,
+            twoPhase ? QCoreApplication::translate("Report",
+                                                   "Трансформатор (обмотка з середньою точкою)")
+                     : QCoreApplication::translate("Report", "Трансформатор"),
+            {QCoreApplication::translate("Report", "U2н = ") + Number(p.U2n, sep) +
+                 (twoPhase ? QCoreApplication::translate("Report", " В (кожна половина)")
+                           : QCoreApplication::translate("Report", " В")),
+             u"S = "_s + Number(p.S, sep) + QCoreApplication::translate("Report", " В·А"),
+             QCoreApplication::translate("Report", "регулювання напруги ") + Number(p.reg, sep) +
+                 u" %"_s});
     QStringList capacitor = {
-        u"C = "_s + Number(p.C0uF, sep) + u" мкФ ±"_s + Number(p.tol, sep) + u" %"_s,
-        u"UC = "_s + Number(p.UC, sep) + u" В"_s};
+        u"C = "_s + Number(p.C0uF, sep) + QCoreApplication::translate("Report", " мкФ ±") +
+            Number(p.tol, sep) + u" %"_s,
+        u"UC = "_s + Number(p.UC, sep) + QCoreApplication::translate("Report", " В")};
     if (p.IC)
         capacitor << u"IC = "_s + Number(*p.IC, sep) + u" A"_s;
     AddItem(table,
-            topology.capacitors > 1
-                ? u"Конденсатор, "_s + QString::number(topology.capacitors) + u" шт."_s
-                : u"Конденсатор"_s,
+            topology.capacitors > 1 ? QCoreApplication::translate("Report", "Конденсатор, %n шт.",
+                                                                  nullptr, topology.capacitors)
+                                    : QCoreApplication::translate("Report", "Конденсатор"),
             capacitor);
     const int diodes = topology.diodes;
-    QStringList diode = {u"VRRM = "_s + Number(p.VRRM, sep) + u" В"_s,
-                         u"IF(AV) = "_s + Number(p.IFAV, sep) + u" A"_s,
-                         u"IFSM = "_s + Number(p.IFSM, sep) + u" A"_s};
+    QStringList diode = {
+        u"VRRM = "_s + Number(p.VRRM, sep) + QCoreApplication::translate("Report", " В"),
+        u"IF(AV) = "_s + Number(p.IFAV, sep) + u" A"_s,
+        u"IFSM = "_s + Number(p.IFSM, sep) + u" A"_s};
     for (int i = 0; i < p.points; ++i)
-        diode << u"VF = "_s + Number(p.VF[i], sep) + u" В при IF = "_s + Number(p.IF[i], sep) +
+        diode << u"VF = "_s + Number(p.VF[i], sep) +
+                     QCoreApplication::translate("Report", " В при IF = ") + Number(p.IF[i], sep) +
                      u" A"_s;
-    const QString name = d.diode.empty() ? u"власний"_s : QString::fromStdString(d.diode);
-    AddItem(table, u"Діод "_s + name + u", "_s + QString::number(diodes) + u" шт."_s, diode);
+    const QString name = d.diode.empty() ? QCoreApplication::translate("Report", "власний")
+                                         : QString::fromStdString(d.diode);
+    AddItem(table,
+            QCoreApplication::translate("Report", "Діод %1, %n шт.", nullptr, diodes).arg(name),
+            diode);
     for (const QStringList& item : SupplyBillItems(d, sep))
         AddItem(table, item.value(0), {item.value(1)});
     return TableBlock(std::move(table));
@@ -75,10 +90,10 @@ ReportTable MarkedRowsTable(QList<HtmlColumn> columns, const std::vector<PartsTa
 ReportTable RatingsTable(const std::vector<PartsTableRow>& rows, double fontPoints)
 {
     using Align = HtmlColumn::Align;
-    return MarkedRowsTable({{u"Навантага"_s, Align::Left},
-                            {u"Потрібно"_s, Align::Right},
-                            {u"Є"_s, Align::Right},
-                            {u"Висновок"_s, Align::Right}},
+    return MarkedRowsTable({{QCoreApplication::translate("Report", "Навантага"), Align::Left},
+                            {QCoreApplication::translate("Report", "Потрібно"), Align::Right},
+                            {QCoreApplication::translate("Report", "Є"), Align::Right},
+                            {QCoreApplication::translate("Report", "Висновок"), Align::Right}},
                            rows, fontPoints);
 }
 
@@ -86,12 +101,14 @@ ReportSection PartsReportSection(const AsBuiltDesign& design, const PartsPagePre
                                  char sep)
 {
     ReportSection section;
-    section.heading = u"Деталі"_s;
+    section.heading = QCoreApplication::translate("Report", "Деталі");
     section.blocks = {
         BillOfMaterials(design, sep),
-        ParagraphBlock({u"Запас за напругою: "_s + Number(design.parts.margin, sep) + u" %"_s}),
+        ParagraphBlock({QCoreApplication::translate("Report", "Запас за напругою: ") +
+                        Number(design.parts.margin, sep) + u" %"_s}),
         TableBlock(RatingsTable(page.ratings)),
-        ParagraphBlock({u"Жирним: номінал, якого бракує, або відхилення понад ±"_s +
+        ParagraphBlock({QCoreApplication::translate(
+                            "Report", "Жирним: номінал, якого бракує, або відхилення понад ±") +
                         FigureText(kOutputTolerancePercent, sep) + u" %."_s}),
     };
     return section;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/report.h"
 
+#include <QCoreApplication>
 #include <QAbstractTextDocumentLayout>
 #include <QComboBox>
 #include <QGroupBox>
@@ -70,9 +71,9 @@ std::vector<RectifierFieldInfo> FieldsRead(const TForm1& form, bool read)
 ReportBlock FieldTable(const TForm1& form, bool read)
 {
     using Align = HtmlColumn::Align;
-    ReportTable table{{{u"Величина"_s, Align::Left, 38},
-                       {u"Рамка"_s, Align::Left, 32},
-                       {u"Значення"_s, Align::Right, 30}},
+    ReportTable table{{{QCoreApplication::translate("Report", "Величина"), Align::Left, 38},
+                       {QCoreApplication::translate("Report", "Рамка"), Align::Left, 32},
+                       {QCoreApplication::translate("Report", "Значення"), Align::Right, 30}},
                       {}};
     for (const RectifierFieldInfo& info : FieldsRead(form, read))
         table.rows.append(
@@ -89,11 +90,14 @@ QString ItemOf(const TRadioGroup* group)
 
 QString Title(const QDate& date)
 {
-    return u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr>"
-           u"<td valign=\"bottom\"><span style=\"font-size: 17pt; font-weight: bold;\">"
-           u"Розрахунок випрямляча</span></td>"
-           u"<td valign=\"bottom\" align=\"right\">Zelmarith "_s +
-           QString::fromLatin1(kVersion) + u"<br>Надруковано "_s + date.toString(Qt::ISODate) +
+    return QCoreApplication::translate(
+               "Report",
+               "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\" border=\"0\"><tr>"
+               "<td valign=\"bottom\"><span style=\"font-size: 17pt; font-weight: bold;\">"
+               "Розрахунок випрямляча</span></td>"
+               "<td valign=\"bottom\" align=\"right\">Zelmarith ") +
+           QString::fromLatin1(kVersion) +
+           QCoreApplication::translate("Report", "<br>Надруковано ") + date.toString(Qt::ISODate) +
            u"</td></tr></table><hr>"_s;
 }
 
@@ -132,31 +136,37 @@ Report MakeReport(const TForm1& form, const TPagesDlg1* filters, const QDate& da
     QList<ReportRun> settings;
     AddSetting(settings, form.shema()->title(), ItemOf(form.shema()));
     AddSetting(settings, form.typeConst()->title(), ItemOf(form.typeConst()));
-    AddSetting(settings, u"Rtr"_s, form.rtrEntered() ? u"заданий"_s : u"оцінений"_s);
+    AddSetting(settings, u"Rtr"_s,
+               form.rtrEntered() ? QCoreApplication::translate("Report", "заданий")
+                                 : QCoreApplication::translate("Report", "оцінений"));
     body.push_back(ParagraphBlock(std::move(settings), 4));
 
-    ReportBlocks left = {HeadingBlock(u"Вхідні дані"_s), FieldTable(form, true)};
+    ReportBlocks left = {HeadingBlock(QCoreApplication::translate("Report", "Вхідні дані")),
+                         FieldTable(form, true)};
     if (filters) {
         using Align = HtmlColumn::Align;
-        ReportTable rc{{{u"Величина"_s, Align::Left, 50},
-                        {u"Значення"_s, Align::Right, 25},
-                        {u"Одиниця"_s, Align::Left, 25}},
+        ReportTable rc{{{QCoreApplication::translate("Report", "Величина"), Align::Left, 50},
+                        {QCoreApplication::translate("Report", "Значення"), Align::Right, 25},
+                        {QCoreApplication::translate("Report", "Одиниця"), Align::Left, 25}},
                        {}};
         rc.rows.append(
             {filters->Label1->text(), filters->EditR->text(), filters->ComboBoxKR->currentText()});
         rc.rows.append(
             {filters->Label2->text(), filters->EditC->text(), filters->ComboBoxKC->currentText()});
         rc.rows.append({filters->Label3->text(), filters->EditF->text(), QString()});
-        left.push_back(HeadingBlock(u"RC-фільтр"_s));
+        left.push_back(HeadingBlock(QCoreApplication::translate("Report", "RC-фільтр")));
         left.push_back(TableBlock(std::move(rc)));
     }
-    body.push_back(
-        ColumnsBlock({std::move(left), {HeadingBlock(u"Результати"_s), FieldTable(form, false)}}));
+    body.push_back(ColumnsBlock({std::move(left),
+                                 {HeadingBlock(QCoreApplication::translate("Report", "Результати")),
+                                  FieldTable(form, false)}}));
 
     const TStaticText* error = form.errorLabel();
     if (!error->isHidden() && !error->caption().isEmpty())
         body.push_back(ParagraphBlock(
-            {{u"Останній розрахунок не вдався:"_s, true}, u" "_s + error->caption()}, 6));
+            {{QCoreApplication::translate("Report", "Останній розрахунок не вдався:"), true},
+             u" "_s + error->caption()},
+            6));
     return report;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/schematicreport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ std::optional<ReportSection> SchematicReportSection(const SchematicValues& value
     const int width = std::min(kSchematicPrintWidth, image.width() * 96 / kSchematicPrintDpi);
     const QString name = QString::fromLatin1(kSchematicImageName);
     ReportSection section;
-    section.heading = u"Схема"_s;
+    section.heading = QCoreApplication::translate("Report", "Схема");
     section.blocks = {PictureBlock(name, width), ParagraphBlock({DescribeSchematic(values)})};
     section.images.append({name, image});
     return section;

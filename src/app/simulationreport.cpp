@@ -5,6 +5,7 @@
 #include "app/schematicreport.h"
 #include "app/supplyreport.h"
 
+#include <QCoreApplication>
 #include <vector>
 
 #include "app/htmltable.h"
@@ -47,22 +48,25 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
         return std::nullopt;
 
     ReportSection section;
-    section.heading = u"Моделювання"_s;
+    section.heading = QCoreApplication::translate("Report", "Моделювання");
     ReportBlocks& blocks = section.blocks;
-    blocks.push_back(CompactParagraph(
-        u"Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
-        u"полів."_s));
+    blocks.push_back(CompactParagraph(QCoreApplication::translate(
+        "Report",
+        "Вхідні дані моделювання: величини останнього розрахунку, а не округлені тексти "
+        "полів.")));
     if (!shown.message.isEmpty())
         blocks.push_back(CompactParagraph(shown.message));
 
     const char sep = shown.separator;
     ReportBlocks figures = {
         Table(text::MethodHeader(), text::ModelHeader(), text::DeviationHeader(), shown.rows),
-        CompactParagraph(u"Жирним: відхилення понад ±"_s + FigureText(kStatedAccuracyPercent, sep) +
-                         u" %, заявлену точність методу."_s)};
+        CompactParagraph(QCoreApplication::translate("Report", "Жирним: відхилення понад ±") +
+                         FigureText(kStatedAccuracyPercent, sep) +
+                         QCoreApplication::translate("Report", " %, заявлену точність методу."))};
     ReportBlocks exact;
     if (!shown.exactRows.empty()) {
-        exact.push_back(CompactParagraph(u"Точна схема: U0 і Kп моделювання дорівнюють заданим"_s));
+        exact.push_back(CompactParagraph(QCoreApplication::translate(
+            "Report", "Точна схема: U0 і Kп моделювання дорівнюють заданим")));
         exact.push_back(Table(text::MethodHeader(), text::ExactHeader(), text::DifferenceHeader(),
                               shown.exactRows));
     }

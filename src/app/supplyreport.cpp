@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/supplyreport.h"
 
+#include <QCoreApplication>
+
 #include "app/htmltable.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
@@ -23,26 +25,40 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
 {
     QList<QStringList> items;
     if (const std::optional<Regulator>& g = d.supply.regulator) {
-        QString figures = u"Uвих = "_s + Number(g->Uout, sep) + u" В; корпус TO-220"_s;
-        items.append({u"Стабілізатор DA1 "_s + QString::fromStdString(g->name), figures});
-        items.append({u"Конденсатор Cвх"_s, u"0,33 мкФ, керамічний, біля входу DA1"_s});
-        items.append({u"Конденсатор Cвих"_s, u"0,1 мкФ, керамічний, біля виходу DA1"_s});
+        QString figures = QCoreApplication::translate("Report", "Uвих = ") + Number(g->Uout, sep) +
+                          QCoreApplication::translate("Report", " В; корпус TO-220");
+        items.append({QCoreApplication::translate("Report", "Стабілізатор DA1 ") +
+                          QString::fromStdString(g->name),
+                      figures});
+        items.append(
+            {QCoreApplication::translate("Report", "Конденсатор Cвх"),
+             QCoreApplication::translate("Report", "0,33 мкФ, керамічний, біля входу DA1")});
+        items.append(
+            {QCoreApplication::translate("Report", "Конденсатор Cвих"),
+             QCoreApplication::translate("Report", "0,1 мкФ, керамічний, біля виходу DA1")});
         if (g->R1 && g->R2) {
-            items.append({u"Резистор R1"_s, Number(*g->R1, sep) + u" Ом ±1 %"_s});
-            items.append({u"Резистор R2"_s, Number(*g->R2, sep) + u" Ом ±1 % (ряд E96)"_s});
-            items.append({u"Конденсатор CADJ"_s, u"10 мкФ, на виводі ADJ"_s});
+            items.append({QCoreApplication::translate("Report", "Резистор R1"),
+                          Number(*g->R1, sep) + QCoreApplication::translate("Report", " Ом ±1 %")});
+            items.append({QCoreApplication::translate("Report", "Резистор R2"),
+                          Number(*g->R2, sep) +
+                              QCoreApplication::translate("Report", " Ом ±1 % (ряд E96)")});
+            items.append({QCoreApplication::translate("Report", "Конденсатор CADJ"),
+                          QCoreApplication::translate("Report", "10 мкФ, на виводі ADJ")});
         }
         if (d.regulator && d.regulator->heatsink)
-            items.append({u"Радіатор для DA1"_s,
+            items.append({QCoreApplication::translate("Report", "Радіатор для DA1"),
                           d.regulator->heatsinkPossible
                               ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
-                                    u" K/W, з термопастою"_s
-                              : u"жоден не допоможе: P = "_s + FigureText(d.regulator->power, sep) +
-                                    u" Вт"_s});
+                                    QCoreApplication::translate("Report", " K/W, з термопастою")
+                              : QCoreApplication::translate("Report", "жоден не допоможе: P = ") +
+                                    FigureText(d.regulator->power, sep) +
+                                    QCoreApplication::translate("Report", " Вт")});
     }
-    items.append({u"Запобіжник FU1 (у колі первинної обмотки)"_s,
-                  d.mains.fuse ? FuseText(*d.mains.fuse, sep) + u", повільний"_s
-                               : u"жоден із ряду до 10 A не підходить"_s});
+    items.append(
+        {QCoreApplication::translate("Report", "Запобіжник FU1 (у колі первинної обмотки)"),
+         d.mains.fuse
+             ? FuseText(*d.mains.fuse, sep) + QCoreApplication::translate("Report", ", повільний")
+             : QCoreApplication::translate("Report", "жоден із ряду до 10 A не підходить")});
     return items;
 }
 
@@ -50,7 +66,9 @@ ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPageP
                                   const SupplyCharacteristicOnPage& characteristic)
 {
     ReportSection section;
-    section.heading = design.supply.regulator ? u"Стабілізатор і мережа"_s : u"Мережа"_s;
+    section.heading = design.supply.regulator
+                          ? QCoreApplication::translate("Report", "Стабілізатор і мережа")
+                          : QCoreApplication::translate("Report", "Мережа");
     ReportBlocks& blocks = section.blocks;
     if (!page.error.isEmpty())
         blocks.push_back(CompactParagraph(page.error));
@@ -60,13 +78,14 @@ ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPageP
     ReportBlocks ratings;
     if (!page.ratings.empty())
         ratings = {TableBlock(RatingsTable(page.ratings, 8)),
-                   CompactParagraph(u"Жирним: чого бракує."_s)};
+                   CompactParagraph(QCoreApplication::translate("Report", "Жирним: чого бракує."))};
     ReportBlocks figures;
     if (!page.figures.empty())
-        figures = {
-            TableBlock(MarkedRowsTable(
-                {{u"Величина"_s, Align::Left}, {u"Значення"_s, Align::Right}}, page.figures, 8)),
-            CompactParagraph(page.note)};
+        figures = {TableBlock(MarkedRowsTable(
+                       {{QCoreApplication::translate("Report", "Величина"), Align::Left},
+                        {QCoreApplication::translate("Report", "Значення"), Align::Right}},
+                       page.figures, 8)),
+                   CompactParagraph(page.note)};
     if (ratings.empty())
         blocks.insert(blocks.end(), figures.begin(), figures.end());
     else

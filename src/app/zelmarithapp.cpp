@@ -2,15 +2,14 @@
 #include "app/zelmarithapp.h"
 
 #include <QEvent>
-#include <QLibraryInfo>
 #include <QSessionManager>
-#include <QTranslator>
 #include <cstdint>
 #include <exception>
 #ifdef ZELMARITH_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
 
+#include "app/language.h"
 #include "app/messagedlg.h"
 #include "arith/errors.h"
 #include "text/messages.h"
@@ -56,13 +55,10 @@ ZelmarithApplication::ZelmarithApplication(int& argc, char** argv) : QApplicatio
     setDesktopFileName(QString::fromUtf8(kDesktopId));
     // No display name: on X11 Qt would append it to every window title.
 
-    // Qt's own texts (the file and print dialogs, the fields' context menus) in the language
-    // of the interface, whatever the desktop's: Qt ships them in qt6-translations-l10n.
-    auto* qt = new QTranslator(this);
-    if (qt->load(u"qtbase_uk"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qt);
-    else
-        delete qt;
+    // Ukrainian, the program's own language, with Qt's own texts (the file and print dialogs,
+    // the fields' context menus) in it, whatever the desktop's; the program itself may then
+    // choose another (main.cpp).
+    SetLanguage(Language::Ukrainian);
 
     // Designs are saved only when the user asks, so the session may end at once, and there is
     // nothing to restore.

@@ -425,7 +425,9 @@ void DesignIoTest::menuKeys()
         seen = WithDialog<QFileDialog>(press, [&](QFileDialog* d) {
             QCOMPARE(d->acceptMode(),
                      dialog == u"open"_s ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-            QCOMPARE(d->nameFilters(), QStringList{u"Zelmarith designs (*.zelmarith)"_s});
+            // In the interface's language, Ukrainian here, as the rest of the dialog.
+            QCOMPARE(d->windowTitle(), dialog == u"open"_s ? u"Відкрити"_s : u"Зберегти як"_s);
+            QCOMPARE(d->nameFilters(), QStringList{u"Проєкти Zelmarith (*.zelmarith)"_s});
             d->reject();
         });
     }

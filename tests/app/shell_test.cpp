@@ -211,6 +211,9 @@ void ShellTest::menuStructure()
          {"Raschet1 &Nil", "Filters1 &Filters", "Simulation1 &Simulation",
           "SuggestParts1 Підібрати деталі"}},
         {"Help1 &Help", {"AboutPro1 &Program", "Author1 &Author"}},
+        // After the program's own menus: the language, one of three, checked.
+        {"Language1 Мова",
+         {"LanguageUk1 Українська", "LanguageEn1 &English", "LanguageSystem1 Як у системі"}},
     };
     // The file commands alone have keys.
     const QMap<QString, QString> shortcuts = {{"Open1", "Ctrl+O"},
@@ -227,7 +230,7 @@ void ShellTest::menuStructure()
         for (QAction* a : menu->actions()) {
             items << a->objectName() + " " + a->text();
             QVERIFY(!a->isSeparator());
-            QVERIFY(!a->isCheckable());
+            QCOMPARE(a->isCheckable(), menu->objectName() == u"Language1"_s);
             QCOMPARE(a->shortcut(), QKeySequence(shortcuts.value(a->objectName())));
             QVERIFY(a->statusTip().isEmpty());
             QVERIFY(a->isEnabled() && a->isVisible());

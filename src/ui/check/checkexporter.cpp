@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkexporter.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QDate>
 #include <QDir>
@@ -67,7 +68,10 @@ QString AskPath(QWidget* parent, const QString& title, const QString& name, cons
 
 }  // namespace
 
-QString NoDesignText() { return u"Немає схеми: немає вдалого розрахунку."_s; }
+QString NoDesignText()
+{
+    return QCoreApplication::translate("CheckExporter", "Немає схеми: немає вдалого розрахунку.");
+}
 
 NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built)
 {
@@ -107,7 +111,8 @@ bool CheckExporter::exportNetlist(const QString& path, QString* error) const
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
         if (error)
-            *error = u"Схема поза моделлю, SPICE-модель не записано: "_s +
+            *error = QCoreApplication::translate("CheckExporter",
+                                                 "Схема поза моделлю, SPICE-модель не записано: ") +
                      text::NetlistErrorText(*netlist.error);
         return false;
     }
@@ -126,7 +131,8 @@ bool CheckExporter::exportWaveforms(const QString& path, QString* error) const
     const SimulationResult r = SimulateRectifier(design->circuit, design->p, kPlotSamplesPerPeriod);
     if (!r.ok) {
         if (error)
-            *error = u"Схема поза моделлю: графіків немає."_s;
+            *error =
+                QCoreApplication::translate("CheckExporter", "Схема поза моделлю: графіків немає.");
         return false;
     }
     return WriteFile(path, WaveformsCsv(r.waveforms, text::WaveformsCsvHeaderText()), error);
@@ -154,28 +160,30 @@ bool CheckExporter::exportSchematic(const QString& path, QString* error) const
 
 void CheckExporter::exportNetlistAsked(QWidget* parent) const
 {
-    const QString title = u"Експорт SPICE"_s;
+    const QString title = QCoreApplication::translate("CheckExporter", "Експорт SPICE");
     QString error;
     if (!netlist_()) {
         zelmarith::WarnPlain(parent, title, NoDesignText());
         return;
     }
     const QString path =
-        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s, u"SPICE (*.cir);;Усі файли (*)"_s);
+        AskPath(parent, title, u"zelmarith.cir"_s, u".cir"_s,
+                QCoreApplication::translate("CheckExporter", "SPICE (*.cir);;Усі файли (*)"));
     if (!path.isEmpty() && !exportNetlist(path, &error))
         zelmarith::WarnPlain(parent, title, error);
 }
 
 void CheckExporter::exportWaveformsAsked(QWidget* parent) const
 {
-    const QString title = u"Експорт графіків (CSV)"_s;
+    const QString title = QCoreApplication::translate("CheckExporter", "Експорт графіків (CSV)");
     QString error;
     if (!netlist_()) {
         zelmarith::WarnPlain(parent, title, NoDesignText());
         return;
     }
     const QString path =
-        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s, u"CSV (*.csv);;Усі файли (*)"_s);
+        AskPath(parent, title, u"zelmarith.csv"_s, u".csv"_s,
+                QCoreApplication::translate("CheckExporter", "CSV (*.csv);;Усі файли (*)"));
     if (!path.isEmpty() && !exportWaveforms(path, &error))
         zelmarith::WarnPlain(parent, title, error);
 }

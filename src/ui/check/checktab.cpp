@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checktab.h"
 
+#include <QEvent>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QBuffer>
 #include <QChart>
@@ -102,12 +104,9 @@ CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
 {
     ui->setupUi(this);
     zelmarith::MakeLabelsPlain(this);
-    SetUpTable(ui->TableFigures, {u"Величина"_s, u"Метод"_s, u"Модель"_s, u"Відхилення"_s});
-    SetUpTable(ui->TableExact, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Різниця"_s});
-
-    output_ =
-        makePlot(ui->ChartOutput, u"Вихідна напруга"_s, u"U, В"_s, u"U вих"_s, u"U0 середня"_s);
-    currents_ = makePlot(ui->ChartCurrents, u"Струми"_s, u"I, A"_s, u"I діода"_s, u"I обмотки"_s);
+    output_ = makePlot(ui->ChartOutput);
+    currents_ = makePlot(ui->ChartCurrents);
+    retranslate();
     // The curves blue, what they are set against orange; the winding's current wide and pale
     // under the diode's.
     const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);
@@ -135,29 +134,59 @@ CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
 
 CheckTab::~CheckTab() { delete ui; }
 
-CheckTab::Plot CheckTab::makePlot(QWidget* view, const QString& title, const QString& valueTitle,
-                                  const QString& first, const QString& second)
+void CheckTab::retranslate()
+{
+    SetUpTable(ui->TableFigures, {QCoreApplication::translate("CheckTab", "Величина"),
+                                  QCoreApplication::translate("CheckTab", "Метод"),
+                                  QCoreApplication::translate("CheckTab", "Модель"),
+                                  QCoreApplication::translate("CheckTab", "Відхилення")});
+    SetUpTable(ui->TableExact, {QCoreApplication::translate("CheckTab", "Величина"),
+                                QCoreApplication::translate("CheckTab", "Метод"),
+                                QCoreApplication::translate("CheckTab", "Точна схема"),
+                                QCoreApplication::translate("CheckTab", "Різниця")});
+    const auto name = [](Plot& plot, const QString& title, const QString& valueTitle,
+                         const QString& first, const QString& second) {
+        plot.chart->setTitle(title);
+        plot.first->setName(first);
+        plot.second->setName(second);
+        plot.time->setTitleText(QCoreApplication::translate("CheckTab", "t, мс"));
+        plot.value->setTitleText(valueTitle);
+    };
+    name(output_, QCoreApplication::translate("CheckTab", "Вихідна напруга"),
+         QCoreApplication::translate("CheckTab", "U, В"),
+         QCoreApplication::translate("CheckTab", "U вих"),
+         QCoreApplication::translate("CheckTab", "U0 середня"));
+    name(currents_, QCoreApplication::translate("CheckTab", "Струми"), u"I, A"_s,
+         QCoreApplication::translate("CheckTab", "I діода"),
+         QCoreApplication::translate("CheckTab", "I обмотки"));
+}
+
+void CheckTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+}
+
+CheckTab::Plot CheckTab::makePlot(QWidget* view)
 {
     Plot plot;
     plot.chart = new QChart;
-    plot.chart->setTitle(title);
     plot.chart->setAnimationOptions(QChart::NoAnimation);
     plot.chart->legend()->setAlignment(Qt::AlignBottom);
     plot.chart->setMargins(QMargins(4, 4, 4, 4));
     plot.first = new QLineSeries;
-    plot.first->setName(first);
     plot.second = new QLineSeries;
-    plot.second->setName(second);
     // The second under the first: the winding's current hides none of the diode's.
     plot.chart->addSeries(plot.second);
     plot.chart->addSeries(plot.first);
     plot.time = new QValueAxis;
-    plot.time->setTitleText(u"t, мс"_s);
     plot.time->setLabelFormat(u"%.3g"_s);
     plot.time->setTickCount(5);
     plot.chart->setLocalizeNumbers(true);
     plot.value = new QValueAxis;
-    plot.value->setTitleText(valueTitle);
     plot.value->setLabelFormat(u"%.3g"_s);
     plot.chart->addAxis(plot.time, Qt::AlignBottom);
     plot.chart->addAxis(plot.value, Qt::AlignLeft);
@@ -259,7 +288,7 @@ bool CheckTab::savePlots(const QString& path, QString* error)
         QChartView* bottom = ui->ChartCurrents;
         const QSize size(std::max(top->width(), bottom->width()), top->height() + bottom->height());
         bytes = SvgBytes(
-            size, u"Графіки моделювання"_s,
+            size, QCoreApplication::translate("CheckTab", "Графіки моделювання"),
             top->accessibleName() + u"; "_s + bottom->accessibleName(), [&](QPainter& painter) {
                 painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
                 top->render(&painter, QRectF(0, 0, top->width(), top->height()));
@@ -267,7 +296,9 @@ bool CheckTab::savePlots(const QString& path, QString* error)
                                QRectF(0, top->height(), bottom->width(), bottom->height()));
             });
     }
-    const QString failed = write_ ? write_(path, bytes) : u"Не вдалося записати файл "_s + path;
+    const QString failed =
+        write_ ? write_(path, bytes)
+               : QCoreApplication::translate("CheckTab", "Не вдалося записати файл ") + path;
     if (error)
         *error = failed;
     return failed.isEmpty();
@@ -275,7 +306,9 @@ bool CheckTab::savePlots(const QString& path, QString* error)
 
 void CheckTab::savePlotsClicked()
 {
-    const QString path = AskSavePath(window(), u"Зберегти графіки"_s, u"моделювання"_s);
+    const QString path =
+        AskSavePath(window(), QCoreApplication::translate("CheckTab", "Зберегти графіки"),
+                    QCoreApplication::translate("CheckTab", "моделювання"));
     QString error;
     if (!path.isEmpty() && !savePlots(path, &error))
         zelmarith::WarnPlain(window(), window()->windowTitle(), error);

@@ -45,8 +45,10 @@ private:
         QLineSeries* first = nullptr;
         QLineSeries* second = nullptr;
     };
-    Plot makePlot(QWidget* view, const QString& title, const QString& valueTitle,
-                  const QString& first, const QString& second);
+    Plot makePlot(QWidget* view);
+    // The headers, the plots' titles, axes and legends in the language of the moment.
+    void retranslate();
+    void changeEvent(QEvent* event) override;
     void clearPlots();
     void savePlotsClicked();
 

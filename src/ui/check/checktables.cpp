@@ -18,10 +18,15 @@ using namespace Qt::StringLiterals;
 
 namespace checktables {
 
-const QStringList kWidest = {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s};
-
-void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest)
+QStringList Widest()
 {
+    return {QString(), u"8,88E-88"_s, u"8,88E-88"_s,
+            QCoreApplication::translate("CheckTables", "-88,8 %, поза ±5 %")};
+}
+
+void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widestTexts)
+{
+    const QStringList widest = widestTexts.isEmpty() ? Widest() : widestTexts;
     table->setColumnCount(int(header.size()));
     table->setHorizontalHeaderLabels(header);
     table->verticalHeader()->hide();

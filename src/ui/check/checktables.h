@@ -24,10 +24,9 @@ inline const QColor kBeyondText(170, 0, 0);
 inline const QColor kBeyondBackground(255, 215, 215);
 
 // The widest texts of the figures' and the differences' columns, in the window's tables.
-extern const QStringList kWidest;
+QStringList Widest();
 
-void SetUpTable(QTableWidget* table, const QStringList& header,
-                const QStringList& widest = kWidest);
+void SetUpTable(QTableWidget* table, const QStringList& header, const QStringList& widest = {});
 // quantity | method | figure | difference, the difference red where beyond.
 void FillTable(QTableWidget* table, const std::vector<zelmarith::CheckRow>& rows);
 // The parts page's tables: the last cell red where marked, the chosen row bold.

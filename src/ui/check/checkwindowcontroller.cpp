@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkwindowcontroller.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
@@ -75,8 +76,11 @@ bool CheckWindowController::showFromMenu()
         QString error;
         makeView(&error);
         if (!view_) {
-            zelmarith::WarnPlain(mainWindow_, u"Моделювання"_s,
-                                 u"Вікно моделювання не завантажилось: "_s + error);
+            zelmarith::WarnPlain(
+                mainWindow_, QCoreApplication::translate("CheckWindowController", "Моделювання"),
+                QCoreApplication::translate("CheckWindowController",
+                                            "Вікно моделювання не завантажилось: ") +
+                    error);
             return false;
         }
         view_->widget()->installEventFilter(this);
@@ -112,6 +116,15 @@ bool CheckWindowController::showFromMenu()
 
 bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 {
+    // A change of language: the window takes its own texts first, then everything it shows
+    // is worded again from the same run, entries and parts.
+    if (event->type() == QEvent::LanguageChange && watched == window()) {
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        languageChanged();
+        return true;
+    }
     // Restored from a minimised state: check what happened while it was minimised.
     if (event->type() == QEvent::WindowStateChange && watched == window() && stale_ && isShown())
         QMetaObject::invokeMethod(
@@ -122,6 +135,20 @@ bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
             },
             Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
+}
+
+void CheckWindowController::languageChanged()
+{
+    ngspice_->languageChanged();
+    if (!isShown()) {
+        stale_ = true;  // worded again when shown
+        return;
+    }
+    if (checks_.run())
+        check(*checks_.run());
+    else
+        checkCurrentState();
+    presentCharacteristic();
 }
 
 // ---- The check: run -> simulation -> as built -> what the views show ----

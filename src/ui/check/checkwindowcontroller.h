@@ -146,6 +146,7 @@ protected:
 
 private:
     void checkCurrentState();
+    void languageChanged();
     void check(const zelmarith::RunRecord& run);
     // What the views show after a check.
     void present();

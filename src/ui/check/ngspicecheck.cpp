@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ngspicecheck.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cmath>
@@ -26,7 +27,9 @@ using NgspiceState = CheckWindowView::NgspiceState;
 
 QString NgspiceMissingText()
 {
-    return u"ngspice не встановлено: sudo apt install "_s + QString::fromLatin1(kNgspicePackage);
+    return QCoreApplication::translate("NgspiceCheck",
+                                       "ngspice не встановлено: sudo apt install ") +
+           QString::fromLatin1(kNgspicePackage);
 }
 
 bool SameDesign(const NetlistDesign& a, const NetlistDesign& b)
@@ -69,11 +72,13 @@ void NgspiceCheck::updateState()
     if (!view_)
         return;
     if (runner_->running())
-        view_->showNgspiceState(NgspiceState::Running, u"Скасувати"_s);
+        view_->showNgspiceState(NgspiceState::Running,
+                                QCoreApplication::translate("NgspiceCheck", "Скасувати"));
     else if (QStandardPaths::findExecutable(u"ngspice"_s).isEmpty())
         view_->showNgspiceState(NgspiceState::Missing, NgspiceMissingText());
     else
-        view_->showNgspiceState(NgspiceState::Ready, u"Перевірити в ngspice"_s);
+        view_->showNgspiceState(NgspiceState::Ready, QCoreApplication::translate(
+                                                         "NgspiceCheck", "Перевірити в ngspice"));
 }
 
 void NgspiceCheck::designMayHaveChanged()
@@ -87,7 +92,8 @@ void NgspiceCheck::designMayHaveChanged()
     checked_.reset();
     const std::vector<SpiceRow> none;
     if (runner_->running())
-        stop(u"Схема змінилась: перевірку в ngspice зупинено."_s);
+        stop(QCoreApplication::translate("NgspiceCheck",
+                                         "Схема змінилась: перевірку в ngspice зупинено."));
     else
         line_.clear();
     showLine(line_, !line_.isEmpty(), &none);
@@ -95,6 +101,7 @@ void NgspiceCheck::designMayHaveChanged()
 
 void NgspiceCheck::showLine(const QString& line, bool fault, const std::vector<SpiceRow>* rows)
 {
+    reword_ = nullptr;  // a line of its own; finished() sets it again for the figures' line
     line_ = line;
     if (view_)
         view_->presentNgspice(line, fault, rows);
@@ -103,7 +110,7 @@ void NgspiceCheck::showLine(const QString& line, bool fault, const std::vector<S
 void NgspiceCheck::button()
 {
     if (runner_->running())
-        stop(u"Перевірку в ngspice скасовано."_s);
+        stop(QCoreApplication::translate("NgspiceCheck", "Перевірку в ngspice скасовано."));
     else
         start();
 }
@@ -123,15 +130,19 @@ void NgspiceCheck::start()
     }
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
-        showLine(u"Схема поза моделлю: "_s + text::NetlistErrorText(*netlist.error), true);
+        showLine(QCoreApplication::translate("NgspiceCheck", "Схема поза моделлю: ") +
+                     text::NetlistErrorText(*netlist.error),
+                 true);
         return;
     }
     if (!runner_->start(program, netlist.netlist, limitMs_)) {
-        showLine(u"Тимчасовий файл для ngspice не записано."_s, true);
+        showLine(
+            QCoreApplication::translate("NgspiceCheck", "Тимчасовий файл для ngspice не записано."),
+            true);
         return;
     }
     checked_ = design;
-    showLine(u"ngspice рахує…"_s, false);
+    showLine(QCoreApplication::translate("NgspiceCheck", "ngspice рахує…"), false);
     updateState();
 }
 
@@ -145,54 +156,84 @@ void NgspiceCheck::stop(const QString& line)
     emit ended();
 }
 
+// The line and the table on a complete run, in the language of the moment.
+NgspiceCheck::Worded NgspiceCheck::Word(const SimulationFigures& engine,
+                                        const SpiceMeasures& measures)
+{
+    const char sep = DecimalSeparator();
+    Worded w;
+    if (!measures.complete()) {
+        QStringList missing;
+        for (const std::string& name : measures.missing)
+            missing << QString::fromStdString(name);
+        w.line = QCoreApplication::translate("NgspiceCheck", "ngspice не надрукував величин ") +
+                 missing.join(u", "_s) +
+                 QCoreApplication::translate("NgspiceCheck", "; таблицю не змінено.");
+        w.fault = true;
+        return w;
+    }
+    QStringList beyond;
+    for (const SpiceComparison& c : CompareWithEngine(engine, measures)) {
+        SpiceRow row;
+        row.quantity = QuantityOfMeasure(c.name);
+        row.engine = SpiceFigure(c.engine, sep);
+        row.ngspice = c.spice ? SpiceFigure(*c.spice, sep) : u"—"_s;
+        row.difference = c.difference ? FigureText(*c.difference * 100, sep) : u"—"_s;
+        row.beyondTolerance = !c.agrees;
+        if (!c.agrees) {
+            row.difference += QCoreApplication::translate("NgspiceCheck", ", поза ±") +
+                              FigureText(c.tolerance * 100, sep);
+            beyond << row.quantity;
+        }
+        w.rows.push_back(row);
+    }
+    w.hasRows = true;
+    const QString time = measures.analysisSeconds
+                             ? QCoreApplication::translate("NgspiceCheck", " Аналіз тривав ") +
+                                   FigureText(*measures.analysisSeconds, sep) +
+                                   QCoreApplication::translate("NgspiceCheck", " с.")
+                             : QString();
+    w.fault = !beyond.isEmpty();
+    if (beyond.isEmpty())
+        w.line = QCoreApplication::translate("NgspiceCheck",
+                                             "ngspice підтверджує модель програми: U0 у межах ±") +
+                 FigureText(kSpiceU0Tolerance * 100, sep) +
+                 QCoreApplication::translate("NgspiceCheck", " %, решта у межах ±") +
+                 FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time;
+    else
+        w.line = QCoreApplication::translate(
+                     "NgspiceCheck", "ngspice розходиться з моделлю програми понад допуск: ") +
+                 beyond.join(u"; "_s) + u"."_s + time;
+    return w;
+}
+
 void NgspiceCheck::finished(const NgspiceOutcome& outcome)
 {
     updateState();
-    const char sep = DecimalSeparator();
     if (!outcome.failure.isEmpty()) {
         showLine(outcome.failure, true);
     } else {
-        const SpiceMeasures& measures = outcome.measures;
-        if (!measures.complete()) {
-            QStringList missing;
-            for (const std::string& name : measures.missing)
-                missing << QString::fromStdString(name);
-            showLine(u"ngspice не надрукував величин "_s + missing.join(u", "_s) +
-                         u"; таблицю не змінено."_s,
-                     true);
-        } else {
-            const SimulationResult engine = SimulateRectifier(checked_->circuit, checked_->p, 0);
-            std::vector<SpiceRow> rows;
-            QStringList beyond;
-            for (const SpiceComparison& c : CompareWithEngine(engine.figures, measures)) {
-                SpiceRow row;
-                row.quantity = QuantityOfMeasure(c.name);
-                row.engine = SpiceFigure(c.engine, sep);
-                row.ngspice = c.spice ? SpiceFigure(*c.spice, sep) : u"—"_s;
-                row.difference = c.difference ? FigureText(*c.difference * 100, sep) : u"—"_s;
-                row.beyondTolerance = !c.agrees;
-                if (!c.agrees) {
-                    row.difference += u", поза ±"_s + FigureText(c.tolerance * 100, sep);
-                    beyond << row.quantity;
-                }
-                rows.push_back(row);
-            }
-            const QString time =
-                measures.analysisSeconds
-                    ? u" Аналіз тривав "_s + FigureText(*measures.analysisSeconds, sep) + u" с."_s
-                    : QString();
-            if (beyond.isEmpty())
-                showLine(u"ngspice підтверджує модель програми: U0 у межах ±"_s +
-                             FigureText(kSpiceU0Tolerance * 100, sep) + u" %, решта у межах ±"_s +
-                             FigureText(kSpiceTolerance * 100, sep) + u" %."_s + time,
-                         false, &rows);
-            else
-                showLine(u"ngspice розходиться з моделлю програми понад допуск: "_s +
-                             beyond.join(u"; "_s) + u"."_s + time,
-                         true, &rows);
-        }
+        const SimulationFigures engine =
+            outcome.measures.complete()
+                ? SimulateRectifier(checked_->circuit, checked_->p, 0).figures
+                : SimulationFigures{};
+        const Worded w = Word(engine, outcome.measures);
+        showLine(w.line, w.fault, w.hasRows ? &w.rows : nullptr);
+        // Worded again from the same figures when the language changes.
+        reword_ = [engine, measures = outcome.measures] { return Word(engine, measures); };
     }
     emit ended();
+}
+
+void NgspiceCheck::languageChanged()
+{
+    updateState();
+    if (!reword_)
+        return;
+    std::function<Worded()> reword = std::move(reword_);
+    const Worded w = reword();
+    showLine(w.line, w.fault, w.hasRows ? &w.rows : nullptr);
+    reword_ = std::move(reword);
 }
 
 }  // namespace zelmarith

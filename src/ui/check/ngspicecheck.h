@@ -43,12 +43,21 @@ public:
     // The design shown may have changed: figures of another design are dropped, and a run
     // on it stopped.
     void designMayHaveChanged();
+    // The button, and the line and table of the last complete run, in the new language.
+    void languageChanged();
 
 signals:
     // A run has ended: finished, failed, stopped or cancelled.
     void ended();
 
 private:
+    struct Worded {
+        QString line;
+        bool fault = false;
+        bool hasRows = false;
+        std::vector<CheckWindowView::SpiceRow> rows;
+    };
+    static Worded Word(const SimulationFigures& engine, const SpiceMeasures& measures);
     void start();
     void finished(const NgspiceOutcome& outcome);
     // Ends the run under way, if any, and shows `line`; the table is left as it is.
@@ -62,6 +71,7 @@ private:
     std::optional<NetlistDesign> checked_;  // the design of the run or of the table shown
     int limitMs_ = kNgspiceTimeLimitSeconds * 1000;
     QString line_;
+    std::function<Worded()> reword_;  // the last complete run's line, none for another line
 };
 
 }  // namespace zelmarith

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ngspicerunner.h"
 
+#include <QCoreApplication>
 #include <signal.h>
 #include <unistd.h>
 
@@ -46,11 +47,13 @@ NgspiceOutcome Digest(const QByteArray& output, bool crashed, int exitCode)
 {
     NgspiceOutcome o;
     if (crashed) {
-        o.failure = u"ngspice завершився аварійно; таблицю не змінено."_s;
+        o.failure = QCoreApplication::translate("NgspiceRunner",
+                                                "ngspice завершився аварійно; таблицю не змінено.");
     } else if (exitCode != 0) {
         const QString cause = NgspiceCause(output);
-        o.failure = u"ngspice завершився з кодом "_s + QString::number(exitCode) +
-                    (cause.isEmpty() ? QString() : u": "_s + cause) + u"; таблицю не змінено."_s;
+        o.failure = QCoreApplication::translate("NgspiceRunner", "ngspice завершився з кодом ") +
+                    QString::number(exitCode) + (cause.isEmpty() ? QString() : u": "_s + cause) +
+                    QCoreApplication::translate("NgspiceRunner", "; таблицю не змінено.");
     } else {
         o.measures = ParseSpiceOutput(std::string_view(output.constData(), output.size()));
     }
@@ -96,15 +99,17 @@ bool NgspiceRunner::start(const QString& program, const std::string& netlist, in
         process_, &QProcess::errorOccurred, this,
         [this, run](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart && process_ && run == run_)
-                fail(u"ngspice не запустився: "_s + Bounded(process_->errorString()));
+                fail(QCoreApplication::translate("NgspiceRunner", "ngspice не запустився: ") +
+                     Bounded(process_->errorString()));
         },
         Qt::QueuedConnection);
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setSingleShot(true);
         connect(timer_, &QTimer::timeout, this, [this] {
-            fail(u"ngspice не закінчив за "_s + FigureText(limitMs_ / 1000.0, DecimalSeparator()) +
-                 u" с: перевірку зупинено."_s);
+            fail(QCoreApplication::translate("NgspiceRunner", "ngspice не закінчив за ") +
+                 FigureText(limitMs_ / 1000.0, DecimalSeparator()) +
+                 QCoreApplication::translate("NgspiceRunner", " с: перевірку зупинено."));
         });
     }
     timer_->start(limitMs);
@@ -119,8 +124,9 @@ void NgspiceRunner::read()
         return;
     const QByteArray chunk = process_->readAll();
     if (output_.size() + chunk.size() > kNgspiceOutputCap) {
-        fail(u"ngspice надрукував понад "_s + QString::number(kNgspiceOutputCap / (1024 * 1024)) +
-             u" МБ: перевірку зупинено."_s);
+        fail(QCoreApplication::translate("NgspiceRunner", "ngspice надрукував понад ") +
+             QString::number(kNgspiceOutputCap / (1024 * 1024)) +
+             QCoreApplication::translate("NgspiceRunner", " МБ: перевірку зупинено."));
         return;
     }
     output_ += chunk;

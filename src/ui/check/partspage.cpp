@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/partspage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -11,6 +12,8 @@ namespace zelmarith {
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+// A text marked with QT_TRANSLATE_NOOP, in the language of the interface.
+QString T(const char* text) { return QCoreApplication::translate("PartsPage", text); }
 
 QString Figure(std::optional<double> v, char sep) { return v ? FigureText(*v, sep) : QString(); }
 
@@ -23,7 +26,7 @@ PartsTableRow Row(const QString& quantity, std::optional<double> method,
 PartsTableRow Row(const char* quantity, std::optional<double> method, std::optional<double> exact,
                   double asBuilt, char sep)
 {
-    return Row(U(quantity), method, exact, asBuilt, sep);
+    return Row(T(quantity), method, exact, asBuilt, sep);
 }
 
 // A capacitance as the main window writes EditC0: 7 significant digits.
@@ -37,13 +40,13 @@ QString Capacitance(std::optional<double> value, char sep)
 PartsTableRow CapacitanceRow(const char* quantity, double method, std::optional<double> exact,
                              double asBuilt, char sep)
 {
-    return {{U(quantity), Capacitance(method, sep), Capacitance(exact, sep),
+    return {{T(quantity), Capacitance(method, sep), Capacitance(exact, sep),
              Capacitance(asBuilt, sep)}};
 }
 
 PartsTableRow RatingRow(const char* stress, const Rating& r, char sep)
 {
-    return {{U(stress), FigureText(r.required, sep), FigureText(r.rated, sep), VerdictText(r, sep)},
+    return {{T(stress), FigureText(r.required, sep), FigureText(r.rated, sep), VerdictText(r, sep)},
             !r.met};
 }
 
@@ -54,10 +57,10 @@ PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* 
     if (o.deviationPercent) {
         deviation = FigureText(*o.deviationPercent, sep) + U(" %");
         if (!o.within)
-            deviation +=
-                U(", поза ") + U(sign) + FigureText(kOutputTolerancePercent, sep) + U(" %");
+            deviation += QCoreApplication::translate("PartsPage", ", поза ") + U(sign) +
+                         FigureText(kOutputTolerancePercent, sep) + U(" %");
     }
-    return {{U(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
+    return {{T(quantity), FigureText(o.asked, sep), FigureText(o.asBuilt, sep), deviation},
             !o.within};
 }
 
@@ -75,8 +78,9 @@ QString CornerChange(double factor, char sep)
 QString VerdictText(const Rating& r, char sep)
 {
     if (r.met)
-        return U("виконано");
-    return U("бракує ") + FigureText(r.shortByPercent, sep) + U(" %");
+        return QCoreApplication::translate("PartsPage", "виконано");
+    return QCoreApplication::translate("PartsPage", "бракує ") + FigureText(r.shortByPercent, sep) +
+           U(" %");
 }
 
 std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationComparison& check,
@@ -89,56 +93,89 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     const SimulationFigures& e = check.exactFigures;
     auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
     const std::nullopt_t none = std::nullopt;
-    const QString low = U(" (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C − допуск)");
-    const QString high = U(" (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
+    const QString low = QCoreApplication::translate("PartsPage", " (мережа ") +
+                        CornerChange(kMainsLowFactor, sep) +
+                        QCoreApplication::translate("PartsPage", ", C − допуск)");
+    const QString high = QCoreApplication::translate("PartsPage", " (мережа ") +
+                         CornerChange(kMainsHighFactor, sep) + U(")");
     return {
-        Row("U2хх, В", p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
-        Row("Rtr, Ом", p.Rtr, exact(p.Rtr), b.Rtr, sep),
-        Row("Upr, В", p.DUpr, exact(p.DUpr), b.DUpr, sep),
-        CapacitanceRow("C0, мкФ", p.C0uF, exact(check.exactC0uF), b.C0uF, sep),
-        Row("U0, В", in.U0, exact(e.U0), f.U0, sep),
-        Row("Kп, в.о.", in.Kp0, exact(e.Kp), f.Kp, sep),
-        Row("Im діода, A", in.Im, exact(e.diodePeak), f.diodePeak, sep),
-        Row("Isr діода, A", in.DIsr, exact(e.diodeMean), f.diodeMean, sep),
-        Row("Uobr діода, В", in.Uobr, exact(e.reversePeak), f.reversePeak, sep),
-        Row("I2 обмотки, A", in.I2, exact(e.windingRms), f.windingRms, sep),
-        Row("Iдіюч конденсатора, A", none, exact(e.capacitorRms), f.capacitorRms, sep),
-        Row("Потужність обмотки, В·А", none, exact(e.VA), f.VA, sep),
-        Row("Iмакс діода при ввімкненні, A", none, exact(e.surgePeak), f.surgePeak, sep),
-        Row(U("U0 мін") + low + U(", В"), none, exact(e.U0min), f.U0min, sep),
-        Row(U("Kп макс") + low, none, exact(e.Kpmax), f.Kpmax, sep),
-        Row(U("U0 макс") + high + U(", В"), none, exact(e.U0max), f.U0max, sep),
-        Row(U("Uobr макс") + high + U(", В"), none, exact(e.reverseMax), f.reverseMax, sep),
-        Row(U("U вих найменша миттєва") + low + U(", В"), none, none, built.vTroughLow, sep),
-        Row(U("Uc без навантаження") + high + U(", В"), none, none, built.capacitorNoLoad, sep),
-        Row(U("Uobr без навантаження") + high + U(", В"), none, none, built.reverseNoLoad, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "U2хх, В"), p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Rtr, Ом"), p.Rtr, exact(p.Rtr), b.Rtr, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Upr, В"), p.DUpr, exact(p.DUpr), b.DUpr, sep),
+        CapacitanceRow(QT_TRANSLATE_NOOP("PartsPage", "C0, мкФ"), p.C0uF, exact(check.exactC0uF),
+                       b.C0uF, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "U0, В"), in.U0, exact(e.U0), f.U0, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Kп, в.о."), in.Kp0, exact(e.Kp), f.Kp, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Im діода, A"), in.Im, exact(e.diodePeak), f.diodePeak,
+            sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Isr діода, A"), in.DIsr, exact(e.diodeMean),
+            f.diodeMean, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Uobr діода, В"), in.Uobr, exact(e.reversePeak),
+            f.reversePeak, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "I2 обмотки, A"), in.I2, exact(e.windingRms),
+            f.windingRms, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Iдіюч конденсатора, A"), none, exact(e.capacitorRms),
+            f.capacitorRms, sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Потужність обмотки, В·А"), none, exact(e.VA), f.VA,
+            sep),
+        Row(QT_TRANSLATE_NOOP("PartsPage", "Iмакс діода при ввімкненні, A"), none,
+            exact(e.surgePeak), f.surgePeak, sep),
+        Row(QCoreApplication::translate("PartsPage", "U0 мін") + low +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, exact(e.U0min), f.U0min, sep),
+        Row(QCoreApplication::translate("PartsPage", "Kп макс") + low, none, exact(e.Kpmax),
+            f.Kpmax, sep),
+        Row(QCoreApplication::translate("PartsPage", "U0 макс") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, exact(e.U0max), f.U0max, sep),
+        Row(QCoreApplication::translate("PartsPage", "Uobr макс") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, exact(e.reverseMax), f.reverseMax, sep),
+        Row(QCoreApplication::translate("PartsPage", "U вих найменша миттєва") + low +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, none, built.vTroughLow, sep),
+        Row(QCoreApplication::translate("PartsPage", "Uc без навантаження") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, none, built.capacitorNoLoad, sep),
+        Row(QCoreApplication::translate("PartsPage", "Uobr без навантаження") + high +
+                QCoreApplication::translate("PartsPage", ", В"),
+            none, none, built.reverseNoLoad, sep),
     };
 }
 
 std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
 {
     std::vector<PartsTableRow> rows;
-    rows.push_back(RatingRow("Напруга конденсатора, В", a.capacitorVoltage, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Напруга конденсатора, В"),
+                             a.capacitorVoltage, sep));
     if (a.capacitorRipple)
-        rows.push_back(RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep));
-    rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
+        rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Струм пульсацій конденсатора, A"),
+                                 *a.capacitorRipple, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Зворотна напруга діода VRRM, В"),
+                             a.diodeReverse, sep));
     // The derating from its figure, with the window's separator.
     PartsTableRow mean = RatingRow("", a.diodeMean, sep);
     mean.cells[0] =
-        U("Середній струм діода IF(AV) (Isr / ") + FigureText(kDiodeDerating, sep) + U("), A");
+        QCoreApplication::translate("PartsPage", "Середній струм діода IF(AV) (Isr / ") +
+        FigureText(kDiodeDerating, sep) + U("), A");
     rows.push_back(mean);
-    rows.push_back(RatingRow("Ударний струм діода IFSM, A", a.diodeSurge, sep));
-    rows.push_back(RatingRow("Потужність трансформатора, В·А", a.transformer, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Ударний струм діода IFSM, A"),
+                             a.diodeSurge, sep));
+    rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Потужність трансформатора, В·А"),
+                             a.transformer, sep));
     // The same load as the winding's current against its rated current, as a datasheet
     // gives it: in % of the rating, marked above 100 %.
     const double current = a.check.figures.windingRms;
     const double load = current / a.windingRatedCurrent * 100;
-    rows.push_back({{U("Струм обмотки I2, A"), FigureText(current, sep),
-                     FigureText(a.windingRatedCurrent, sep),
-                     U("навантаження ") + FigureText(load, sep) + U(" %")},
+    rows.push_back({{QCoreApplication::translate("PartsPage", "Струм обмотки I2, A"),
+                     FigureText(current, sep), FigureText(a.windingRatedCurrent, sep),
+                     QCoreApplication::translate("PartsPage", "навантаження ") +
+                         FigureText(load, sep) + U(" %")},
                     !a.transformer.met});
-    rows.push_back(OutputRow("U0 (задана | як зібрано), В", a.U0, "±", sep));
-    rows.push_back(OutputRow("Kп (задана | як зібрано)", a.Kp, "+", sep));
+    rows.push_back(
+        OutputRow(QT_TRANSLATE_NOOP("PartsPage", "U0 (задана | як зібрано), В"), a.U0, "±", sep));
+    rows.push_back(
+        OutputRow(QT_TRANSLATE_NOOP("PartsPage", "Kп (задана | як зібрано)"), a.Kp, "+", sep));
     return rows;
 }
 
@@ -148,11 +185,12 @@ std::vector<PartsTableRow> CandidateRows(const Suggestion& s, char sep)
     for (int i = 0; i < int(s.candidates.size()); ++i) {
         const Candidate& c = s.candidates[std::size_t(i)];
         const bool chosen = i == s.chosen;
-        rows.push_back({{FigureText(c.U2n, sep), FigureText(c.S, sep), FigureText(c.U0, sep),
-                         FigureText(c.Kp, sep), FigureText(c.U0min, sep),
-                         FigureText(c.loadPercent, sep), chosen ? U("◀ обрано") : QString()},
-                        false,
-                        chosen});
+        rows.push_back(
+            {{FigureText(c.U2n, sep), FigureText(c.S, sep), FigureText(c.U0, sep),
+              FigureText(c.Kp, sep), FigureText(c.U0min, sep), FigureText(c.loadPercent, sep),
+              chosen ? QCoreApplication::translate("PartsPage", "◀ обрано") : QString()},
+             false,
+             chosen});
     }
     return rows;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/partspresenter.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <utility>
 
@@ -29,9 +30,11 @@ QString PartsStatus(const std::optional<CheckDesign>& design, const SimulationCo
 {
     using State = SimulationComparison::State;
     if (!design || check.state == State::NoRun || check.state == State::RunFailed)
-        return u"Немає вдалого розрахунку: немає схеми, яку зібрати з деталей."_s;
+        return QCoreApplication::translate(
+            "PartsPresenter", "Немає вдалого розрахунку: немає схеми, яку зібрати з деталей.");
     if (check.state == State::OutsideModel)
-        return u"Схема розрахунку поза моделлю: зібрати її з деталей неможливо."_s;
+        return QCoreApplication::translate(
+            "PartsPresenter", "Схема розрахунку поза моделлю: зібрати її з деталей неможливо.");
     return QString();
 }
 
@@ -87,7 +90,10 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
         const PartsReading reading = ReadParts(texts_, sep);
         if (!reading.ok) {
             page.error = Bounded(text::ProblemText(reading.error, sep));
-            supply.status = u"Деталі не задано повністю (сторінка «Деталі»): "_s + page.error;
+            supply.status =
+                QCoreApplication::translate("PartsPresenter",
+                                            "Деталі не задано повністю (сторінка «Деталі»): ") +
+                page.error;
         } else {
             ++asBuiltChecks_;
             const Supply used = supply.reading.ok ? supply.reading.supply : Supply{};
@@ -128,7 +134,8 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     };
     suggestedFor_.reset();
     if (const QString status = PartsStatus(checked, check); !status.isEmpty())
-        return refuse(u"Підібрати деталі неможливо: "_s + status);
+        return refuse(
+            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") + status);
     // The entered regulation and margin, read by themselves: the rest may be still empty.
     PartsTexts probe = DefaultPartsTexts();
     for (PartsEntry e : {PartsEntry::U2n, PartsEntry::S, PartsEntry::C, PartsEntry::UC,
@@ -138,11 +145,15 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     probe[PartsEntry::Margin] = texts_[PartsEntry::Margin];
     const PartsReading entered = ReadParts(probe, sep);
     if (!entered.ok)
-        return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(entered.error, sep));
+        return refuse(
+            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
+            text::ProblemText(entered.error, sep));
     // Sized for the regulator chosen on its tab.
     const SupplyReading supply = ReadSupply(regulator, sep);
     if (!supply.ok)
-        return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(supply.error, sep));
+        return refuse(
+            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
+            text::ProblemText(supply.error, sep));
     const CheckDesign& design = *checked;
     const Suggestion s = SuggestSupply(design.circuit, design, entered.parts.reg,
                                        entered.parts.margin, {design.DUpr, 0}, supply.supply, sep)

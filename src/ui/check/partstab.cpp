@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/partstab.h"
 
+#include <QEvent>
+#include <QCoreApplication>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
@@ -58,15 +60,7 @@ PartsTab::PartsTab(QWidget* parent) : QWidget(parent), ui(new Ui::PartsTab)
         if (info.group == PartsGroup::Diode)
             diodeEdits_ << edit;
     }
-    SetUpTable(ui->TableAsBuilt, {u"Величина"_s, u"Метод"_s, u"Точна схема"_s, u"Як зібрано"_s},
-               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s});
-    SetUpTable(ui->TableRatings, {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
-               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"-88,8 %, поза ±5 %"_s});
-    SetUpTable(
-        ui->TableCandidates,
-        {u"U2н, В"_s, u"S, В·А"_s, u"U0, В"_s, u"Kп"_s, u"U0 мін, В"_s, u"Обмотка, %"_s, QString()},
-        {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s,
-         u"◀ обрано"_s});
+    retranslate();
     for (QTableWidget* table : {ui->TableAsBuilt, ui->TableRatings})
         CopyWithWindow(table);
     PassPageKeys(ui->ComboDiode);
@@ -86,6 +80,54 @@ PartsTab::PartsTab(QWidget* parent) : QWidget(parent), ui(new Ui::PartsTab)
 }
 
 PartsTab::~PartsTab() { delete ui; }
+
+void PartsTab::retranslate()
+{
+    SetUpTable(ui->TableAsBuilt,
+               {QCoreApplication::translate("PartsTab", "Величина"),
+                QCoreApplication::translate("PartsTab", "Метод"),
+                QCoreApplication::translate("PartsTab", "Точна схема"),
+                QCoreApplication::translate("PartsTab", "Як зібрано")},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s});
+    SetUpTable(ui->TableRatings,
+               {QCoreApplication::translate("PartsTab", "Навантага"),
+                QCoreApplication::translate("PartsTab", "Потрібно"),
+                QCoreApplication::translate("PartsTab", "Є"),
+                QCoreApplication::translate("PartsTab", "Висновок")},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s,
+                QCoreApplication::translate("PartsTab", "-88,8 %, поза ±5 %")});
+    SetUpTable(ui->TableCandidates,
+               {QCoreApplication::translate("PartsTab", "U2н, В"),
+                QCoreApplication::translate("PartsTab", "S, В·А"),
+                QCoreApplication::translate("PartsTab", "U0, В"),
+                QCoreApplication::translate("PartsTab", "Kп"),
+                QCoreApplication::translate("PartsTab", "U0 мін, В"),
+                QCoreApplication::translate("PartsTab", "Обмотка, %"), QString()},
+               {QString(), u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s, u"8,88E-88"_s,
+                u"8,88E-88"_s, QCoreApplication::translate("PartsTab", "◀ обрано")});
+    if (ui->ComboDiode->count() > 0)
+        ui->ComboDiode->setItemText(0, QCoreApplication::translate("PartsTab", "власний"));
+}
+
+// A screen reader reads the message with the label's name.
+void PartsTab::nameError()
+{
+    QLabel* error = ui->LabelPartsError;
+    error->setAccessibleName(error->text().isEmpty()
+                                 ? QCoreApplication::translate("PartsTab", "Помилка в деталях")
+                                 : QCoreApplication::translate("PartsTab", "Помилка в деталях: ") +
+                                       error->text());
+}
+
+void PartsTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+    nameError();
+}
 
 // Tab goes through the page as it reads: the entries, the diode's list before its figures, the
 // button, the tables. Set once the page is in its window: the entries, made after the rest,
@@ -111,7 +153,7 @@ void PartsTab::setUp(const QStringList& diodeNames, zelmarith::PartsPageHandlers
 {
     handlers_ = std::move(handlers);
     ui->ComboDiode->clear();
-    ui->ComboDiode->addItem(u"власний"_s);
+    ui->ComboDiode->addItem(QCoreApplication::translate("PartsTab", "власний"));
     ui->ComboDiode->addItems(diodeNames);
 }
 
@@ -165,8 +207,7 @@ void PartsTab::present(const zelmarith::PartsPagePresentation& page)
     if (error->text() != shown) {
         // A screen reader reads the message itself, and is told of a new one at once.
         zelmarith::SetPlainText(error, page.error);
-        error->setAccessibleName(page.error.isEmpty() ? u"Помилка в деталях"_s
-                                                      : u"Помилка в деталях: "_s + shown);
+        nameError();
         error->setAccessibleDescription(shown);
     }
     error->setVisible(!page.error.isEmpty());

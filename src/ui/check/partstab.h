@@ -29,6 +29,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void retranslate();
+    void nameError();
+    void changeEvent(QEvent* event) override;
     void edited();
     void diodePicked();
     void setDiodeEntriesReadOnly(bool readOnly);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/schematictab.h"
 
+#include <QEvent>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -22,9 +24,7 @@ SchematicTab::SchematicTab(QWidget* parent) : QWidget(parent), ui(new Ui::Schema
     connect(ui->ButtonSaveSchematic, &QPushButton::clicked, this,
             &SchematicTab::saveSchematicClicked);
 
-    SetUpTable(ui->TableNgspice,
-               {u"Величина"_s, u"Модель програми"_s, u"ngspice"_s, u"Різниця, %"_s},
-               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s, u"-8,88E-88, поза ±8"_s});
+    retranslate();
     QTableWidget* spice = ui->TableNgspice;
     spice->setFixedHeight(spice->horizontalHeader()->sizeHint().height() +
                           6 * spice->verticalHeader()->defaultSectionSize() +
@@ -44,6 +44,25 @@ SchematicTab::SchematicTab(QWidget* parent) : QWidget(parent), ui(new Ui::Schema
 
 SchematicTab::~SchematicTab() { delete ui; }
 
+void SchematicTab::retranslate()
+{
+    SetUpTable(ui->TableNgspice,
+               {QCoreApplication::translate("SchematicTab", "Величина"),
+                QCoreApplication::translate("SchematicTab", "Модель програми"), u"ngspice"_s,
+                QCoreApplication::translate("SchematicTab", "Різниця, %")},
+               {QString(), u"-8,88888E-88"_s, u"-8,88888E-88"_s,
+                QCoreApplication::translate("SchematicTab", "-8,88E-88, поза ±8")});
+}
+
+void SchematicTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+}
+
 void SchematicTab::presentSchematic(const QPicture& picture, const QString& description)
 {
     ui->ViewSchematic->setPicture(picture, description);
@@ -52,7 +71,9 @@ void SchematicTab::presentSchematic(const QPicture& picture, const QString& desc
 bool SchematicTab::saveSchematic(const QString& path, QString* error)
 {
     const QString failed =
-        writeSchematic_ ? writeSchematic_(path) : u"Не вдалося записати файл "_s + path;
+        writeSchematic_
+            ? writeSchematic_(path)
+            : QCoreApplication::translate("SchematicTab", "Не вдалося записати файл ") + path;
     if (error)
         *error = failed;
     return failed.isEmpty();
@@ -62,18 +83,22 @@ void SchematicTab::showNgspiceState(View::NgspiceState state, const QString& but
 {
     using State = View::NgspiceState;
     QPushButton* button = ui->ButtonNgspice;
-    // Its access letter, whatever the program calls it: "Перевірити в &ngspice", "Скасу&вати".
+    // Its access letter, whatever the program calls it: "Перевірити в &ngspice", "Скасу&вати";
+    // a translation that marks its own letter keeps it.
     QString text = buttonText;
-    if (state != State::Missing) {
+    if (state != State::Missing && !text.contains(u'&')) {
         const qsizetype at = text.indexOf(state == State::Running ? u'в' : u'n');
         if (at >= 0)
             text.insert(at, u'&');
     }
     button->setText(text);
     button->setEnabled(state != State::Missing);
-    button->setAccessibleName(state == State::Running ? u"Скасувати перевірку в ngspice"_s
-                              : state == State::Missing ? buttonText
-                                                        : u"Перевірити схему в ngspice"_s);
+    button->setAccessibleName(
+        state == State::Running
+            ? QCoreApplication::translate("SchematicTab", "Скасувати перевірку в ngspice")
+        : state == State::Missing
+            ? buttonText
+            : QCoreApplication::translate("SchematicTab", "Перевірити схему в ngspice"));
     ui->ProgressNgspice->setVisible(state == State::Running);
 }
 
@@ -99,7 +124,9 @@ void SchematicTab::presentNgspice(const QString& line, bool fault,
 
 void SchematicTab::saveSchematicClicked()
 {
-    const QString path = AskSavePath(window(), u"Зберегти схему"_s, u"схема"_s);
+    const QString path =
+        AskSavePath(window(), QCoreApplication::translate("SchematicTab", "Зберегти схему"),
+                    QCoreApplication::translate("SchematicTab", "схема"));
     QString error;
     if (!path.isEmpty() && !saveSchematic(path, &error))
         zelmarith::WarnPlain(window(), window()->windowTitle(), error);

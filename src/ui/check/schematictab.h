@@ -33,6 +33,8 @@ public:
     void presentNgspice(const QString& line, bool fault, const std::vector<View::SpiceRow>* rows);
 
 private:
+    void retranslate();
+    void changeEvent(QEvent* event) override;
     void saveSchematicClicked();
 
     Ui::SchematicTab* ui;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/shownschematic.h"
 
+#include <QCoreApplication>
+
 #include "numfield/numfield.h"
 #include "check/supplypage.h"
 #include "text/messages.h"
@@ -23,9 +25,11 @@ SchematicValues SchematicFor(Circuit circuit, const std::optional<CheckDesign>& 
     SchematicValues values;
     values.circuit = circuit;
     values.separator = separator;
-    values.note = check.state == State::OutsideModel
-                      ? u"Значень немає: схема з такими величинами не існує"_s
-                      : u"Значень немає: немає вдалого розрахунку"_s;
+    values.note =
+        check.state == State::OutsideModel
+            ? QCoreApplication::translate("Schematic",
+                                          "Значень немає: схема з такими величинами не існує")
+            : QCoreApplication::translate("Schematic", "Значень немає: немає вдалого розрахунку");
     return values;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/simulationcomparison.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -15,6 +16,8 @@ namespace zelmarith {
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+// A text marked with QT_TRANSLATE_NOOP, in the language of the interface.
+QString T(const char* text) { return QCoreApplication::translate("SimulationComparison", text); }
 
 // The deviation of the simulated figure from the method's, in per cent of the method's.
 std::optional<double> DeviationPercent(double method, double simulated)
@@ -50,7 +53,8 @@ CheckRow Row(const QString& quantity, std::optional<double> method, double simul
         row.deviation = FigureText(*percent, sep) + U(" %");
         row.beyondAccuracy = std::abs(*percent) > kStatedAccuracyPercent;
         if (row.beyondAccuracy)
-            row.deviation += U(", поза ±") + FigureText(kStatedAccuracyPercent, sep) + U(" %");
+            row.deviation += QCoreApplication::translate("SimulationComparison", ", поза ±") +
+                             FigureText(kStatedAccuracyPercent, sep) + U(" %");
     }
     return row;
 }
@@ -58,7 +62,7 @@ CheckRow Row(const QString& quantity, std::optional<double> method, double simul
 CheckRow Row(const char* quantity, std::optional<double> method, double simulated, char sep,
              FigureFormat format = FigureText)
 {
-    return Row(U(quantity), method, simulated, sep, format);
+    return Row(T(quantity), method, simulated, sep, format);
 }
 
 QString Caption(Quantity q, const QString& qualifier = {})
@@ -75,7 +79,11 @@ CheckRow Row(Quantity q, std::optional<double> method, const SimulationFigures& 
 
 // A corner's factor as the change it makes: 0.9 is "−10 %", 1.1 is "+10 %".
 // A solve that reached its cap: its figures are the last iterate's.
-QString NotConvergedText() { return U("Розв'язок не збігся: цифри наближені."); }
+QString NotConvergedText()
+{
+    return QCoreApplication::translate("SimulationComparison",
+                                       "Розв'язок не збігся: цифри наближені.");
+}
 
 void AddLine(QString& message, const QString& line)
 {
@@ -86,21 +94,21 @@ const char* ParameterName(SimulationParameter p)
 {
     switch (p) {
     case SimulationParameter::U2hh:
-        return "U2хх";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "U2хх");
     case SimulationParameter::Rtr:
-        return "Rtr";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "Rtr");
     case SimulationParameter::DUpr:
-        return "Upr";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "Upr");
     case SimulationParameter::C0uF:
-        return "C0";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "C0");
     case SimulationParameter::Rn:
-        return "Rn";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "Rn");
     case SimulationParameter::F:
-        return "F";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "F");
     case SimulationParameter::IL:
-        return "IL";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "IL");
     case SimulationParameter::rT:
-        return "rT";
+        return QT_TRANSLATE_NOOP("SimulationComparison", "rT");
     }
     return "?";
 }
@@ -109,39 +117,46 @@ const char* ParameterUnit(SimulationParameter p)
 {
     switch (p) {
     case SimulationParameter::U2hh:
-        return " В";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " В");
     case SimulationParameter::Rtr:
-        return " Ом";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " Ом");
     case SimulationParameter::DUpr:
-        return " В";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " В");
     case SimulationParameter::C0uF:
-        return " мкФ";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " мкФ");
     case SimulationParameter::Rn:
-        return " Ом";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " Ом");
     case SimulationParameter::F:
-        return " Гц";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " Гц");
     case SimulationParameter::IL:
-        return " A";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " A");
     case SimulationParameter::rT:
-        return " Ом";
+        return QT_TRANSLATE_NOOP("SimulationComparison", " Ом");
     }
     return "";
 }
 
 QString OutsideModelText(const SimulationError& e, char sep)
 {
-    const QString name = U(ParameterName(e.parameter));
+    const QString name = T(ParameterName(e.parameter));
     if (e.overload)
-        return U("Під струмом навантаження ") + name + U(" = ") + FigureText(e.value, sep) +
-               U(ParameterUnit(e.parameter)) +
-               U(" вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
+        return QCoreApplication::translate("SimulationComparison", "Під струмом навантаження ") +
+               name + U(" = ") + FigureText(e.value, sep) + T(ParameterUnit(e.parameter)) +
+               QCoreApplication::translate(
+                   "SimulationComparison",
+                   " вихідна напруга падає до 0: схема з таким навантаженням поза моделлю.");
     if (e.beyondRtr)
-        return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +
-               U(": опір діодів у ряд більший за Rtr, схема з таким значенням не існує.");
+        return name + U(" = ") + FigureText(e.value, sep) + T(ParameterUnit(e.parameter)) +
+               QCoreApplication::translate(
+                   "SimulationComparison",
+                   ": опір діодів у ряд більший за Rtr, схема з таким значенням не існує.");
     if (!e.finite)
-        return name + U(" не є скінченним числом: схема з таким значенням не існує.");
-    return name + U(" = ") + FigureText(e.value, sep) + U(ParameterUnit(e.parameter)) +
-           U(" не додатне: схема з таким значенням не існує.");
+        return name + QCoreApplication::translate(
+                          "SimulationComparison",
+                          " не є скінченним числом: схема з таким значенням не існує.");
+    return name + U(" = ") + FigureText(e.value, sep) + T(ParameterUnit(e.parameter)) +
+           QCoreApplication::translate("SimulationComparison",
+                                       " не додатне: схема з таким значенням не існує.");
 }
 
 // false: a solve of the exact design did not converge (no rows, the note says so).
@@ -151,28 +166,38 @@ bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
     const ExactDesign exact =
         SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0, limits);
     if (!exact.converged) {
-        check.exactNote = U("Точної схеми немає: розв'язок не збігся.");
+        check.exactNote = QCoreApplication::translate("SimulationComparison",
+                                                      "Точної схеми немає: розв'язок не збігся.");
         return false;
     }
     switch (exact.status) {
     case ExactDesign::Status::Found:
         break;
     case ExactDesign::Status::RippleUnreachable:
-        check.exactNote = U("Точної схеми немає: жодна ємність не дає Kп0 = ") +
-                          FigureText(in.Kp0, sep) +
-                          U(", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
-                            "синусоїда без конденсатора.");
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison",
+                                        "Точної схеми немає: жодна ємність не дає Kп0 = ") +
+            FigureText(in.Kp0, sep) +
+            QCoreApplication::translate(
+                "SimulationComparison",
+                ", навіть найменша згладжує сильніше, ніж дозволяє випрямлена "
+                "синусоїда без конденсатора.");
         return true;
     case ExactDesign::Status::Unreachable:
-        check.exactNote = U("Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
-                          FigureText(in.U0, sep) + U(" В.");
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison",
+                                        "Точної схеми немає: жодна напруга U2хх не дає U0 = ") +
+            FigureText(in.U0, sep) + QCoreApplication::translate("SimulationComparison", " В.");
         return true;
     case ExactDesign::Status::BadParameters:
-        check.exactNote = U("Точної схеми немає: ") + OutsideModelText(exact.error, sep);
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison", "Точної схеми немає: ") +
+            OutsideModelText(exact.error, sep);
         return true;
     }
     if (!std::isfinite(exact.U2hh) || !std::isfinite(exact.C0uF)) {
-        check.exactNote = U("Точної схеми немає.");
+        check.exactNote =
+            QCoreApplication::translate("SimulationComparison", "Точної схеми немає.");
         return true;
     }
     check.hasExact = true;
@@ -182,9 +207,11 @@ bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
     const SimulationParameters p = in.parameters();
     const SimulationFigures& f = exact.figures;
     check.exactRows = {
-        Row("U2хх*, В", p.U2hh, exact.U2hh, sep),
-        Row(in.given == Given::Capacitance ? "C0 (задана), мкФ" : "C0*, мкФ", p.C0uF, exact.C0uF,
-            sep, CapacitanceText),
+        Row(QT_TRANSLATE_NOOP("SimulationComparison", "U2хх*, В"), p.U2hh, exact.U2hh, sep),
+        Row(in.given == Given::Capacitance
+                ? QT_TRANSLATE_NOOP("SimulationComparison", "C0 (задана), мкФ")
+                : QT_TRANSLATE_NOOP("SimulationComparison", "C0*, мкФ"),
+            p.C0uF, exact.C0uF, sep, CapacitanceText),
         Row(Quantity::DiodePeak, in.Im, f, sep),
         Row(Quantity::WindingRms, in.I2, f, sep),
         Row(Quantity::ReversePeak, in.Uobr, f, sep),
@@ -205,7 +232,8 @@ SimulationComparison NoRunComparison()
 {
     SimulationComparison check;
     check.state = SimulationComparison::State::NoRun;
-    check.message = U("Розрахунку ще не було: немає схеми для перевірки.");
+    check.message = QCoreApplication::translate(
+        "SimulationComparison", "Розрахунку ще не було: немає схеми для перевірки.");
     return check;
 }
 
@@ -218,7 +246,9 @@ SimulationComparison FailedRunComparison(const QString& runMessage)
     QString sentence = runMessage.trimmed();
     if (!sentence.isEmpty() && !QStringView(u".!?…").contains(sentence.back()))
         sentence += u'.';
-    check.message = U("Розрахунок не вдався: ") + sentence + U("\nНемає схеми для перевірки.");
+    check.message =
+        QCoreApplication::translate("SimulationComparison", "Розрахунок не вдався: ") + sentence +
+        QCoreApplication::translate("SimulationComparison", "\nНемає схеми для перевірки.");
     return check;
 }
 
@@ -232,7 +262,9 @@ SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int 
     if (!r.ok) {
         check.state = SimulationComparison::State::OutsideModel;
         check.checkError = OutsideModelText(r.error, sep);
-        check.message = U("Схема поза моделлю: ") + check.checkError;
+        check.message =
+            QCoreApplication::translate("SimulationComparison", "Схема поза моделлю: ") +
+            check.checkError;
         return check;
     }
     check.state = SimulationComparison::State::Checked;
@@ -241,12 +273,15 @@ SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int 
     check.waveforms = r.waveforms;
     check.meanOutput = r.figures.U0;
     if (!r.conducts)
-        check.message = U("Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
+        check.message = QCoreApplication::translate(
+            "SimulationComparison", "Діоди ніколи не відкриваються: струмів немає, U0 = 0.");
 
     const SimulationFigures& f = r.figures;
-    const QString low = U(" (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C ") +
+    const QString low = QCoreApplication::translate("SimulationComparison", " (мережа ") +
+                        CornerChange(kMainsLowFactor, sep) + U(", C ") +
                         CornerChange(kCapacitanceLowFactor, sep) + U(")");
-    const QString high = U(" (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
+    const QString high = QCoreApplication::translate("SimulationComparison", " (мережа ") +
+                         CornerChange(kMainsHighFactor, sep) + U(")");
     check.rows = {
         Row(Quantity::U0, in.U0, f, sep),
         Row(Quantity::Kp, in.Kp0, f, sep),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplypage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "numfield/numfield.h"
@@ -85,7 +86,8 @@ QStringList AdjustableRegulatorNames()
 QString FuseText(double amperes, char sep)
 {
     if (amperes < 1)
-        return U("T ") + QString::fromStdString(FormatGeneral(amperes * 1000, 4, sep)) + U(" мA");
+        return U("T ") + QString::fromStdString(FormatGeneral(amperes * 1000, 4, sep)) +
+               QCoreApplication::translate("SupplyPage", " мA");
     return U("T ") + QString::fromStdString(FormatGeneral(amperes, 4, sep)) + U(" A");
 }
 
@@ -93,22 +95,32 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
                                                char sep)
 {
     std::vector<PartsTableRow> rows;
-    rows.push_back(RatingRow(U("Запас: Uвх мін ≥ Uвих + Uпад, В"), c.headroom, sep));
+    rows.push_back(
+        RatingRow(QCoreApplication::translate("SupplyPage", "Запас: Uвх мін ≥ Uвих + Uпад, В"),
+                  c.headroom, sep));
     const QString high = CornerChange(kMainsHighFactor, sep);
-    rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа ") + high + U("), В")
-                                      : U("Uвх − Uвих без навантаги (") + high + U("), В"),
-                             c.input, sep));
-    rows.push_back(RatingRow(U("Вихідний струм I0, A"), c.current, sep));
-    rows.push_back(
-        {{U("Потужність P (мережа ") + high + U("), Вт"), QString(), F(c.power, sep), QString()}});
-    QString verdict = U("виконано");
+    rows.push_back(RatingRow(
+        g.VinMax ? QCoreApplication::translate("SupplyPage", "Uвх без навантаги (мережа ") + high +
+                       QCoreApplication::translate("SupplyPage", "), В")
+                 : QCoreApplication::translate("SupplyPage", "Uвх − Uвих без навантаги (") + high +
+                       QCoreApplication::translate("SupplyPage", "), В"),
+        c.input, sep));
+    rows.push_back(RatingRow(QCoreApplication::translate("SupplyPage", "Вихідний струм I0, A"),
+                             c.current, sep));
+    rows.push_back({{QCoreApplication::translate("SupplyPage", "Потужність P (мережа ") + high +
+                         QCoreApplication::translate("SupplyPage", "), Вт"),
+                     QString(), F(c.power, sep), QString()}});
+    QString verdict = QCoreApplication::translate("SupplyPage", "виконано");
     if (c.heatsink)
-        verdict = c.heatsinkPossible ? U("радіатор ≤ ") + F(*c.heatsink, sep) + U(" K/W")
-                                     : U("не виконано: радіатор не допоможе при P = ") +
-                                           F(c.power, sep) + U(" Вт");
-    rows.push_back(
-        {{U("TJ без радіатора, °C"), U("≤ ") + F(g.TjMax, sep), F(c.TjFree, sep), verdict},
-         !c.heatMet()});
+        verdict = c.heatsinkPossible
+                      ? QCoreApplication::translate("SupplyPage", "радіатор ≤ ") +
+                            F(*c.heatsink, sep) + U(" K/W")
+                      : QCoreApplication::translate("SupplyPage",
+                                                    "не виконано: радіатор не допоможе при P = ") +
+                            F(c.power, sep) + QCoreApplication::translate("SupplyPage", " Вт");
+    rows.push_back({{QCoreApplication::translate("SupplyPage", "TJ без радіатора, °C"),
+                     U("≤ ") + F(g.TjMax, sep), F(c.TjFree, sep), verdict},
+                    !c.heatMet()});
     return rows;
 }
 
@@ -116,20 +128,31 @@ std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& b, bool withReg
 {
     const SupplyLosses& l = b.losses;
     std::vector<PartsTableRow> rows;
-    rows.push_back(FigureRow(U("Втрати в діодах (") + QString::number(l.diodeCount) + U(" × ") +
-                                 F(l.diode, sep) + U(" Вт), Вт"),
+    rows.push_back(FigureRow(QCoreApplication::translate("SupplyPage", "Втрати в діодах (") +
+                                 QString::number(l.diodeCount) + U(" × ") + F(l.diode, sep) +
+                                 QCoreApplication::translate("SupplyPage", " Вт), Вт"),
                              F(l.diodes, sep)));
-    rows.push_back(FigureRow(U("Втрати в міді обмотки, Вт"), F(l.winding, sep)));
+    rows.push_back(FigureRow(QCoreApplication::translate("SupplyPage", "Втрати в міді обмотки, Вт"),
+                             F(l.winding, sep)));
     if (withRegulator)
-        rows.push_back(
-            FigureRow(U("Втрати в стабілізаторі (мережа ном.), Вт"), F(l.regulator, sep)));
+        rows.push_back(FigureRow(
+            QCoreApplication::translate("SupplyPage", "Втрати в стабілізаторі (мережа ном.), Вт"),
+            F(l.regulator, sep)));
     rows.push_back(FigureRow(
-        withRegulator ? U("Вихідна потужність Uвих · I0, Вт") : U("Вихідна потужність U0 · I0, Вт"),
+        withRegulator
+            ? QCoreApplication::translate("SupplyPage", "Вихідна потужність Uвих · I0, Вт")
+            : QCoreApplication::translate("SupplyPage", "Вихідна потужність U0 · I0, Вт"),
         F(l.output, sep)));
-    rows.push_back(FigureRow(U("ККД, %"), F(l.efficiency * 100, sep)));
-    rows.push_back(FigureRow(U("Струм первинної обмотки I1, A"), F(b.mains.I1, sep)));
-    rows.push_back(FigureRow(U("Запобіжник у мережі (≥ ") + F(b.mains.fuseRequired, sep) + U(" A)"),
-                             b.mains.fuse ? FuseText(*b.mains.fuse, sep) : U("жоден до 10 A"),
+    rows.push_back(
+        FigureRow(QCoreApplication::translate("SupplyPage", "ККД, %"), F(l.efficiency * 100, sep)));
+    rows.push_back(
+        FigureRow(QCoreApplication::translate("SupplyPage", "Струм первинної обмотки I1, A"),
+                  F(b.mains.I1, sep)));
+    rows.push_back(FigureRow(QCoreApplication::translate("SupplyPage", "Запобіжник у мережі (≥ ") +
+                                 F(b.mains.fuseRequired, sep) + U(" A)"),
+                             b.mains.fuse
+                                 ? FuseText(*b.mains.fuse, sep)
+                                 : QCoreApplication::translate("SupplyPage", "жоден до 10 A"),
                              !b.mains.fuse));
     return rows;
 }
@@ -155,21 +178,29 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
     const std::optional<Regulator>& g = reading.supply.regulator;
     if (g && built->regulator) {
         const RegulatorCheck& c = *built->regulator;
-        QString line = text::RegulatorNameText(g->name) + U(": Uвих = ") + F(c.Uout, sep) + U(" В");
+        QString line = text::RegulatorNameText(g->name) +
+                       QCoreApplication::translate("SupplyPage", ": Uвих = ") + F(c.Uout, sep) +
+                       QCoreApplication::translate("SupplyPage", " В");
         if (g->R1 && g->R2)
             line += U(" (R1 = ") + QString::fromStdString(FormatGeneral(*g->R1, 4, sep)) +
-                    U(" Ом, R2 = ") + QString::fromStdString(FormatGeneral(*g->R2, 4, sep)) +
-                    U(" Ом)");
-        line += U("; Iq = ") + F(g->Iq * 1000, sep) +
-                U(" мA; навантаження випрямляча IL = I0 + Iq = ") + F(c.IL, sep) +
-                U(" A; пульсації на виході ") + F(c.rippleOut * 1000, sep) + U(" мВ (розмах).");
+                    QCoreApplication::translate("SupplyPage", " Ом, R2 = ") +
+                    QString::fromStdString(FormatGeneral(*g->R2, 4, sep)) +
+                    QCoreApplication::translate("SupplyPage", " Ом)");
+        line +=
+            U("; Iq = ") + F(g->Iq * 1000, sep) +
+            QCoreApplication::translate("SupplyPage",
+                                        " мA; навантаження випрямляча IL = I0 + Iq = ") +
+            F(c.IL, sep) + QCoreApplication::translate("SupplyPage", " A; пульсації на виході ") +
+            F(c.rippleOut * 1000, sep) + QCoreApplication::translate("SupplyPage", " мВ (розмах).");
         page.regulator = line;
         page.ratings = RegulatorRatingRows(*g, c, sep);
     } else {
-        page.regulator = U("Без стабілізатора: навантаження — резистор Rн.");
+        page.regulator = QCoreApplication::translate(
+            "SupplyPage", "Без стабілізатора: навантаження — резистор Rн.");
     }
     page.figures = SupplyFigureRows(*built, g.has_value(), sep);
-    page.note = U("Втрати в осерді трансформатора і струм намагнічування не враховано.");
+    page.note = QCoreApplication::translate(
+        "SupplyPage", "Втрати в осерді трансформатора і струм намагнічування не враховано.");
     return page;
 }
 
@@ -189,12 +220,15 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
         c.trough.push_back(p.vTroughLow);
     }
     if (lc.dropsOutEverywhere)
-        c.line = U("стабілізатор випадає з регулювання при будь-якому струмі");
+        c.line = QCoreApplication::translate(
+            "SupplyPage", "стабілізатор випадає з регулювання при будь-якому струмі");
     else if (lc.dropoutOutput)
-        c.line =
-            U("стабілізатор випадає з регулювання при I > ") + F(*lc.dropoutOutput, sep) + U(" A");
+        c.line = QCoreApplication::translate("SupplyPage",
+                                             "стабілізатор випадає з регулювання при I > ") +
+                 F(*lc.dropoutOutput, sep) + U(" A");
     else
-        c.line = U("стабілізатор не випадає з регулювання до I = 1000 · I0");
+        c.line = QCoreApplication::translate(
+            "SupplyPage", "стабілізатор не випадає з регулювання до I = 1000 · I0");
     return c;
 }
 

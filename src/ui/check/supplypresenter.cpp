@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplypresenter.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <utility>
 
@@ -90,7 +91,8 @@ void SupplyPresenter::presentCharacteristic()
     }
     SupplyCharacteristic none;
     if (window_.builtAny())
-        none.line = u"Навантажувальна характеристика: не вибрано стабілізатор."_s;
+        none.line = QCoreApplication::translate(
+            "SupplyPresenter", "Навантажувальна характеристика: не вибрано стабілізатор.");
     page->presentCharacteristic(&none);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplytab.h"
 
+#include <QEvent>
+#include <QCoreApplication>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -48,11 +50,6 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 {
     ui->setupUi(this);
     zelmarith::MakeLabelsPlain(this);
-    checktables::SetUpTable(ui->TableRegulator,
-                            {u"Навантага"_s, u"Потрібно"_s, u"Є"_s, u"Висновок"_s},
-                            {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s, u"радіатор ≤ 88,8 K/W"_s});
-    checktables::SetUpTable(ui->TableSupply, {u"Величина"_s, u"Значення"_s},
-                            {QString(), u"жоден до 10 A"_s});
     QPalette errorPalette = ui->LabelSupplyError->palette();
     errorPalette.setColor(QPalette::WindowText, checktables::kBeyondText);
     ui->LabelSupplyError->setPalette(errorPalette);
@@ -64,30 +61,24 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     connect(ui->ComboRegulator, &QComboBox::activated, this, &SupplyTab::picked);
 
     chart_ = new QChart;
-    chart_->setTitle(u"Навантажувальна характеристика"_s);
     chart_->setAnimationOptions(QChart::NoAnimation);
     chart_->legend()->setAlignment(Qt::AlignBottom);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     chart_->setLocalizeNumbers(true);
     mean_ = new QLineSeries;
-    mean_->setName(u"U0 середня"_s);
     trough_ = new QLineSeries;
-    trough_->setName(u"Uвх найменша (−10 %, C − допуск)"_s);
     required_ = new QLineSeries;
-    required_->setName(u"Uвих + Uпад"_s);
     run_ = new QLineSeries;
-    run_->setName(u"I0 розрахунку"_s);
     const QColor blue(32, 96, 192), orange(230, 130, 20), red(190, 30, 30), grey(120, 120, 120);
     mean_->setPen(QPen(blue, 2));
     trough_->setPen(QPen(orange, 2));
     required_->setPen(QPen(red, 2, Qt::DashLine));
     run_->setPen(QPen(grey, 1, Qt::DotLine));
     current_ = new QValueAxis;
-    current_->setTitleText(u"Iвих, A"_s);
     current_->setLabelFormat(u"%.3g"_s);
     voltage_ = new QValueAxis;
-    voltage_->setTitleText(u"U, В"_s);
     voltage_->setLabelFormat(u"%.3g"_s);
+    retranslate();
     chart_->addAxis(current_, Qt::AlignBottom);
     chart_->addAxis(voltage_, Qt::AlignLeft);
     for (QLineSeries* s : {run_, required_, trough_, mean_}) {
@@ -103,6 +94,39 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
 
 SupplyTab::~SupplyTab() { delete ui; }
 
+void SupplyTab::retranslate()
+{
+    checktables::SetUpTable(ui->TableRegulator,
+                            {QCoreApplication::translate("SupplyTab", "Навантага"),
+                             QCoreApplication::translate("SupplyTab", "Потрібно"),
+                             QCoreApplication::translate("SupplyTab", "Є"),
+                             QCoreApplication::translate("SupplyTab", "Висновок")},
+                            {QString(), u"≤ 8,88E-88"_s, u"8,88E-88"_s,
+                             QCoreApplication::translate("SupplyTab", "радіатор ≤ 88,8 K/W")});
+    checktables::SetUpTable(ui->TableSupply,
+                            {QCoreApplication::translate("SupplyTab", "Величина"),
+                             QCoreApplication::translate("SupplyTab", "Значення")},
+                            {QString(), QCoreApplication::translate("SupplyTab", "жоден до 10 A")});
+    chart_->setTitle(QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика"));
+    mean_->setName(QCoreApplication::translate("SupplyTab", "U0 середня"));
+    trough_->setName(QCoreApplication::translate("SupplyTab", "Uвх найменша (−10 %, C − допуск)"));
+    required_->setName(QCoreApplication::translate("SupplyTab", "Uвих + Uпад"));
+    run_->setName(QCoreApplication::translate("SupplyTab", "I0 розрахунку"));
+    current_->setTitleText(QCoreApplication::translate("SupplyTab", "Iвих, A"));
+    voltage_->setTitleText(QCoreApplication::translate("SupplyTab", "U, В"));
+    if (ui->ComboRegulator->count() > 0)
+        ui->ComboRegulator->setItemText(0, QCoreApplication::translate("SupplyTab", "немає"));
+}
+
+void SupplyTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+}
+
 QList<QLineEdit*> SupplyTab::edits() const
 {
     return {ui->EditUout,  ui->Editdropout,   ui->EditVinMax, ui->EditVdiffMax,
@@ -117,7 +141,7 @@ void SupplyTab::setUp(const QStringList& regulatorNames, const QStringList& adju
     adjustable_ = adjustable;
     typedName_ = typedName;
     ui->ComboRegulator->clear();
-    ui->ComboRegulator->addItem(u"немає"_s);
+    ui->ComboRegulator->addItem(QCoreApplication::translate("SupplyTab", "немає"));
     ui->ComboRegulator->addItems(regulatorNames);
     ui->ComboRegulator->addItem(typedName);
     enableEntries();
@@ -183,8 +207,10 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
     ui->TableSupply->setVisible(!page.figures.empty());
     // Something named for screen readers changes with what it says.
     ui->LabelSupplyError->setAccessibleName(
-        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s
-                             : u"Помилка: "_s + zelmarith::EscapedLines(page.error));
+        page.error.isEmpty()
+            ? QCoreApplication::translate("SupplyTab", "Помилка в даних стабілізатора")
+            : QCoreApplication::translate("SupplyTab", "Помилка: ") +
+                  zelmarith::EscapedLines(page.error));
 }
 
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
@@ -220,8 +246,9 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
     current_->setRange(x0, x1);
     voltage_->setRange(lo, hi);
     ShowLabel(ui->LabelLoad, c->line);
-    ui->ChartLoad->setAccessibleName(u"Навантажувальна характеристика: "_s +
-                                     zelmarith::EscapedLines(c->line));
+    ui->ChartLoad->setAccessibleName(
+        QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика: ") +
+        zelmarith::EscapedLines(c->line));
 }
 
 bool SupplyTab::isInView() const { return isVisible(); }

@@ -41,6 +41,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    void retranslate();
+    void changeEvent(QEvent* event) override;
     void edited();
     void picked();
     // Only what the chosen regulator reads can be typed.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/tsimulationwindow.h"
 
+#include <QEvent>
+#include <QCoreApplication>
 #include <QAction>
 #include <QApplication>
 
@@ -21,16 +23,18 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     ui->setupUi(this);
     zelmarith::MakeLabelsPlain(this);
     // The tabs in their order, one line each.
-    ui->TabsCheck->addTab(check_ = new CheckTab, u"&Перевірка"_s);
-    ui->TabsCheck->addTab(schematic_ = new SchematicTab, u"&Схема"_s);
-    ui->TabsCheck->addTab(parts_ = new PartsTab, u"&Деталі"_s);
-    ui->TabsCheck->addTab(supply_ = new SupplyTab, u"Стабі&лізатор"_s);
+    ui->TabsCheck->addTab(check_ = new CheckTab, QString());
+    ui->TabsCheck->addTab(schematic_ = new SchematicTab, QString());
+    ui->TabsCheck->addTab(parts_ = new PartsTab, QString());
+    ui->TabsCheck->addTab(supply_ = new SupplyTab, QString());
     setWindowFlags(Qt::Window);
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     // Ctrl+C copies the check's table wherever the focus is in the window, the tables included.
-    auto* copy = new QAction(u"Копіювати таблицю"_s, this);
+    copy_ = new QAction(this);
+    QAction* copy = copy_;
+    retranslate();
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WindowShortcut);
     addAction(copy);
@@ -38,6 +42,26 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
 }
 
 TSimulationWindow::~TSimulationWindow() { delete ui; }
+
+void TSimulationWindow::retranslate()
+{
+    const char* const titles[] = {QT_TRANSLATE_NOOP("TSimulationWindow", "&Перевірка"),
+                                  QT_TRANSLATE_NOOP("TSimulationWindow", "&Схема"),
+                                  QT_TRANSLATE_NOOP("TSimulationWindow", "&Деталі"),
+                                  QT_TRANSLATE_NOOP("TSimulationWindow", "Стабі&лізатор")};
+    for (int i = 0; i < 4; ++i)
+        ui->TabsCheck->setTabText(i, QCoreApplication::translate("TSimulationWindow", titles[i]));
+    copy_->setText(QCoreApplication::translate("TSimulationWindow", "Копіювати таблицю"));
+}
+
+void TSimulationWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    retranslate();
+}
 
 void TSimulationWindow::present(const zelmarith::SimulationComparison& check)
 {

@@ -5,6 +5,8 @@
 // the regulator.
 #include <QWidget>
 
+class QAction;
+
 #include "check/checkwindowview.h"
 
 namespace Ui {
@@ -46,6 +48,9 @@ public:
     zelmarith::SupplyPageView* supplyPage() override;
 
 private:
+    void retranslate();
+    void changeEvent(QEvent* event) override;
+    QAction* copy_ = nullptr;
     Ui::TSimulationWindow* ui;
     CheckTab* check_ = nullptr;
     SchematicTab* schematic_ = nullptr;

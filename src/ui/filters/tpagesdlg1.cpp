@@ -130,6 +130,28 @@ void TPagesDlg1::setupTabOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+void TPagesDlg1::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    // The unit lists' texts are entries: they stay as typed or picked.
+    const QString r = ComboBoxKR->currentText(), c = ComboBoxKC->currentText();
+    const int ri = ComboBoxKR->currentIndex(), ci = ComboBoxKC->currentIndex();
+    {
+        const QSignalBlocker quietR(ComboBoxKR), quietC(ComboBoxKC);
+        const QSignalBlocker quietRText(ComboBoxKR->lineEdit()), quietCText(ComboBoxKC->lineEdit());
+        ui->retranslateUi(this);
+        ComboBoxKR->setCurrentIndex(ri);
+        ComboBoxKC->setCurrentIndex(ci);
+        ComboBoxKR->lineEdit()->setText(r);
+        ComboBoxKC->lineEdit()->setText(c);
+    }
+    for (QComboBox* list : {ComboBoxKR, ComboBoxKC})
+        list->lineEdit()->setAccessibleName(list->accessibleName());
+    NameControlsAfterCaptions(this);
+}
+
 void TPagesDlg1::wireList(QComboBox* list)
 {
     // Typed text stays as typed: no inline completion, and Enter adds no item.

@@ -138,6 +138,10 @@ void TForm1::fixSize()
 void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange)
         return;
     // A maximised window may grow; its controls keep their places and only the status bar
@@ -146,6 +150,20 @@ void TForm1::changeEvent(QEvent* event)
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     else
         fixSize();
+}
+
+// The captions, hints and names in the language of the moment; the entries, the choices and
+// the results stay as they are.
+void TForm1::retranslate()
+{
+    ui->retranslateUi(this);
+    for (QLabel* caption : ui->centralwidget->findChildren<QLabel*>())
+        if (caption != ui->StTextError)
+            caption->adjustSize();
+    NameControlsAfterCaptions(this);
+    // The message of the failed run shown, worded again.
+    if (lastRun_ && lastRun_->failed() && !ui->StTextError->isHidden())
+        showError(*lastRun_->failure);
 }
 
 zelmarith::NumberField& TForm1::field(zelmarith::RectifierField which) { return *edit(which); }

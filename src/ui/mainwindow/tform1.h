@@ -100,6 +100,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void retranslate();
     void changeEvent(QEvent* event) override;
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schematic/schematic.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -286,6 +287,8 @@ private:
 };
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+// A text marked with QT_TRANSLATE_NOOP, in the language of the interface.
+QString T(const char* text) { return QCoreApplication::translate("Schematic", text); }
 
 QString Num(double value, char separator) { return SchematicNumber(value, separator); }
 
@@ -317,12 +320,16 @@ QStringList TransformerLines(const SchematicValues& v)
         return lines;
     const char s = v.separator;
     if (v.transformer) {
-        lines << U("U2н ") + PerHalf(v) + Num(v.transformer->U2n, s) + U(" В")
-              << U("S ") + Num(v.transformer->S, s) + U(" В·А")
+        lines << QCoreApplication::translate("Schematic", "U2н ") + PerHalf(v) +
+                     Num(v.transformer->U2n, s) + QCoreApplication::translate("Schematic", " В")
+              << U("S ") + Num(v.transformer->S, s) +
+                     QCoreApplication::translate("Schematic", " В·А")
               << U("ΔU ") + Num(v.transformer->regulationPercent, s) + U(" %");
     } else {
-        lines << U("U2хх ") + PerHalf(v) + Num(v.U2hh, s) + U(" В")
-              << U("Rтр ") + PerHalf(v) + Num(v.Rtr, s) + U(" Ом");
+        lines << QCoreApplication::translate("Schematic", "U2хх ") + PerHalf(v) + Num(v.U2hh, s) +
+                     QCoreApplication::translate("Schematic", " В")
+              << QCoreApplication::translate("Schematic", "Rтр ") + PerHalf(v) + Num(v.Rtr, s) +
+                     QCoreApplication::translate("Schematic", " Ом");
     }
     return lines;
 }
@@ -331,7 +338,8 @@ QString DiodeValue(const SchematicValues& v)
 {
     if (!v.diodeName.isEmpty())
         return v.diodeName;
-    return U("Uпр ") + Num(v.DUpr, v.separator) + U(" В");
+    return QCoreApplication::translate("Schematic", "Uпр ") + Num(v.DUpr, v.separator) +
+           QCoreApplication::translate("Schematic", " В");
 }
 
 QStringList DiodeLines(const SchematicValues& v, const QString& name)
@@ -347,17 +355,18 @@ QStringList CapacitorLines(const SchematicValues& v, const QString& name)
     QStringList lines{name};
     if (!v.hasValues)
         return lines;
-    lines << Num(v.C0uF, v.separator) + U(" мкФ");
+    lines << Num(v.C0uF, v.separator) + QCoreApplication::translate("Schematic", " мкФ");
     if (v.capacitorVoltage)
-        lines << Num(*v.capacitorVoltage, v.separator) + U(" В");
+        lines << Num(*v.capacitorVoltage, v.separator) +
+                     QCoreApplication::translate("Schematic", " В");
     return lines;
 }
 
 QStringList LoadLines(const SchematicValues& v)
 {
-    QStringList lines{U("Rн")};
+    QStringList lines{QCoreApplication::translate("Schematic", "Rн")};
     if (v.hasValues)
-        lines << Num(v.Rn, v.separator) + U(" Ом");
+        lines << Num(v.Rn, v.separator) + QCoreApplication::translate("Schematic", " Ом");
     return lines;
 }
 
@@ -416,7 +425,7 @@ double LabelWidth(const QFont& font, const QStringList& lines)
 
 QStringList SmallCapacitorLines(const QString& name, double uF, char separator)
 {
-    return {name, Num(uF, separator) + U(" мкФ")};
+    return {name, Num(uF, separator) + QCoreApplication::translate("Schematic", " мкФ")};
 }
 
 // The regulator after the capacitor between the + rail at `top` and the − rail at `bottom`,
@@ -428,7 +437,8 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
     const SchematicRegulator& g = *v.regulator;
     const char s = v.separator;
     const double middle = (top + bottom) / 2;
-    const QStringList in = SmallCapacitorLines(U("Cвх"), 0.33, s);
+    const QStringList in =
+        SmallCapacitorLines(QCoreApplication::translate("Schematic", "Cвх"), 0.33, s);
     sheet.plainCapacitor(QPointF(x, top), QPointF(x, bottom), middle);
     sheet.label(QPointF(x + kPlate / 2, middle), in, Qt::AlignLeft | Qt::AlignVCenter);
     sheet.dot(QPointF(x, top));
@@ -458,8 +468,10 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
         sheet.label(QPointF(pin + kPlate / 2 + 4, (adj + bottom) / 2), cadj,
                     Qt::AlignLeft | Qt::AlignVCenter);
         const double r = std::max(right + 20, pin + kPlate / 2 + 4 + LabelWidth(font, cadj) + 14);
-        const QStringList r1{U("R1"), Num(*g.R1, s) + U(" Ом")};
-        const QStringList r2{U("R2"), Num(*g.R2, s) + U(" Ом")};
+        const QStringList r1{U("R1"),
+                             Num(*g.R1, s) + QCoreApplication::translate("Schematic", " Ом")};
+        const QStringList r2{U("R2"),
+                             Num(*g.R2, s) + QCoreApplication::translate("Schematic", " Ом")};
         sheet.wire({QPointF(right, top), QPointF(r, top)});
         sheet.resistor(U("R1"), QPointF(r, top), QPointF(r, adj));
         sheet.resistor(U("R2"), QPointF(r, adj), QPointF(r, bottom));
@@ -474,7 +486,8 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
         sheet.wire({QPointF(pin, boxBottom), QPointF(pin, bottom)});
         sheet.dot(QPointF(pin, bottom));
     }
-    const QStringList out = SmallCapacitorLines(U("Cвих"), 0.1, s);
+    const QStringList out =
+        SmallCapacitorLines(QCoreApplication::translate("Schematic", "Cвих"), 0.1, s);
     sheet.wire({QPointF(right, top), QPointF(output, top)});
     sheet.plainCapacitor(QPointF(output, top), QPointF(output, bottom), middle);
     sheet.label(QPointF(output + kPlate / 2, middle), out, Qt::AlignLeft | Qt::AlignVCenter);
@@ -488,7 +501,9 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
     sheet.mark(QPointF(terminal, top - 10), true);
     sheet.mark(QPointF(terminal, bottom + 10), false);
     sheet.label(QPointF(terminal + 8, middle),
-                {U("Uвих ") + Num(g.Uout, s) + U(" В"), U("I0 ") + Num(g.I0, s) + U(" A")},
+                {QCoreApplication::translate("Schematic", "Uвих ") + Num(g.Uout, s) +
+                     QCoreApplication::translate("Schematic", " В"),
+                 U("I0 ") + Num(g.I0, s) + U(" A")},
                 Qt::AlignLeft | Qt::AlignVCenter, false);
 }
 
@@ -501,7 +516,8 @@ void Load(Sheet& sheet, const SchematicValues& v, double x, double top, double b
         RegulatorStage(sheet, v, x, top, bottom, font);
         return;
     }
-    sheet.resistor(U("Rн"), QPointF(x, top), QPointF(x, bottom));
+    sheet.resistor(QCoreApplication::translate("Schematic", "Rн"), QPointF(x, top),
+                   QPointF(x, bottom));
     sheet.label(QPointF(x + 5 + kLabelGap, (top + bottom) / 2), LoadLines(v),
                 Qt::AlignLeft | Qt::AlignVCenter);
 }
@@ -690,13 +706,13 @@ const char* CircuitWords(Circuit circuit)
 {
     switch (circuit) {
     case Circuit::SinglePhase:
-        return "однопівперіодний випрямляч";
+        return QT_TRANSLATE_NOOP("Schematic", "однопівперіодний випрямляч");
     case Circuit::TwoPhase:
-        return "двофазний випрямляч із середнім виводом обмотки";
+        return QT_TRANSLATE_NOOP("Schematic", "двофазний випрямляч із середнім виводом обмотки");
     case Circuit::Bridge:
-        return "мостовий випрямляч";
+        return QT_TRANSLATE_NOOP("Schematic", "мостовий випрямляч");
     case Circuit::Doubling:
-        return "симетричний подвоювач напруги";
+        return QT_TRANSLATE_NOOP("Schematic", "симетричний подвоювач напруги");
     }
     return "";
 }
@@ -706,18 +722,19 @@ const char* DiodeWords(Circuit circuit)
 {
     switch (Topology(circuit).diodes) {
     case 1:
-        return "діод";
+        return QT_TRANSLATE_NOOP("Schematic", "діод");
     case 2:
-        return "два діоди";
+        return QT_TRANSLATE_NOOP("Schematic", "два діоди");
     case 4:
-        return "чотири діоди";
+        return QT_TRANSLATE_NOOP("Schematic", "чотири діоди");
     }
     return "";
 }
 
 const char* CapacitorWords(Circuit circuit)
 {
-    return Topology(circuit).capacitors == 2 ? "два конденсатори" : "конденсатор";
+    return Topology(circuit).capacitors == 2 ? QT_TRANSLATE_NOOP("Schematic", "два конденсатори")
+                                             : QT_TRANSLATE_NOOP("Schematic", "конденсатор");
 }
 
 }  // namespace
@@ -769,44 +786,56 @@ void PaintSchematic(QPainter& painter, const QRectF& area, const SchematicValues
 
 QString DescribeSchematic(const SchematicValues& v)
 {
-    QString text = U("Схема: ") + U(CircuitWords(v.circuit));
+    QString text = QCoreApplication::translate("Schematic", "Схема: ") + T(CircuitWords(v.circuit));
     const char s = v.separator;
     if (!v.hasValues) {
-        text += U("; обмотка, ") + U(DiodeWords(v.circuit)) + U(", ") +
-                U(CapacitorWords(v.circuit)) + U(", навантаження");
+        text += QCoreApplication::translate("Schematic", "; обмотка, ") + T(DiodeWords(v.circuit)) +
+                U(", ") + T(CapacitorWords(v.circuit)) +
+                QCoreApplication::translate("Schematic", ", навантаження");
         if (!v.note.isEmpty())
             text += U("; ") + v.note;
         return text;
     }
-    const QString half = TwoPhase(v) ? U("дві половини обмотки по ") : U("обмотка ");
+    const QString half = TwoPhase(v)
+                             ? QCoreApplication::translate("Schematic", "дві половини обмотки по ")
+                             : QCoreApplication::translate("Schematic", "обмотка ");
     if (v.transformer)
-        text += U("; трансформатор, ") + half + Num(v.transformer->U2n, s) + U(" В, ") +
-                Num(v.transformer->S, s) + U(" В·А, зміна напруги ") +
+        text += QCoreApplication::translate("Schematic", "; трансформатор, ") + half +
+                Num(v.transformer->U2n, s) + QCoreApplication::translate("Schematic", " В, ") +
+                Num(v.transformer->S, s) +
+                QCoreApplication::translate("Schematic", " В·А, зміна напруги ") +
                 Num(v.transformer->regulationPercent, s) + U(" %");
     else
-        text += U("; ") + half + Num(v.U2hh, s) + U(" В, ") + Num(v.Rtr, s) + U(" Ом");
-    text += U("; ") + U(DiodeWords(v.circuit));
+        text += U("; ") + half + Num(v.U2hh, s) + QCoreApplication::translate("Schematic", " В, ") +
+                Num(v.Rtr, s) + QCoreApplication::translate("Schematic", " Ом");
+    text += U("; ") + T(DiodeWords(v.circuit));
     if (!v.diodeName.isEmpty())
         text += U(" ") + v.diodeName;
     else
-        text += U(" з падінням ") + Num(v.DUpr, s) + U(" В");
-    text += U("; ") + U(CapacitorWords(v.circuit)) +
-            (Topology(v.circuit).capacitors > 1 ? U(" по ") : U(" "));
-    text += Num(v.C0uF, s) + U(" мкФ");
+        text += QCoreApplication::translate("Schematic", " з падінням ") + Num(v.DUpr, s) +
+                QCoreApplication::translate("Schematic", " В");
+    text += U("; ") + T(CapacitorWords(v.circuit)) +
+            (Topology(v.circuit).capacitors > 1 ? QCoreApplication::translate("Schematic", " по ")
+                                                : U(" "));
+    text += Num(v.C0uF, s) + QCoreApplication::translate("Schematic", " мкФ");
     if (v.capacitorVoltage)
-        text += U(", ") + Num(*v.capacitorVoltage, s) + U(" В");
+        text +=
+            U(", ") + Num(*v.capacitorVoltage, s) + QCoreApplication::translate("Schematic", " В");
     if (v.regulator) {
         const SchematicRegulator& g = *v.regulator;
-        text += U("; стабілізатор ") + g.name;
+        text += QCoreApplication::translate("Schematic", "; стабілізатор ") + g.name;
         if (g.R1 && g.R2)
-            text +=
-                U(" з дільником R1 ") + Num(*g.R1, s) + U(" Ом, R2 ") + Num(*g.R2, s) + U(" Ом");
-        text += U(", Uвих ") + Num(g.Uout, s) + U(" В, I0 ") + Num(g.I0, s) + U(" A");
+            text += QCoreApplication::translate("Schematic", " з дільником R1 ") + Num(*g.R1, s) +
+                    QCoreApplication::translate("Schematic", " Ом, R2 ") + Num(*g.R2, s) +
+                    QCoreApplication::translate("Schematic", " Ом");
+        text += QCoreApplication::translate("Schematic", ", Uвих ") + Num(g.Uout, s) +
+                QCoreApplication::translate("Schematic", " В, I0 ") + Num(g.I0, s) + U(" A");
     } else {
-        text += U("; навантаження ") + Num(v.Rn, s) + U(" Ом");
+        text += QCoreApplication::translate("Schematic", "; навантаження ") + Num(v.Rn, s) +
+                QCoreApplication::translate("Schematic", " Ом");
     }
     if (!v.fuse.isEmpty())
-        text += U("; запобіжник у мережі ") + v.fuse;
+        text += QCoreApplication::translate("Schematic", "; запобіжник у мережі ") + v.fuse;
     return text;
 }
 
@@ -882,7 +911,7 @@ QByteArray SchematicSvg(const SchematicValues& values)
     generator.setSize(size.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), size));
     generator.setResolution(96);
-    generator.setTitle(U("Схема"));
+    generator.setTitle(QCoreApplication::translate("Schematic", "Схема"));
     generator.setDescription(DescribeSchematic(values));
     QPainter painter(&generator);
     PaintSchematic(painter, QRectF(QPointF(0, 0), size), values);

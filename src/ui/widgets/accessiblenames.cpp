@@ -6,11 +6,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Marks a name given here, which the caption's next text replaces.
+constexpr char kNamedAfterCaption[] = "zelmarithNamedAfterCaption";
+}  // namespace
+
 void NameControlsAfterCaptions(QWidget* window)
 {
     for (const QLabel* caption : window->findChildren<QLabel*>()) {
         QWidget* control = caption->buddy();
-        if (!control || !control->accessibleName().isEmpty())
+        if (!control || (!control->accessibleName().isEmpty() &&
+                         !control->property(kNamedAfterCaption).toBool()))
             continue;
         // An ampersand marks the access letter; a doubled one stands for itself.
         QString name = caption->text();
@@ -18,5 +24,6 @@ void NameControlsAfterCaptions(QWidget* window)
         name.remove(u'&');
         name.replace(u'\x01', u'&');
         control->setAccessibleName(name);
+        control->setProperty(kNamedAfterCaption, true);
     }
 }

@@ -20,15 +20,15 @@ QString WriteErrorReason(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return u"немає місця на диску"_s;
+        return QCoreApplication::translate("FileWriter", "немає місця на диску");
     case EACCES:
     case EPERM:
-        return u"немає дозволу"_s;
+        return QCoreApplication::translate("FileWriter", "немає дозволу");
     case EISDIR:
-        return u"це тека"_s;
+        return QCoreApplication::translate("FileWriter", "це тека");
     case ENOENT:
     case ENOTDIR:
-        return u"теки не існує"_s;
+        return QCoreApplication::translate("FileWriter", "теки не існує");
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -146,7 +146,8 @@ QString WriteWholeFile(const QString& requested, const QByteArray& bytes)
 
 QString WriteFailedText(const QString& path, const QString& reason)
 {
-    return u"Не вдалося записати файл "_s + QDir::toNativeSeparators(path) + u": "_s + reason;
+    return QCoreApplication::translate("FileWriter", "Не вдалося записати файл ") +
+           QDir::toNativeSeparators(path) + u": "_s + reason;
 }
 
 QString WriteFileOrSay(const QString& path, const QByteArray& bytes)

@@ -138,6 +138,15 @@ TRadioGroup::TRadioGroup(QWidget* parent) : TGroupBox(parent)
 
 void TRadioGroup::setItems(const QStringList& texts)
 {
+    // The same items in other words (a change of language): the buttons stay, with their
+    // place in the tab order and the focus.
+    if (!buttons_.isEmpty() && texts.size() == buttons_.size()) {
+        items_ = texts;
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            buttons_[i]->setText(texts[i]);
+        arrangeButtons();
+        return;
+    }
     qDeleteAll(buttons_);
     buttons_.clear();
     items_ = texts;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the main window with the check window beside it, after one run on the
-// main window's initial entries: simulation_screenshot OUT.png (under an X server with a
-// window manager, e.g. Xvfb + openbox; on the offscreen platform the two grabs side by side).
+// main window's initial entries: simulation_screenshot OUT.png [en] (under an X server with a
+// window manager, e.g. Xvfb + openbox; on the offscreen platform the two grabs side by side);
+// with "en", in English.
 #include <QApplication>
 #include <QPainter>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include <cstdio>
 
 #include "app/appservices.h"
+#include "app/language.h"
 #include "numfield/numfield.h"
 #include "mainwindow/tform1.h"
 #include "check/checkwindowcontroller.h"
@@ -17,11 +19,13 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: simulation_screenshot OUT.png\n");
+    if (argc != 2 && !(argc == 3 && qstrcmp(argv[2], "en") == 0)) {
+        std::fprintf(stderr, "usage: simulation_screenshot OUT.png [en]\n");
         return 2;
     }
-    zelmarith::SetDecimalSeparator(',');
+    zelmarith::SetDecimalSeparator(argc == 3 ? '.' : ',');
+    if (argc == 3)
+        zelmarith::SetLanguage(zelmarith::Language::English);
     // The windows as the program makes them, the main window with its menu.
     zelmarith::AppServices services(nullptr);
     TForm1& form = services.mainWindow();

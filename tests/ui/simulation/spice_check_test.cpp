@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/language.h"
 #include "numfield/numfield.h"
 #include "mainwindow/tform1.h"
 #include "check/checkexporter.h"
@@ -100,6 +101,7 @@ private slots:
     void ngspiceMissingWhenShown();
     void tableFollowsTheDesign();
     void realNgspiceAgrees();
+    void lineWordedAgainInAnotherLanguage();
 
 private:
     QWidget* showCheck();
@@ -544,6 +546,33 @@ void SpiceCheckTest::tableFollowsTheDesign()
     QVERIFY(!check_->ngspiceRunning());
     QCOMPARE(line(), u"Схема змінилась: перевірку в ngspice зупинено."_s);
     QCOMPARE(table()->rowCount(), 0);
+}
+
+// A change of language words the last run's line and table again from the same figures, and
+// back again to the very same texts.
+void SpiceCheckTest::lineWordedAgainInAnotherLanguage()
+{
+    QTemporaryDir good;
+    QVERIFY(WriteFake(good.path(), kFakeMeasures));
+    qputenv("PATH", good.path().toLocal8Bit() + ":/usr/bin:/bin");
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    QVERIFY(clickAndWait());
+    const QString ukrainian = line();
+    const QStringList rows = Rows(table());
+    QVERIFY(ukrainian.startsWith(u"ngspice розходиться з моделлю програми понад допуск: "_s));
+
+    zelmarith::SetLanguage(zelmarith::Language::English);
+    QVERIFY2(
+        line().startsWith(u"ngspice differs from the program's model beyond the tolerance: "_s),
+        qPrintable(line()));
+    QCOMPARE(Rows(table()).size(), rows.size());
+    QVERIFY2(Rows(table()).first().contains(u", outside ±"_s), qPrintable(Rows(table()).first()));
+    QCOMPARE(button()->text(), u"Check in &ngspice"_s);
+
+    zelmarith::SetLanguage(zelmarith::Language::Ukrainian);
+    QCOMPARE(line(), ukrainian);
+    QCOMPARE(Rows(table()), rows);
 }
 
 // The real ngspice through the button, on the initial design: its six figures beside the
