@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="uk">
 <context>
+    <name>CalcError</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; is not a valid floating point value</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Floating point division by zero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>Kпр&gt;0.15 !</source>
+        <translation>Kp&gt;0.15 !</translation>
+    </message>
+    <message>
+        <source>Не можу порахувати точно !</source>
+        <translation>Cannot calculate exactly !</translation>
+    </message>
+    <message>
+        <source>no unit selected</source>
+        <translation>no unit selected</translation>
+    </message>
+</context>
+<context>
     <name>CheckExporter</name>
     <message>
         <source>Немає схеми: немає вдалого розрахунку.</source>
@@ -196,6 +227,33 @@
     </message>
 </context>
 <context>
+    <name>CheckTable</name>
+    <message>
+        <source>Величина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Модель</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Відхилення</source>
+        <translation>Deviation</translation>
+    </message>
+    <message>
+        <source>Точна схема</source>
+        <translation>Exact circuit</translation>
+    </message>
+    <message>
+        <source>Різниця</source>
+        <translation>Difference</translation>
+    </message>
+</context>
+<context>
     <name>CheckTables</name>
     <message>
         <source>-88,8 %, поза ±5 %</source>
@@ -261,6 +319,10 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <source>More than one design file given.</source>
         <translation>More than one design file given.</translation>
     </message>
+    <message>
+        <source>--help and --version take no other option and no design. Try &apos;zelmarith --help&apos;.</source>
+        <translation>--help and --version take no other option and no design. Try &apos;zelmarith --help&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>FileWriter</name>
@@ -283,6 +345,22 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Не вдалося записати файл </source>
         <translation>Could not write the file </translation>
+    </message>
+    <message>
+        <source>це пристрій, а не звичайний файл</source>
+        <translation>this is a device, not a regular file</translation>
+    </message>
+    <message>
+        <source>це канал (FIFO), а не звичайний файл</source>
+        <translation>this is a pipe (FIFO), not a regular file</translation>
+    </message>
+    <message>
+        <source>це сокет, а не звичайний файл</source>
+        <translation>this is a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>це не звичайний файл</source>
+        <translation>this is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -424,6 +502,37 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>NetlistError</name>
+    <message>
+        <source>the output falls to 0 or below under IL = %1</source>
+        <translation>the output falls to 0 or below under IL = %1</translation>
+    </message>
+    <message>
+        <source>Rtr must be at least the diodes&apos; slopes in series (k*rT): rT = %1</source>
+        <translation>Rtr must be at least the diodes&apos; slopes in series (k*rT): rT = %1</translation>
+    </message>
+    <message>
+        <source>%1 must not be negative: %2</source>
+        <translation>%1 must not be negative: %2</translation>
+    </message>
+    <message>
+        <source>%1 must be positive: %2</source>
+        <translation>%1 must be positive: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not finite</source>
+        <translation>%1 is not finite</translation>
+    </message>
+    <message>
+        <source>rT must be zero or positive and finite: %1</source>
+        <translation>rT must be zero or positive and finite: %1</translation>
+    </message>
+    <message>
+        <source>the netlist&apos;s values overflow a double</source>
+        <translation>the netlist&apos;s values overflow a double</translation>
+    </message>
+</context>
+<context>
     <name>NgspiceCheck</name>
     <message>
         <source>ngspice не встановлено: sudo apt install </source>
@@ -523,6 +632,205 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source> МБ: перевірку зупинено.</source>
         <translation> MB: the check was stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>PartsEntry</name>
+    <message>
+        <source>U2н</source>
+        <translation>U2n</translation>
+    </message>
+    <message>
+        <source>&amp;U2н</source>
+        <translation>U2&amp;n</translation>
+    </message>
+    <message>
+        <source>номінальна, під навантаженням</source>
+        <translation>rated, on load</translation>
+    </message>
+    <message>
+        <source>Номінальна напруга вторинної обмотки під навантаженням, вольт; у двофазній схемі — кожної половини</source>
+        <translation>Rated secondary voltage on load, volts; in the centre-tapped circuit, of each half</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>&amp;S</source>
+        <translation>&amp;S</translation>
+    </message>
+    <message>
+        <source>уся вторинна обмотка</source>
+        <translation>whole secondary</translation>
+    </message>
+    <message>
+        <source>Номінальна потужність вторинної обмотки, вольт-ампер</source>
+        <translation>Rated power of the secondary winding, volt-amperes</translation>
+    </message>
+    <message>
+        <source>Регулювання</source>
+        <translation>Regulation</translation>
+    </message>
+    <message>
+        <source>&amp;Регулювання напруги</source>
+        <translation>&amp;Regulation</translation>
+    </message>
+    <message>
+        <source>Регулювання напруги трансформатора, відсотків</source>
+        <translation>Voltage regulation of the transformer, per cent</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>&amp;C</source>
+        <translation>&amp;C</translation>
+    </message>
+    <message>
+        <source>у подвоювачі — кожен з двох</source>
+        <translation>in the doubler, each of the two</translation>
+    </message>
+    <message>
+        <source>Ємність конденсатора, мікрофарад</source>
+        <translation>Reservoir capacitance, microfarads</translation>
+    </message>
+    <message>
+        <source>Допуск ємності</source>
+        <translation>Capacitance tolerance</translation>
+    </message>
+    <message>
+        <source>Допуск &amp;ємності</source>
+        <translation>Capacitance to&amp;lerance</translation>
+    </message>
+    <message>
+        <source>Допуск ємності, відсотків</source>
+        <translation>Capacitance tolerance, per cent</translation>
+    </message>
+    <message>
+        <source>UC</source>
+        <translation>UC</translation>
+    </message>
+    <message>
+        <source>&amp;Номінальна напруга UC</source>
+        <translation>Rate&amp;d voltage UC</translation>
+    </message>
+    <message>
+        <source>Номінальна напруга конденсатора, вольт</source>
+        <translation>Rated voltage of the capacitor, volts</translation>
+    </message>
+    <message>
+        <source>IC</source>
+        <translation>IC</translation>
+    </message>
+    <message>
+        <source>Струм пульсацій &amp;IC</source>
+        <translation>Ripple current &amp;IC</translation>
+    </message>
+    <message>
+        <source>необов&apos;язково</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Допустимий діючий струм пульсацій конденсатора, ампер, необов&apos;язково</source>
+        <translation>Rated RMS ripple current of the capacitor, amperes, optional</translation>
+    </message>
+    <message>
+        <source>VRRM</source>
+        <translation>VRRM</translation>
+    </message>
+    <message>
+        <source>&amp;VRRM</source>
+        <translation>&amp;VRRM</translation>
+    </message>
+    <message>
+        <source>Повторювана зворотна напруга діода VRRM, вольт</source>
+        <translation>Repetitive peak reverse voltage of the diode VRRM, volts</translation>
+    </message>
+    <message>
+        <source>IF(AV)</source>
+        <translation>IF(AV)</translation>
+    </message>
+    <message>
+        <source>IF(&amp;AV)</source>
+        <translation>IF(&amp;AV)</translation>
+    </message>
+    <message>
+        <source>Середній прямий струм діода IF(AV), ампер</source>
+        <translation>Average forward current of the diode IF(AV), amperes</translation>
+    </message>
+    <message>
+        <source>IFSM</source>
+        <translation>IFSM</translation>
+    </message>
+    <message>
+        <source>IFS&amp;M</source>
+        <translation>IFS&amp;M</translation>
+    </message>
+    <message>
+        <source>Ударний прямий струм діода IFSM, ампер</source>
+        <translation>Surge forward current of the diode IFSM, amperes</translation>
+    </message>
+    <message>
+        <source>IF точки 1</source>
+        <translation>IF of point 1</translation>
+    </message>
+    <message>
+        <source>Точка &amp;1: IF</source>
+        <translation>Point &amp;1: IF</translation>
+    </message>
+    <message>
+        <source>Перша точка прямої характеристики: струм, ампер</source>
+        <translation>First point of the forward characteristic: current, amperes</translation>
+    </message>
+    <message>
+        <source>VF точки 1</source>
+        <translation>VF of point 1</translation>
+    </message>
+    <message>
+        <source>Точка 1: V&amp;F</source>
+        <translation>Point 1: V&amp;F</translation>
+    </message>
+    <message>
+        <source>Перша точка прямої характеристики: напруга, вольт</source>
+        <translation>First point of the forward characteristic: voltage, volts</translation>
+    </message>
+    <message>
+        <source>IF точки 2</source>
+        <translation>IF of point 2</translation>
+    </message>
+    <message>
+        <source>Точка &amp;2: IF</source>
+        <translation>Point &amp;2: IF</translation>
+    </message>
+    <message>
+        <source>Друга точка прямої характеристики: струм, ампер, необов&apos;язково</source>
+        <translation>Second point of the forward characteristic: current, amperes, optional</translation>
+    </message>
+    <message>
+        <source>VF точки 2</source>
+        <translation>VF of point 2</translation>
+    </message>
+    <message>
+        <source>То&amp;чка 2: VF</source>
+        <translation>P&amp;oint 2: VF</translation>
+    </message>
+    <message>
+        <source>Друга точка прямої характеристики: напруга, вольт</source>
+        <translation>Second point of the forward characteristic: voltage, volts</translation>
+    </message>
+    <message>
+        <source>Запас</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>&amp;Запас за напругою</source>
+        <translation>Voltag&amp;e margin</translation>
+    </message>
+    <message>
+        <source>Запас для номінальних напруг, відсотків</source>
+        <translation>Margin on the rated voltages, per cent</translation>
     </message>
 </context>
 <context>
@@ -696,6 +1004,133 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>PartsProblem</name>
+    <message>
+        <source>%1: не задано</source>
+        <translation>%1: not given</translation>
+    </message>
+    <message>
+        <source>%1 = «%2»: не число</source>
+        <translation>%1 = “%2”: not a number</translation>
+    </message>
+    <message>
+        <source>%1 = «%2»: число завелике</source>
+        <translation>%1 = “%2”: number too large</translation>
+    </message>
+    <message>
+        <source>%1: має бути скінченним числом</source>
+        <translation>%1: must be a finite number</translation>
+    </message>
+    <message>
+        <source>%1: має бути скінченним додатним числом</source>
+        <translation>%1: must be a finite positive number</translation>
+    </message>
+    <message>
+        <source>%1: має бути додатним числом</source>
+        <translation>%1: must be positive</translation>
+    </message>
+    <message>
+        <source>%1: не може бути від&apos;ємним</source>
+        <translation>%1: must not be negative</translation>
+    </message>
+    <message>
+        <source>%1: має бути меншим за %2</source>
+        <translation>%1: must be less than %2</translation>
+    </message>
+    <message>
+        <source>%1: поза межами моделі, має бути не меншим за %2</source>
+        <translation>%1: outside the model, must be at least %2</translation>
+    </message>
+    <message>
+        <source>%1: поза межами моделі, має бути не більшим за %2</source>
+        <translation>%1: outside the model, must be at most %2</translation>
+    </message>
+    <message>
+        <source>%1: поза межами моделі, має бути від %2 до %3</source>
+        <translation>%1: outside the model, must be from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: не задано, а %2 задано (точка — це струм і напруга)</source>
+        <translation>%1: not given, but %2 is (a point is a current and a voltage)</translation>
+    </message>
+    <message>
+        <source>%1: не задано, а друга точка задана (спершу перша точка)</source>
+        <translation>%1: not given, but the second point is (the first point comes first)</translation>
+    </message>
+    <message>
+        <source>%1: має бути більшим за %2</source>
+        <translation>%1: must be greater than %2</translation>
+    </message>
+    <message>
+        <source>%1: пряма напруга має зростати зі струмом (rT = %2 Ом)</source>
+        <translation>%1: the forward voltage must rise with the current (rT = %2 Ω)</translation>
+    </message>
+    <message>
+        <source>%1: поріг VT0 = %2 В від&apos;ємний</source>
+        <translation>%1: the threshold VT0 = %2 V is negative</translation>
+    </message>
+    <message>
+        <source>Діод «%1»: немає у вбудованій таблиці</source>
+        <translation>Diode “%1”: not in the built-in table</translation>
+    </message>
+    <message>
+        <source>Стабілізатор «%1»: немає у вбудованій таблиці</source>
+        <translation>Regulator “%1”: not in the built-in table</translation>
+    </message>
+    <message>
+        <source>%1 і %2 задано обидві: потрібна одна з двох</source>
+        <translation>%1 and %2 are both given: one of the two is needed</translation>
+    </message>
+    <message>
+        <source>%1 і %2: не задано жодної (потрібна одна з двох)</source>
+        <translation>%1 and %2: neither is given (one of the two is needed)</translation>
+    </message>
+    <message>
+        <source>%1 розрахунку: не є скінченним числом</source>
+        <translation>%1 of the calculation: not a finite number</translation>
+    </message>
+    <message>
+        <source>%1 розрахунку: має бути додатним числом</source>
+        <translation>%1 of the calculation: must be positive</translation>
+    </message>
+    <message>
+        <source>Схема з такими деталями поза моделлю: %1 не є скінченним числом</source>
+        <translation>The circuit with these parts is outside the model: %1 is not a finite number</translation>
+    </message>
+    <message>
+        <source>Схема з такими деталями поза моделлю: %1 = %2</source>
+        <translation>The circuit with these parts is outside the model: %1 = %2</translation>
+    </message>
+    <message>
+        <source>Схема з такими деталями поза моделлю: під струмом IL = %1 A вихідна напруга падає до 0</source>
+        <translation>The circuit with these parts is outside the model: at IL = %1 A the output voltage falls to 0</translation>
+    </message>
+    <message>
+        <source>Схема з такими деталями поза моделлю: її величини виходять за межі чисел</source>
+        <translation>The circuit with these parts is outside the model: its quantities overflow the range of numbers</translation>
+    </message>
+    <message>
+        <source>Навантажувальна характеристика: не вибрано стабілізатор</source>
+        <translation>Load characteristic: no regulator chosen</translation>
+    </message>
+    <message>
+        <source>Підібрати деталі неможливо: початкова ємність %1 мкФ більша за 1 Ф</source>
+        <translation>Parts cannot be suggested: the starting capacitance %1 µF is above 1 F</translation>
+    </message>
+    <message>
+        <source>Підібрати деталі неможливо: за жодної стандартної напруги жодна стандартна потужність до 2000 В·А не витримує струму обмотки</source>
+        <translation>Parts cannot be suggested: at no standard voltage does any standard rating up to 2000 VA carry the winding current</translation>
+    </message>
+    <message>
+        <source>Підібрати деталі неможливо: жодна ємність ряду E12 до 1 Ф не дає Kп ≤ %1</source>
+        <translation>Parts cannot be suggested: no E12 capacitance up to 1 F gives Kp ≤ %1</translation>
+    </message>
+    <message>
+        <source>Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність до 2000 В·А не витримує струму обмотки</source>
+        <translation>Parts cannot be suggested: with %1 µF no standard rating up to 2000 VA carries the winding current</translation>
+    </message>
+</context>
+<context>
     <name>PartsTab</name>
     <message>
         <source>Трансформатор (за паспортом)</source>
@@ -860,6 +1295,100 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Помилка в деталях: </source>
         <translation>Error in the parts: </translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>Kп</source>
+        <translation>Kp</translation>
+    </message>
+    <message>
+        <source>Розмах пульсацій</source>
+        <translation>Ripple, peak to peak</translation>
+    </message>
+    <message>
+        <source>Im діода</source>
+        <translation>Im diode</translation>
+    </message>
+    <message>
+        <source>Im діода (оцінка)</source>
+        <translation>Im diode (estimate)</translation>
+    </message>
+    <message>
+        <source>Isr діода</source>
+        <translation>Isr diode</translation>
+    </message>
+    <message>
+        <source>Iдіюч діода</source>
+        <translation>Irms diode</translation>
+    </message>
+    <message>
+        <source>Uobr діода</source>
+        <translation>Uobr diode</translation>
+    </message>
+    <message>
+        <source>Uobr діода (оцінка)</source>
+        <translation>Uobr diode (estimate)</translation>
+    </message>
+    <message>
+        <source>I2 обмотки</source>
+        <translation>I2 winding</translation>
+    </message>
+    <message>
+        <source>Iдіюч конденсатора</source>
+        <translation>Irms capacitor</translation>
+    </message>
+    <message>
+        <source>Потужність обмотки</source>
+        <translation>Winding power</translation>
+    </message>
+    <message>
+        <source>Iмакс діода при ввімкненні</source>
+        <translation>Imax diode at switch-on</translation>
+    </message>
+    <message>
+        <source>U0 мін</source>
+        <translation>U0 min</translation>
+    </message>
+    <message>
+        <source>Kп макс</source>
+        <translation>Kp max</translation>
+    </message>
+    <message>
+        <source>U0 макс</source>
+        <translation>U0 max</translation>
+    </message>
+    <message>
+        <source>Uobr макс</source>
+        <translation>Uobr max</translation>
+    </message>
+</context>
+<context>
+    <name>RegulatorEntry</name>
+    <message>
+        <source>Uвих</source>
+        <translation>Uout</translation>
+    </message>
+    <message>
+        <source>Uпад</source>
+        <translation>Udrop</translation>
+    </message>
+    <message>
+        <source>Uвх max</source>
+        <translation>Uin max</translation>
+    </message>
+    <message>
+        <source>Uвх − Uвих max</source>
+        <translation>Uin − Uout max</translation>
+    </message>
+    <message>
+        <source>подавлення пульсацій</source>
+        <translation>ripple rejection</translation>
+    </message>
+    <message>
+        <source>інший</source>
+        <translation>other</translation>
     </message>
 </context>
 <context>
@@ -1512,6 +2041,25 @@ There is no circuit to check.</translation>
     <message>
         <source> (мережа </source>
         <translation> (mains </translation>
+    </message>
+</context>
+<context>
+    <name>SuggestionNote</name>
+    <message>
+        <source>Жодна стандартна напруга не дає U0 = %1 В; взято найвищу з придатних, %2 В</source>
+        <translation>No standard voltage gives U0 = %1 V; the highest suitable one is taken, %2 V</translation>
+    </message>
+    <message>
+        <source>Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій за зниженої мережі потрібно щонайменше %1 В; взято найвищу з придатних</source>
+        <translation>No standard voltage gives the regulator its headroom: at the ripple trough on low mains at least %1 V is needed; the highest suitable one is taken</translation>
+    </message>
+    <message>
+        <source>Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу</source>
+        <translation>No standard capacitor voltage up to 500 V has the margin needed</translation>
+    </message>
+    <message>
+        <source>Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів</source>
+        <translation>No silicon diode in the built-in table withstands these voltages and currents</translation>
     </message>
 </context>
 <context>
@@ -2230,6 +2778,64 @@ There is no circuit to check.</translation>
     <message>
         <source>Копіювати таблицю</source>
         <translation>Copy table</translation>
+    </message>
+</context>
+<context>
+    <name>Unit</name>
+    <message>
+        <source>В</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>В·А</source>
+        <translation>VA</translation>
+    </message>
+    <message>
+        <source>мкФ</source>
+        <translation>µF</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>мA</source>
+        <translation>mA</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>в.о.</source>
+        <translation>p.u.</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+</context>
+<context>
+    <name>WaveformsCsv</name>
+    <message>
+        <source>time, ms</source>
+        <translation>time, ms</translation>
+    </message>
+    <message>
+        <source>output voltage, V</source>
+        <translation>output voltage, V</translation>
+    </message>
+    <message>
+        <source>diode current, A</source>
+        <translation>diode current, A</translation>
+    </message>
+    <message>
+        <source>winding current, A</source>
+        <translation>winding current, A</translation>
     </message>
 </context>
 </TS>

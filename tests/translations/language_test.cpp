@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +15,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -54,45 +52,6 @@ bool HasCyrillic(const QString& text)
         if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF)
             return true;
     return false;
-}
-
-// Ukrainian words that the core still writes itself: its string literals, longest first. A
-// text made of them alone is reported, not failed, until the core speaks in codes; then there
-// are none, and every Cyrillic letter fails.
-const QStringList& CoreWords()
-{
-    static const QStringList words = [] {
-        QStringList found;
-        // A string literal on one line, its escapes kept.
-        const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
-        QDirIterator files(QStringLiteral(ZELMARITH_SOURCE_DIR "/src/core"), {u"*.h"_s, u"*.cpp"_s},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString code = QString::fromUtf8(file.readAll());
-            for (const QRegularExpressionMatch& m : literal.globalMatch(code)) {
-                const QString word = m.captured(1).trimmed();
-                if (HasCyrillic(word) && !word.contains(u'\\'))
-                    found << word << QString(word).remove(u'&');
-            }
-        }
-        found.removeDuplicates();
-        std::sort(found.begin(), found.end(),
-                  [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        return found;
-    }();
-    return words;
-}
-
-bool FromCore(const QString& text)
-{
-    QString rest = text;
-    rest.remove(u'&');
-    for (const QString& word : CoreWords())
-        rest.replace(word, QString());
-    return !HasCyrillic(rest);
 }
 
 // Every text a window shows or names: its widgets' string properties (text, title, tool tip,
@@ -161,18 +120,13 @@ QStringList AllTexts()
     return out;
 }
 
-// The Cyrillic texts of `texts`: those from the core reported, the others returned.
+// The texts of `texts` with a Cyrillic letter.
 QStringList Untranslated(const QStringList& texts)
 {
     QStringList left;
-    for (const QString& line : texts) {
-        if (!HasCyrillic(line.section(u" | "_s, 2)))
-            continue;
-        if (FromCore(line.section(u" | "_s, 2)))
-            qInfo("from the core, not translatable yet: %s", qPrintable(line));
-        else
+    for (const QString& line : texts)
+        if (HasCyrillic(line.section(u" | "_s, 2)))
             left << line;
-    }
     return left;
 }
 

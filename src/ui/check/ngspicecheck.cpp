@@ -92,16 +92,24 @@ void NgspiceCheck::designMayHaveChanged()
     checked_.reset();
     const std::vector<SpiceRow> none;
     if (runner_->running())
-        stop(QCoreApplication::translate("NgspiceCheck",
-                                         "Схема змінилась: перевірку в ngspice зупинено."));
+        stop(QT_TRANSLATE_NOOP("NgspiceCheck", "Схема змінилась: перевірку в ngspice зупинено."));
     else
-        line_.clear();
-    showLine(line_, !line_.isEmpty(), &none);
+        lineWords_ = nullptr;
+    say(lineWords_, lineWords_ != nullptr, &none);
+}
+
+void NgspiceCheck::say(std::function<QString()> words, bool fault,
+                       const std::vector<SpiceRow>* rows)
+{
+    lineWords_ = std::move(words);
+    fault_ = fault;
+    if (rows)
+        tableWords_ = nullptr;  // finished() sets it again for a run's table
+    showLine(lineWords_ ? lineWords_() : QString(), fault, rows);
 }
 
 void NgspiceCheck::showLine(const QString& line, bool fault, const std::vector<SpiceRow>* rows)
 {
-    reword_ = nullptr;  // a line of its own; finished() sets it again for the figures' line
     line_ = line;
     if (view_)
         view_->presentNgspice(line, fault, rows);
@@ -110,7 +118,7 @@ void NgspiceCheck::showLine(const QString& line, bool fault, const std::vector<S
 void NgspiceCheck::button()
 {
     if (runner_->running())
-        stop(QCoreApplication::translate("NgspiceCheck", "Перевірку в ngspice скасовано."));
+        stop(QT_TRANSLATE_NOOP("NgspiceCheck", "Перевірку в ngspice скасовано."));
     else
         start();
 }
@@ -120,38 +128,44 @@ void NgspiceCheck::start()
     const QString program = QStandardPaths::findExecutable(u"ngspice"_s);
     updateState();
     if (program.isEmpty()) {
-        showLine(NgspiceMissingText(), true);
+        say(NgspiceMissingText, true);
         return;
     }
     const std::optional<NetlistDesign> design = design_();
     if (!design) {
-        showLine(NoDesignText(), true);
+        say(NoDesignText, true);
         return;
     }
     const SpiceNetlistResult netlist = SpiceNetlist(*design);
     if (netlist.error) {
-        showLine(QCoreApplication::translate("NgspiceCheck", "Схема поза моделлю: ") +
-                     text::NetlistErrorText(*netlist.error),
-                 true);
+        say(
+            [error = *netlist.error] {
+                return QCoreApplication::translate("NgspiceCheck", "Схема поза моделлю: ") +
+                       text::NetlistErrorText(error);
+            },
+            true);
         return;
     }
     if (!runner_->start(program, netlist.netlist, limitMs_)) {
-        showLine(
-            QCoreApplication::translate("NgspiceCheck", "Тимчасовий файл для ngspice не записано."),
+        say(
+            [] {
+                return QCoreApplication::translate("NgspiceCheck",
+                                                   "Тимчасовий файл для ngspice не записано.");
+            },
             true);
         return;
     }
     checked_ = design;
-    showLine(QCoreApplication::translate("NgspiceCheck", "ngspice рахує…"), false);
+    say([] { return QCoreApplication::translate("NgspiceCheck", "ngspice рахує…"); }, false);
     updateState();
 }
 
-void NgspiceCheck::stop(const QString& line)
+void NgspiceCheck::stop(const char* line)
 {
     if (!runner_->running())
         return;
     runner_->stop();
-    showLine(line, true);
+    say([line] { return QCoreApplication::translate("NgspiceCheck", line); }, true);
     updateState();
     emit ended();
 }
@@ -210,17 +224,21 @@ NgspiceCheck::Worded NgspiceCheck::Word(const SimulationFigures& engine,
 void NgspiceCheck::finished(const NgspiceOutcome& outcome)
 {
     updateState();
-    if (!outcome.failure.isEmpty()) {
-        showLine(outcome.failure, true);
+    if (outcome.failure) {
+        say([failure = *outcome.failure] { return NgspiceFailureText(failure); }, true);
     } else {
         const SimulationFigures engine =
             outcome.measures.complete()
                 ? SimulateRectifier(checked_->circuit, checked_->p, 0).figures
                 : SimulationFigures{};
-        const Worded w = Word(engine, outcome.measures);
-        showLine(w.line, w.fault, w.hasRows ? &w.rows : nullptr);
         // Worded again from the same figures when the language changes.
-        reword_ = [engine, measures = outcome.measures] { return Word(engine, measures); };
+        const std::function<Worded()> word = [engine, measures = outcome.measures] {
+            return Word(engine, measures);
+        };
+        const Worded w = word();
+        say([word] { return word().line; }, w.fault, w.hasRows ? &w.rows : nullptr);
+        if (w.hasRows)
+            tableWords_ = word;
     }
     emit ended();
 }
@@ -228,12 +246,11 @@ void NgspiceCheck::finished(const NgspiceOutcome& outcome)
 void NgspiceCheck::languageChanged()
 {
     updateState();
-    if (!reword_)
+    if (!lineWords_ && !tableWords_)
         return;
-    std::function<Worded()> reword = std::move(reword_);
-    const Worded w = reword();
-    showLine(w.line, w.fault, w.hasRows ? &w.rows : nullptr);
-    reword_ = std::move(reword);
+    const std::optional<Worded> table =
+        tableWords_ ? std::optional<Worded>(tableWords_()) : std::nullopt;
+    showLine(lineWords_ ? lineWords_() : line_, fault_, table ? &table->rows : nullptr);
 }
 
 }  // namespace zelmarith

@@ -60,10 +60,15 @@ private:
     static Worded Word(const SimulationFigures& engine, const SpiceMeasures& measures);
     void start();
     void finished(const NgspiceOutcome& outcome);
-    // Ends the run under way, if any, and shows `line`; the table is left as it is.
-    void stop(const QString& line);
+    // Ends the run under way, if any, and shows `line` (a text of NgspiceCheck's, for
+    // translate); the table is left as it is.
+    void stop(const char* line);
+    // Shows the line `words` makes, and makes it again when the language changes; `rows`
+    // replace the table, none: it is left as it is.
+    void say(std::function<QString()> words, bool fault,
+             const std::vector<CheckWindowView::SpiceRow>* rows = nullptr);
     void showLine(const QString& line, bool fault,
-                  const std::vector<CheckWindowView::SpiceRow>* rows = nullptr);
+                  const std::vector<CheckWindowView::SpiceRow>* rows);
 
     DesignSource design_;
     CheckWindowView* view_ = nullptr;
@@ -71,7 +76,9 @@ private:
     std::optional<NetlistDesign> checked_;  // the design of the run or of the table shown
     int limitMs_ = kNgspiceTimeLimitSeconds * 1000;
     QString line_;
-    std::function<Worded()> reword_;  // the last complete run's line, none for another line
+    bool fault_ = false;
+    std::function<QString()> lineWords_;  // line_ in the language of the moment; none: empty
+    std::function<Worded()> tableWords_;  // the table's run, worded; none: no table
 };
 
 }  // namespace zelmarith

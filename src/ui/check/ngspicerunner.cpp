@@ -40,23 +40,44 @@ QString NgspiceCause(const QByteArray& output)
     return Bounded(QString::fromLocal8Bit(last));
 }
 
+QString NgspiceFailureText(const NgspiceFailure& f)
+{
+    using Kind = NgspiceFailure::Kind;
+    switch (f.kind) {
+    case Kind::Crashed:
+        return QCoreApplication::translate("NgspiceRunner",
+                                           "ngspice завершився аварійно; таблицю не змінено.");
+    case Kind::ExitCode:
+        return QCoreApplication::translate("NgspiceRunner", "ngspice завершився з кодом ") +
+               QString::number(f.exitCode) + (f.cause.isEmpty() ? QString() : u": "_s + f.cause) +
+               QCoreApplication::translate("NgspiceRunner", "; таблицю не змінено.");
+    case Kind::NotStarted:
+        return QCoreApplication::translate("NgspiceRunner", "ngspice не запустився: ") + f.cause;
+    case Kind::TimedOut:
+        return QCoreApplication::translate("NgspiceRunner", "ngspice не закінчив за ") +
+               FigureText(f.limitSeconds, DecimalSeparator()) +
+               QCoreApplication::translate("NgspiceRunner", " с: перевірку зупинено.");
+    case Kind::Flooded:
+        return QCoreApplication::translate("NgspiceRunner", "ngspice надрукував понад ") +
+               QString::number(kNgspiceOutputCap / (1024 * 1024)) +
+               QCoreApplication::translate("NgspiceRunner", " МБ: перевірку зупинено.");
+    }
+    return {};
+}
+
 namespace {
 
 // What a run that ended by itself printed, read into its outcome.
 NgspiceOutcome Digest(const QByteArray& output, bool crashed, int exitCode)
 {
     NgspiceOutcome o;
-    if (crashed) {
-        o.failure = QCoreApplication::translate("NgspiceRunner",
-                                                "ngspice завершився аварійно; таблицю не змінено.");
-    } else if (exitCode != 0) {
-        const QString cause = NgspiceCause(output);
-        o.failure = QCoreApplication::translate("NgspiceRunner", "ngspice завершився з кодом ") +
-                    QString::number(exitCode) + (cause.isEmpty() ? QString() : u": "_s + cause) +
-                    QCoreApplication::translate("NgspiceRunner", "; таблицю не змінено.");
-    } else {
+    if (crashed)
+        o.failure = NgspiceFailure{NgspiceFailure::Kind::Crashed, 0, {}, 0};
+    else if (exitCode != 0)
+        o.failure =
+            NgspiceFailure{NgspiceFailure::Kind::ExitCode, exitCode, NgspiceCause(output), 0};
+    else
         o.measures = ParseSpiceOutput(std::string_view(output.constData(), output.size()));
-    }
     return o;
 }
 
@@ -99,17 +120,14 @@ bool NgspiceRunner::start(const QString& program, const std::string& netlist, in
         process_, &QProcess::errorOccurred, this,
         [this, run](QProcess::ProcessError e) {
             if (e == QProcess::FailedToStart && process_ && run == run_)
-                fail(QCoreApplication::translate("NgspiceRunner", "ngspice не запустився: ") +
-                     Bounded(process_->errorString()));
+                fail({NgspiceFailure::Kind::NotStarted, 0, Bounded(process_->errorString()), 0});
         },
         Qt::QueuedConnection);
     if (!timer_) {
         timer_ = new QTimer(this);
         timer_->setSingleShot(true);
         connect(timer_, &QTimer::timeout, this, [this] {
-            fail(QCoreApplication::translate("NgspiceRunner", "ngspice не закінчив за ") +
-                 FigureText(limitMs_ / 1000.0, DecimalSeparator()) +
-                 QCoreApplication::translate("NgspiceRunner", " с: перевірку зупинено."));
+            fail({NgspiceFailure::Kind::TimedOut, 0, {}, limitMs_ / 1000.0});
         });
     }
     timer_->start(limitMs);
@@ -124,9 +142,7 @@ void NgspiceRunner::read()
         return;
     const QByteArray chunk = process_->readAll();
     if (output_.size() + chunk.size() > kNgspiceOutputCap) {
-        fail(QCoreApplication::translate("NgspiceRunner", "ngspice надрукував понад ") +
-             QString::number(kNgspiceOutputCap / (1024 * 1024)) +
-             QCoreApplication::translate("NgspiceRunner", " МБ: перевірку зупинено."));
+        fail({NgspiceFailure::Kind::Flooded, 0, {}, 0});
         return;
     }
     output_ += chunk;
@@ -179,10 +195,10 @@ void NgspiceRunner::endProcess()
     dir_.reset();
 }
 
-void NgspiceRunner::fail(const QString& line)
+void NgspiceRunner::fail(const NgspiceFailure& failure)
 {
     endProcess();
-    emit ended(NgspiceOutcome{line, {}});
+    emit ended(NgspiceOutcome{failure, {}});
 }
 
 void NgspiceRunner::joinParser()

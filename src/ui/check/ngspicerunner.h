@@ -7,6 +7,7 @@
 // every way out (the object's destruction included).
 #include <QByteArray>
 #include <QObject>
+#include <optional>
 #include <QString>
 #include <memory>
 #include <string>
@@ -27,11 +28,28 @@ inline constexpr qsizetype kNgspiceOutputCap = 4 * 1024 * 1024;
 // case), else the last with text; Bounded() for the window. Empty when nothing was printed.
 QString NgspiceCause(const QByteArray& output);
 
+// Why a run gave no figures, with what goes with it; NgspiceFailureText words it.
+struct NgspiceFailure {
+    enum class Kind {
+        Crashed,     // ended by a signal
+        ExitCode,    // exitCode, cause
+        NotStarted,  // cause: the system's reason
+        TimedOut,    // limitSeconds
+        Flooded,     // printed more than kNgspiceOutputCap
+    };
+    Kind kind = Kind::Crashed;
+    int exitCode = 0;
+    QString cause;  // ngspice's line (NgspiceCause) or the system's, empty when none
+    double limitSeconds = 0;
+};
+
+// The whole line that says why, in the window's words and the language of the moment.
+QString NgspiceFailureText(const NgspiceFailure& failure);
+
 // How a run ended.
 struct NgspiceOutcome {
-    // Empty when ngspice ran to the end with exit code 0; else the whole line that says why,
-    // in the window's words.
-    QString failure;
+    // None when ngspice ran to the end with exit code 0.
+    std::optional<NgspiceFailure> failure;
     SpiceMeasures measures;  // what it printed, when it ran to the end
 };
 
@@ -57,7 +75,7 @@ private:
     void processFinished();
     // Kills the whole group and reaps ngspice; the folder and the output go.
     void endProcess();
-    void fail(const QString& line);
+    void fail(const NgspiceFailure& failure);
     void joinParser();
 
     QProcess* process_ = nullptr;

@@ -40,8 +40,8 @@ QString PartsStatus(const std::optional<CheckDesign>& design, const SimulationCo
 
 void PartsPresenter::dropSuggestion()
 {
-    candidates_.clear();
-    suggestionNote_.clear();
+    suggestion_.reset();
+    suggestionNote_ = nullptr;
     suggestedFor_.reset();
 }
 
@@ -81,8 +81,11 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
     const char sep = DecimalSeparator();
     asBuilt_.reset();
     PartsPagePresentation page;
-    page.candidates = candidates_;
-    page.suggestionNote = suggestionNote_;
+    // Worded now: the language may have changed since the suggestion was made.
+    if (suggestion_)
+        page.candidates = CandidateRows(*suggestion_, sep);
+    if (suggestionNote_)
+        page.suggestionNote = suggestionNote_();
     page.status = PartsStatus(checked, check);
     // The regulator tab's supply; while its entries are bad the parts are checked without it.
     SupplyInput supply{page.status, ReadSupply(regulator, sep), std::nullopt};
@@ -127,15 +130,18 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
                                                   const RegulatorTexts& regulator)
 {
     const char sep = DecimalSeparator();
-    auto refuse = [&](const QString& why) {
-        suggestionNote_ = why;
-        candidates_.clear();
+    // The note is worded each time the page is: in the language of the moment.
+    auto refuse = [&](std::function<QString()> why) {
+        suggestionNote_ = std::move(why);
+        suggestion_.reset();
         return Suggested::Refused;
+    };
+    const auto cannot = [](const QString& why) {
+        return QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") + why;
     };
     suggestedFor_.reset();
     if (const QString status = PartsStatus(checked, check); !status.isEmpty())
-        return refuse(
-            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") + status);
+        return refuse([checked, check, cannot] { return cannot(PartsStatus(checked, check)); });
     // The entered regulation and margin, read by themselves: the rest may be still empty.
     PartsTexts probe = DefaultPartsTexts();
     for (PartsEntry e : {PartsEntry::U2n, PartsEntry::S, PartsEntry::C, PartsEntry::UC,
@@ -145,26 +151,28 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
     probe[PartsEntry::Margin] = texts_[PartsEntry::Margin];
     const PartsReading entered = ReadParts(probe, sep);
     if (!entered.ok)
-        return refuse(
-            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
-            text::ProblemText(entered.error, sep));
+        return refuse([problem = entered.error, sep, cannot] {
+            return cannot(text::ProblemText(problem, sep));
+        });
     // Sized for the regulator chosen on its tab.
     const SupplyReading supply = ReadSupply(regulator, sep);
     if (!supply.ok)
-        return refuse(
-            QCoreApplication::translate("PartsPresenter", "Підібрати деталі неможливо: ") +
-            text::ProblemText(supply.error, sep));
+        return refuse([problem = supply.error, sep, cannot] {
+            return cannot(text::ProblemText(problem, sep));
+        });
     const CheckDesign& design = *checked;
     const Suggestion s = SuggestSupply(design.circuit, design, entered.parts.reg,
                                        entered.parts.margin, {design.DUpr, 0}, supply.supply, sep)
                              .suggestion;
     if (s.status != Suggestion::Status::Made)
-        return refuse(text::ProblemText(s.problem, sep));
-    QStringList notes;
-    for (const SuggestionNote& note : s.notes)
-        notes << text::SuggestionNoteText(note, sep);
-    suggestionNote_ = notes.join(u' ');
-    candidates_ = CandidateRows(s, sep);
+        return refuse([problem = s.problem, sep] { return text::ProblemText(problem, sep); });
+    suggestionNote_ = [notes = s.notes, sep] {
+        QStringList words;
+        for (const SuggestionNote& note : notes)
+            words << text::SuggestionNoteText(note, sep);
+        return words.join(u' ');
+    };
+    suggestion_ = s;
     suggestedFor_ = design;
     texts_ = SuggestedTexts(s, texts_, sep);
     return Suggested::Made;

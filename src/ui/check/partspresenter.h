@@ -4,6 +4,7 @@
 // the suggestion with its candidates and notes, and what the page shows. It knows the window
 // only through what it is handed: the run checked, its check and the regulator tab's texts.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,8 +82,8 @@ private:
     PartsTexts texts_ = DefaultPartsTexts();
     std::optional<AsBuiltDesign> asBuilt_;
     PartsPagePresentation page_;
-    QString suggestionNote_;
-    std::vector<PartsTableRow> candidates_;
+    std::function<QString()> suggestionNote_;  // why not, or the notes; none: no note
+    std::optional<Suggestion> suggestion_;     // the one made, for its table of candidates
     std::optional<CheckDesign> suggestedFor_;  // the design the suggestion shown was made for
     int asBuiltChecks_ = 0;
 };

@@ -44,14 +44,11 @@ PartsTab::PartsTab(QWidget* parent) : QWidget(parent), ui(new Ui::PartsTab)
     for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries) {
         QFormLayout* form = formOf(info.group);
         const QString key = QString::fromLatin1(info.key);
-        const QString caption = zelmarith::text::PartsLabelText(info.entry);
-        auto* label = new QLabel(caption, form->parentWidget());
+        auto* label = new QLabel(form->parentWidget());
         label->setObjectName(u"Label"_s + key);
-        label->setAccessibleName(QString(caption).remove(u'&'));
         auto* edit = new QLineEdit(form->parentWidget());
         edit->setObjectName(u"Edit"_s + key);
-        edit->setAccessibleName(zelmarith::text::PartsDescription(info.entry));
-        label->setBuddy(edit);
+        label->setBuddy(edit);  // captions and names: retranslate()
         if (info.group == PartsGroup::Transformer)
             form->insertRow(transformerRow++, label, edit);
         else
@@ -83,6 +80,15 @@ PartsTab::~PartsTab() { delete ui; }
 
 void PartsTab::retranslate()
 {
+    for (const zelmarith::PartsEntryInfo& info : zelmarith::kPartsEntries) {
+        const QString key = QString::fromLatin1(info.key);
+        const QString caption = zelmarith::text::PartsLabelText(info.entry);
+        auto* label = findChild<QLabel*>(u"Label"_s + key);
+        label->setText(caption);
+        label->setAccessibleName(QString(caption).remove(u'&'));
+        findChild<QLineEdit*>(u"Edit"_s + key)
+            ->setAccessibleName(zelmarith::text::PartsDescription(info.entry));
+    }
     SetUpTable(ui->TableAsBuilt,
                {QCoreApplication::translate("PartsTab", "Величина"),
                 QCoreApplication::translate("PartsTab", "Метод"),

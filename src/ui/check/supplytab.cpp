@@ -19,6 +19,7 @@
 
 #include "check/checktables.h"
 #include "parts/regulator.h"
+#include "text/entrytexts.h"
 #include "ui_supplytab.h"
 #include "widgets/outsidetext.h"
 
@@ -114,8 +115,13 @@ void SupplyTab::retranslate()
     run_->setName(QCoreApplication::translate("SupplyTab", "I0 розрахунку"));
     current_->setTitleText(QCoreApplication::translate("SupplyTab", "Iвих, A"));
     voltage_->setTitleText(QCoreApplication::translate("SupplyTab", "U, В"));
-    if (ui->ComboRegulator->count() > 0)
-        ui->ComboRegulator->setItemText(0, QCoreApplication::translate("SupplyTab", "немає"));
+    QComboBox* regulators = ui->ComboRegulator;
+    if (regulators->count() > 1) {
+        regulators->setItemText(0, QCoreApplication::translate("SupplyTab", "немає"));
+        // The regulator typed figure by figure, last: its name is a word of the language.
+        typedName_ = zelmarith::text::TypedRegulatorCaption();
+        regulators->setItemText(regulators->count() - 1, typedName_);
+    }
 }
 
 void SupplyTab::changeEvent(QEvent* event)

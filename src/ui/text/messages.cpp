@@ -13,11 +13,6 @@ namespace zelmarith::text {
 
 namespace {
 
-QString Tr(const char* context, const char* source)
-{
-    return QCoreApplication::translate(context, source);
-}
-
 QString Number(double v, char separator) { return QString::fromStdString(FieldText(v, separator)); }
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
@@ -79,21 +74,21 @@ QString CalcFailureText(const CalcFailure& failure)
 {
     switch (failure.code) {
     case CalcErrorCode::NotANumber:
-        return Tr("CalcError", "'%1' is not a valid floating point value")
+        return QCoreApplication::translate("CalcError", "'%1' is not a valid floating point value")
             .arg(FromUtf8(failure.text));
     case CalcErrorCode::Overflow:
-        return Tr("CalcError", "Floating point overflow");
+        return QCoreApplication::translate("CalcError", "Floating point overflow");
     case CalcErrorCode::ZeroDivide:
-        return Tr("CalcError", "Floating point division by zero");
+        return QCoreApplication::translate("CalcError", "Floating point division by zero");
     case CalcErrorCode::InvalidOp:
-        return Tr("CalcError", "Invalid floating point operation");
+        return QCoreApplication::translate("CalcError", "Invalid floating point operation");
     case CalcErrorCode::RippleLimit:
         // The K is Latin, the "пр" Cyrillic; a blank before "!".
-        return Tr("CalcError", "Kпр>0.15 !");
+        return QCoreApplication::translate("CalcError", "Kпр>0.15 !");
     case CalcErrorCode::Inexact:
-        return Tr("CalcError", "Не можу порахувати точно !");
+        return QCoreApplication::translate("CalcError", "Не можу порахувати точно !");
     case CalcErrorCode::NoUnit:
-        return Tr("CalcError", "no unit selected");
+        return QCoreApplication::translate("CalcError", "no unit selected");
     }
     return {};
 }
@@ -101,70 +96,89 @@ QString CalcFailureText(const CalcFailure& failure)
 QString ProblemText(const Problem& p, char sep)
 {
     using P = PartsProblem;
-    const char* const c = "PartsProblem";
     switch (p.code) {
     case P::Empty:
-        return Tr(c, "%1: не задано").arg(Named(p));
+        return QCoreApplication::translate("PartsProblem", "%1: не задано").arg(Named(p));
     case P::NotNumber:
-        return Tr(c, "%1 = «%2»: не число").arg(Named(p), FromUtf8(p.text));
+        return QCoreApplication::translate("PartsProblem", "%1 = «%2»: не число")
+            .arg(Named(p), FromUtf8(p.text));
     case P::Overflow:
-        return Tr(c, "%1 = «%2»: число завелике").arg(Named(p), FromUtf8(p.text));
+        return QCoreApplication::translate("PartsProblem", "%1 = «%2»: число завелике")
+            .arg(Named(p), FromUtf8(p.text));
     case P::NotFinite:
-        return Tr(c, "%1: має бути скінченним числом").arg(Named(p));
+        return QCoreApplication::translate("PartsProblem", "%1: має бути скінченним числом")
+            .arg(Named(p));
     case P::NotFinitePositive:
-        return Tr(c, "%1: має бути скінченним додатним числом").arg(Named(p));
+        return QCoreApplication::translate("PartsProblem",
+                                           "%1: має бути скінченним додатним числом")
+            .arg(Named(p));
     case P::NotPositive:
-        return Tr(c, "%1: має бути додатним числом").arg(WithValue(p, p.value, sep));
+        return QCoreApplication::translate("PartsProblem", "%1: має бути додатним числом")
+            .arg(WithValue(p, p.value, sep));
     case P::Negative:
-        return Tr(c, "%1: не може бути від'ємним").arg(WithValue(p, p.value, sep));
+        return QCoreApplication::translate("PartsProblem", "%1: не може бути від'ємним")
+            .arg(WithValue(p, p.value, sep));
     case P::TooLarge:
-        return Tr(c, "%1: має бути меншим за %2")
+        return QCoreApplication::translate("PartsProblem", "%1: має бути меншим за %2")
             .arg(WithValue(p, p.value, sep), WithUnit(p.limit, UnitOf(p), sep));
     case P::OutsideRange: {
         const QString what = WithValue(p, p.value, sep);
         if (!std::isfinite(p.upper))
-            return Tr(c, "%1: поза межами моделі, має бути не меншим за %2")
+            return QCoreApplication::translate("PartsProblem",
+                                               "%1: поза межами моделі, має бути не меншим за %2")
                 .arg(what, WithUnit(p.limit, UnitOf(p), sep));
         if (!(p.limit > 0))
-            return Tr(c, "%1: поза межами моделі, має бути не більшим за %2")
+            return QCoreApplication::translate("PartsProblem",
+                                               "%1: поза межами моделі, має бути не більшим за %2")
                 .arg(what, WithUnit(p.upper, UnitOf(p), sep));
-        return Tr(c, "%1: поза межами моделі, має бути від %2 до %3")
+        return QCoreApplication::translate("PartsProblem",
+                                           "%1: поза межами моделі, має бути від %2 до %3")
             .arg(what, Number(p.limit, sep), WithUnit(p.upper, UnitOf(p), sep));
     }
     case P::PointHalf:
-        return Tr(c, "%1: не задано, а %2 задано (точка — це струм і напруга)")
+        return QCoreApplication::translate(
+                   "PartsProblem", "%1: не задано, а %2 задано (точка — це струм і напруга)")
             .arg(Named(p), p.other ? PartsCaption(*p.other) : QString());
     case P::SecondWithoutFirst:
-        return Tr(c, "%1: не задано, а друга точка задана (спершу перша точка)").arg(Named(p));
+        return QCoreApplication::translate(
+                   "PartsProblem", "%1: не задано, а друга точка задана (спершу перша точка)")
+            .arg(Named(p));
     case P::PointsNotIncreasing:
-        return Tr(c, "%1: має бути більшим за %2")
+        return QCoreApplication::translate("PartsProblem", "%1: має бути більшим за %2")
             .arg(WithValue(p, p.value, sep), WithValue(PartsEntry::IF1, p.limit, sep));
     case P::SlopeNegative:
-        return Tr(c, "%1: пряма напруга має зростати зі струмом (rT = %2 Ом)")
+        return QCoreApplication::translate("PartsProblem",
+                                           "%1: пряма напруга має зростати зі струмом (rT = %2 Ом)")
             .arg(WithValue(p, p.value, sep), Number(p.limit, sep));
     case P::ThresholdNegative:
-        return Tr(c, "%1: поріг VT0 = %2 В від'ємний")
+        return QCoreApplication::translate("PartsProblem", "%1: поріг VT0 = %2 В від'ємний")
             .arg(WithValue(p, p.value, sep), Number(p.limit, sep));
     case P::UnknownDiode:
-        return Tr(c, "Діод «%1»: немає у вбудованій таблиці").arg(FromUtf8(p.text));
+        return QCoreApplication::translate("PartsProblem", "Діод «%1»: немає у вбудованій таблиці")
+            .arg(FromUtf8(p.text));
     case P::UnknownRegulator:
-        return Tr(c, "Стабілізатор «%1»: немає у вбудованій таблиці").arg(FromUtf8(p.text));
+        return QCoreApplication::translate("PartsProblem",
+                                           "Стабілізатор «%1»: немає у вбудованій таблиці")
+            .arg(FromUtf8(p.text));
     case P::BothLimits:
-        return Tr(c, "%1 і %2 задано обидві: потрібна одна з двох")
+        return QCoreApplication::translate("PartsProblem",
+                                           "%1 і %2 задано обидві: потрібна одна з двох")
             .arg(RegulatorSymbol(RegulatorEntry::VinMax),
                  RegulatorSymbol(RegulatorEntry::VdiffMax));
     case P::NoLimit:
-        return Tr(c, "%1 і %2: не задано жодної (потрібна одна з двох)")
+        return QCoreApplication::translate("PartsProblem",
+                                           "%1 і %2: не задано жодної (потрібна одна з двох)")
             .arg(RegulatorSymbol(RegulatorEntry::VinMax),
                  RegulatorSymbol(RegulatorEntry::VdiffMax));
     case P::RunNotFinite:
-        return Tr(c, "%1 розрахунку: не є скінченним числом")
+        return QCoreApplication::translate("PartsProblem", "%1 розрахунку: не є скінченним числом")
             .arg(QString::fromLatin1(kRunWords[static_cast<std::size_t>(p.run)][0]));
     case P::RunNotPositive: {
         // The unit after one blank, even where there is none (Kp0), as the run's names go.
         const auto& words = kRunWords[static_cast<std::size_t>(p.run)];
-        const QString unit = *words[1] ? Tr("Unit", words[1]) : QString();
-        return Tr(c, "%1 розрахунку: має бути додатним числом")
+        const QString unit = *words[1] ? QCoreApplication::translate("Unit", words[1]) : QString();
+        return QCoreApplication::translate("PartsProblem",
+                                           "%1 розрахунку: має бути додатним числом")
             .arg(QString::fromLatin1(words[0]) + QStringLiteral(" = ") + Number(p.value, sep) +
                  u' ' + unit);
     }
@@ -172,34 +186,47 @@ QString ProblemText(const Problem& p, char sep)
         const QString name =
             QString::fromLatin1(kParameterNames[static_cast<std::size_t>(p.parameter)]);
         if (!p.finite)
-            return Tr(c, "Схема з такими деталями поза моделлю: %1 не є скінченним числом")
+            return QCoreApplication::translate(
+                       "PartsProblem",
+                       "Схема з такими деталями поза моделлю: %1 не є скінченним числом")
                 .arg(name);
-        return Tr(c, "Схема з такими деталями поза моделлю: %1 = %2")
+        return QCoreApplication::translate("PartsProblem",
+                                           "Схема з такими деталями поза моделлю: %1 = %2")
             .arg(name, Number(p.value, sep));
     }
     case P::Overload:
-        return Tr(c,
-                  "Схема з такими деталями поза моделлю: під струмом IL = %1 A вихідна "
-                  "напруга падає до 0")
+        return QCoreApplication::translate(
+                   "PartsProblem",
+                   "Схема з такими деталями поза моделлю: під струмом IL = %1 A вихідна "
+                   "напруга падає до 0")
             .arg(Number(p.value, sep));
     case P::FiguresOutsideRange:
-        return Tr(c, "Схема з такими деталями поза моделлю: її величини виходять за межі чисел");
+        return QCoreApplication::translate(
+            "PartsProblem",
+            "Схема з такими деталями поза моделлю: її величини виходять за межі чисел");
     case P::NoRegulator:
-        return Tr(c, "Навантажувальна характеристика: не вибрано стабілізатор");
+        return QCoreApplication::translate(
+            "PartsProblem", "Навантажувальна характеристика: не вибрано стабілізатор");
     case P::CapacitanceBeyondRange:
-        return Tr(c, "Підібрати деталі неможливо: початкова ємність %1 мкФ більша за 1 Ф")
+        return QCoreApplication::translate(
+                   "PartsProblem",
+                   "Підібрати деталі неможливо: початкова ємність %1 мкФ більша за 1 Ф")
             .arg(Number(p.value, sep));
     case P::NoVoltage:
-        return Tr(c,
-                  "Підібрати деталі неможливо: за жодної стандартної напруги жодна "
-                  "стандартна потужність до 2000 В·А не витримує струму обмотки");
+        return QCoreApplication::translate(
+            "PartsProblem",
+            "Підібрати деталі неможливо: за жодної стандартної напруги жодна "
+            "стандартна потужність до 2000 В·А не витримує струму обмотки");
     case P::NoCapacitor:
-        return Tr(c, "Підібрати деталі неможливо: жодна ємність ряду E12 до 1 Ф не дає Kп ≤ %1")
+        return QCoreApplication::translate(
+                   "PartsProblem",
+                   "Підібрати деталі неможливо: жодна ємність ряду E12 до 1 Ф не дає Kп ≤ %1")
             .arg(Number(p.value, sep));
     case P::NoPower:
-        return Tr(c,
-                  "Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність "
-                  "до 2000 В·А не витримує струму обмотки")
+        return QCoreApplication::translate(
+                   "PartsProblem",
+                   "Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність "
+                   "до 2000 В·А не витримує струму обмотки")
             .arg(Number(p.value, sep));
     }
     return {};
@@ -207,59 +234,76 @@ QString ProblemText(const Problem& p, char sep)
 
 QString SuggestionNoteText(const SuggestionNote& note, char sep)
 {
-    const char* const c = "SuggestionNote";
     switch (note.code) {
     case SuggestionNoteCode::NotReached:
-        return Tr(c, "Жодна стандартна напруга не дає U0 = %1 В; взято найвищу з придатних, %2 В")
+        return QCoreApplication::translate(
+                   "SuggestionNote",
+                   "Жодна стандартна напруга не дає U0 = %1 В; взято найвищу з придатних, %2 В")
             .arg(Number(note.value, sep), Number(note.other, sep));
     case SuggestionNoteCode::NoHeadroom:
-        return Tr(c,
-                  "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій "
-                  "за зниженої мережі потрібно щонайменше %1 В; взято найвищу з придатних")
+        return QCoreApplication::translate(
+                   "SuggestionNote",
+                   "Жодна стандартна напруга не дає стабілізатору запасу: у провалі пульсацій "
+                   "за зниженої мережі потрібно щонайменше %1 В; взято найвищу з придатних")
             .arg(Number(note.value, sep));
     case SuggestionNoteCode::NoCapacitorVoltage:
-        return Tr(c, "Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу");
+        return QCoreApplication::translate(
+            "SuggestionNote",
+            "Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу");
     case SuggestionNoteCode::NoDiode:
-        return Tr(c, "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів");
+        return QCoreApplication::translate(
+            "SuggestionNote",
+            "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів");
     }
     return {};
 }
 
 QString NetlistErrorText(const NetlistError& error)
 {
-    const char* const c = "NetlistError";
     auto number = [](double v) { return QString::fromStdString(NetlistNumber(v)); };
     switch (error.kind) {
     case NetlistError::Kind::Parameter: {
         const SimulationError& p = error.parameter;
         if (p.overload)
-            return Tr(c, "the output falls to 0 or below under IL = %1").arg(number(p.value));
+            return QCoreApplication::translate("NetlistError",
+                                               "the output falls to 0 or below under IL = %1")
+                .arg(number(p.value));
         if (p.beyondRtr)
-            return Tr(c, "Rtr must be at least the diodes' slopes in series (k*rT): rT = %1")
+            return QCoreApplication::translate(
+                       "NetlistError",
+                       "Rtr must be at least the diodes' slopes in series (k*rT): rT = %1")
                 .arg(number(p.value));
         const QString name =
             QString::fromLatin1(kParameterNames[static_cast<std::size_t>(p.parameter)]);
         if (p.parameter == SimulationParameter::rT && p.finite)
-            return Tr(c, "%1 must not be negative: %2").arg(name, number(p.value));
-        return p.finite ? Tr(c, "%1 must be positive: %2").arg(name, number(p.value))
-                        : Tr(c, "%1 is not finite").arg(name);
+            return QCoreApplication::translate("NetlistError", "%1 must not be negative: %2")
+                .arg(name, number(p.value));
+        return p.finite ? QCoreApplication::translate("NetlistError", "%1 must be positive: %2")
+                              .arg(name, number(p.value))
+                        : QCoreApplication::translate("NetlistError", "%1 is not finite").arg(name);
     }
     case NetlistError::Kind::Slope:
-        return Tr(c, "rT must be zero or positive and finite: %1").arg(number(error.value));
+        return QCoreApplication::translate("NetlistError",
+                                           "rT must be zero or positive and finite: %1")
+            .arg(number(error.value));
     case NetlistError::Kind::SlopeExceedsRtr:
-        return Tr(c, "Rtr must be at least the diodes' slopes in series (k*rT): rT = %1")
+        return QCoreApplication::translate(
+                   "NetlistError",
+                   "Rtr must be at least the diodes' slopes in series (k*rT): rT = %1")
             .arg(number(error.value));
     case NetlistError::Kind::Overflow:
-        return Tr(c, "the netlist's values overflow a double");
+        return QCoreApplication::translate("NetlistError",
+                                           "the netlist's values overflow a double");
     }
     return {};
 }
 
 WaveformsCsvHeader WaveformsCsvHeaderText()
 {
-    const char* const c = "WaveformsCsv";
-    return {Tr(c, "time, ms").toStdString(), Tr(c, "output voltage, V").toStdString(),
-            Tr(c, "diode current, A").toStdString(), Tr(c, "winding current, A").toStdString()};
+    return {QCoreApplication::translate("WaveformsCsv", "time, ms").toStdString(),
+            QCoreApplication::translate("WaveformsCsv", "output voltage, V").toStdString(),
+            QCoreApplication::translate("WaveformsCsv", "diode current, A").toStdString(),
+            QCoreApplication::translate("WaveformsCsv", "winding current, A").toStdString()};
 }
 
 QString RegulatorNameText(const std::string& name)
