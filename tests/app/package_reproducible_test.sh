@@ -1,8 +1,10 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The package builds the same twice: the .deb of this build folder and that of a second build,
-# made later from a copy of the sources in other folders (other names, other lengths) and
-# under another umask, with the same SOURCE_DATE_EPOCH, are the same to the byte. The second
+# made later from a copy of the sources in other folders (other names, other lengths), with
+# the same SOURCE_DATE_EPOCH and umask, are the same to the byte. (CPack gives the .deb's own
+# members, control.tar.gz and data.tar.gz, the modes the umask leaves; 022 as on Debian's
+# builders. The files inside do not depend on it: app_package builds under 002.) The second
 # build holds only what the package ships (no tests, no benchmarks), configured as the first.
 # Neither package names a folder it was built in or from.
 #   package_reproducible_test.sh BUILD_DIR SOURCE_DIR
@@ -22,7 +24,7 @@ epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null) || epoch=
 [ -n "$epoch" ] || epoch=1700000000
 export SOURCE_DATE_EPOCH="$epoch"
 
-(umask 002 && cd "$build" && cpack -G DEB -B "$work/first") >"$work/log" 2>&1 ||
+(umask 022 && cd "$build" && cpack -G DEB -B "$work/first") >"$work/log" 2>&1 ||
     { cat "$work/log"; fail "cpack in $build"; }
 
 # The copy gets new times; the build folder has another name and depth than the first.
