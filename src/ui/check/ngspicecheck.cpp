@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/ngspicecheck.h"
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cmath>
@@ -126,8 +127,12 @@ void NgspiceCheck::start()
             true);
         return;
     }
-    if (!runner_->start(program, netlist.netlist, limitMs_)) {
-        showLine(u"Тимчасовий файл для ngspice не записано."_s, true);
+    if (const QString reason = runner_->start(program, netlist.netlist, limitMs_);
+        !reason.isEmpty()) {
+        showLine(QCoreApplication::translate("NgspiceCheck",
+                                             "Тимчасовий файл для ngspice не записано: %1.")
+                     .arg(reason),
+                 true);
         return;
     }
     checked_ = design;
