@@ -559,10 +559,6 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <translation>Circuit outside the model: </translation>
     </message>
     <message>
-        <source>Тимчасовий файл для ngspice не записано.</source>
-        <translation>The temporary file for ngspice could not be written.</translation>
-    </message>
-    <message>
         <source>ngspice рахує…</source>
         <translation>ngspice is running…</translation>
     </message>
@@ -597,6 +593,10 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>ngspice розходиться з моделлю програми понад допуск: </source>
         <translation>ngspice differs from the program&apos;s model beyond the tolerance: </translation>
+    </message>
+    <message>
+        <source>Тимчасовий файл для ngspice не записано: %1.</source>
+        <translation>The temporary file for ngspice could not be written: %1.</translation>
     </message>
 </context>
 <context>

@@ -259,6 +259,27 @@ QString DuplicateKey(const QByteArray& bytes)
     return {};
 }
 
+// Whether `bytes` holds more than `most` keys: the colons outside strings, counted in one pass
+// before the JSON reader builds an object for each.
+bool MoreKeysThan(const QByteArray& bytes, qsizetype most)
+{
+    qsizetype keys = 0;
+    bool inString = false;
+    for (const char *p = bytes.constData(), *end = p + bytes.size(); p < end; ++p) {
+        if (inString) {
+            if (*p == '\\')
+                ++p;
+            else if (*p == '"')
+                inString = false;
+        } else if (*p == '"') {
+            inString = true;
+        } else if (*p == ':' && ++keys > most) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The first problem found stops the reading: every check returns false after recording it.
 class Checker {
 public:
@@ -519,6 +540,11 @@ DesignRead ReadDesign(const QByteArray& bytes)
     Checker c;
     const auto failed = [&c] { return DesignRead{std::nullopt, c.problem}; };
 
+    if (MoreKeysThan(bytes, kMaxDesignKeys)) {
+        c.fail({}, u"the file holds more than "_s + QString::number(kMaxDesignKeys) +
+                       u" keys, so it is not read"_s);
+        return failed();
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {

@@ -70,7 +70,9 @@
 //   version-1 file with "parts" is refused);
 // - the file is a regular file (a pipe, a device or a socket is refused without being opened
 //   for reading) of at most kMaxDesignFileSize bytes; a larger one is refused without reading
-//   it.
+//   it;
+// - it holds at most kMaxDesignKeys keys in all, "results" included: a file with more is
+//   refused before it is parsed (16 MB hold 1.5 million keys, which took seconds to read).
 //
 // Writing gives the keys in the order above, four spaces of indentation and a final newline,
 // so that a design written, read back and written again gives the same bytes. kDesignKeys is
@@ -98,6 +100,8 @@ inline constexpr int kDesignVersionWithoutParts = 1;
 inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
 inline constexpr char kDesignMimeType[] = "application/x-zelmarith-design";
 inline constexpr qint64 kMaxDesignFileSize = 16 * 1024 * 1024;
+// The most keys a file may hold; a design written by the program has fewer than 200.
+inline constexpr qsizetype kMaxDesignKeys = 10000;
 // The longest text of an entry a file may hold, in UTF-16 code units.
 inline constexpr qsizetype kMaxDesignTextLength = 1000;
 

@@ -301,6 +301,7 @@ private slots:
     void writesFilesAsTheyWere();
     void regulatorWithoutPartsWritesThePageDefaults();
     void readsKeysInAnyOrder();
+    void keysUpToTheBound();
     void roundTrip_data();
     void roundTrip();
     void brokenFiles_data();
@@ -372,6 +373,24 @@ void DesignFileTest::regulatorWithoutPartsWritesThePageDefaults()
     Design again = *read.design;
     again.results = d.results;
     QCOMPARE(zelmarith::WriteDesign(again), bytes);
+}
+
+// Results beyond any design's, filling the file up to its bound of keys, read; one key more is
+// refused before parsing, by name; colons inside texts are no keys.
+void DesignFileTest::keysUpToTheBound()
+{
+    const auto withResults = [](qsizetype keys) {
+        QByteArray extra;
+        for (qsizetype i = 0; i < keys; ++i)
+            extra += "\"r" + QByteArray::number(i) + "\": \"a:b\\\":c\", ";
+        return QByteArray(kWrittenVersion2).replace("\"results\": {", "\"results\": {" + extra);
+    };
+    const qsizetype own = kWrittenVersion2.count(':');
+    const DesignRead full = zelmarith::ReadDesign(withResults(zelmarith::kMaxDesignKeys - own));
+    QVERIFY2(full.design, qPrintable(full.problem));
+    const DesignRead over = zelmarith::ReadDesign(withResults(zelmarith::kMaxDesignKeys - own + 1));
+    QVERIFY(!over.design);
+    QCOMPARE(over.problem, u"the file holds more than 10000 keys, so it is not read"_s);
 }
 
 void DesignFileTest::readsKeysInAnyOrder()

@@ -4,25 +4,23 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
-#include <QStringList>
-
-using namespace Qt::StringLiterals;
 
 namespace zelmarith {
 
 namespace {
 
-// The installed library beside the program's lib directory first, then the one in the build
-// tree, which lets the program and its tests run uninstalled.
-QStringList Candidates()
+// Set before main() by the build tree's tests, benchmarks and tools, never by the program.
+const char* builtFromExecutable = nullptr;
+
+// One place only, relative to the executable's folder: for the program, where the library is
+// installed beside it (the build tree puts it at the same place beside the built program); for
+// the build tree's other executables, where it was built. Never an absolute path, never
+// another folder: a library found elsewhere would be loaded into the user's program.
+QString Candidate()
 {
-    QStringList paths;
     const QDir bin(QCoreApplication::applicationDirPath());
-    paths << bin.filePath(QStringLiteral(ZELMARITH_CHECKWINDOW_INSTALLED));
-#ifdef ZELMARITH_CHECKWINDOW_BUILT
-    paths << QStringLiteral(ZELMARITH_CHECKWINDOW_BUILT);
-#endif
-    return paths;
+    return bin.filePath(builtFromExecutable ? QString::fromUtf8(builtFromExecutable)
+                                            : QStringLiteral(ZELMARITH_CHECKWINDOW_INSTALLED));
 }
 
 CreateCheckWindowFunction Factory(QString* error)
@@ -32,23 +30,24 @@ CreateCheckWindowFunction Factory(QString* error)
     static CreateCheckWindowFunction factory = nullptr;
     if (factory)
         return factory;
-    QStringList reasons;
-    for (const QString& path : Candidates()) {
-        library.setFileName(path);
-        if (library.load()) {
-            factory = reinterpret_cast<CreateCheckWindowFunction>(
-                library.resolve(kCreateCheckWindowSymbol));
-            if (factory)
-                return factory;
-        }
-        reasons << library.errorString();
+    library.setFileName(Candidate());
+    if (library.load()) {
+        factory =
+            reinterpret_cast<CreateCheckWindowFunction>(library.resolve(kCreateCheckWindowSymbol));
+        if (factory)
+            return factory;
     }
     if (error)
-        *error = reasons.join(u"; "_s);
+        *error = library.errorString();
     return nullptr;
 }
 
 }  // namespace
+
+void FindCheckWindowInBuildTree(const char* fromExecutable)
+{
+    builtFromExecutable = fromExecutable;
+}
 
 std::unique_ptr<CheckWindowView> CreateCheckWindow(QString* error)
 {

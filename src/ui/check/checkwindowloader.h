@@ -12,4 +12,9 @@ namespace zelmarith {
 // the program ends.
 std::unique_ptr<CheckWindowView> CreateCheckWindow(QString* error);
 
+// For the build tree's own executables other than the program (the tests, benchmarks and
+// tools), before main(): where the built library is, relative to the executable's folder
+// (cmake/checkwindow_in_build_tree.cmake). The program never calls it.
+void FindCheckWindowInBuildTree(const char* fromExecutable);
+
 }  // namespace zelmarith

@@ -146,11 +146,14 @@ void NgspiceCheck::start()
             true);
         return;
     }
-    if (!runner_->start(program, netlist.netlist, limitMs_)) {
+    if (const QString reason = runner_->start(program, netlist.netlist, limitMs_);
+        !reason.isEmpty()) {
+        // The reason is the file writer's, worded when it failed.
         say(
-            [] {
+            [reason] {
                 return QCoreApplication::translate("NgspiceCheck",
-                                                   "Тимчасовий файл для ngspice не записано.");
+                                                   "Тимчасовий файл для ngspice не записано: %1.")
+                    .arg(reason);
             },
             true);
         return;

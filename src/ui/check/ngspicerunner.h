@@ -60,8 +60,9 @@ public:
     ~NgspiceRunner() override;  // ends a run under way, without `ended`
 
     // Starts `program` (found on PATH by the caller) on `netlist`, stopped after `limitMs`.
-    // False, with nothing started, when the temporary file cannot be written.
-    bool start(const QString& program, const std::string& netlist, int limitMs);
+    // Empty when started; else, with nothing started, why the temporary folder or file
+    // could not be made (the system's reason, in the user's words where it has them).
+    QString start(const QString& program, const std::string& netlist, int limitMs);
     // Ends the run under way, if any, without `ended`.
     void stop();
     bool running() const { return process_ != nullptr || parsing_; }
@@ -83,6 +84,7 @@ private:
     QTimer* timer_ = nullptr;
     int limitMs_ = 0;
     std::unique_ptr<QTemporaryDir> dir_;
+    int lock_ = -1;  // the folder's lock (flock), held while the folder is in use
     QByteArray output_;
     std::thread parser_;
     bool parsing_ = false;

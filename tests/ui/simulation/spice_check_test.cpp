@@ -2,6 +2,11 @@
 // The design the check window shows, leaving the program: the SPICE netlist that ngspice runs,
 // the waveforms as CSV read back, and the window's ngspice button with the real ngspice and
 // with fakes on PATH that are missing, fail, hang or print something else.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -98,7 +103,9 @@ private slots:
     void ngspiceFaults();
     void stopEndsTheWholeGroup_data();
     void stopEndsTheWholeGroup();
+    void killedProgramLeavesNothing();
     void ngspiceMissingWhenShown();
+    void temporaryFileNotWrittenSaysWhy();
     void tableFollowsTheDesign();
     void realNgspiceAgrees();
     void lineWordedAgainInAnotherLanguage();
@@ -467,6 +474,10 @@ void SpiceCheckTest::stopEndsTheWholeGroup_data()
         << u"design"_s << u"Схема змінилась: перевірку в ngspice зупинено."_s;
     QTest::newRow("program ends") << u"quit"_s << QString();
     QTest::newRow("wrapper ends first") << u"exit"_s << u"ngspice не надрукував величин"_s;
+    QTest::newRow("cancelled, the child in a session of its own, its parent gone")
+        << u"cancel session"_s << u"Перевірку в ngspice скасовано."_s;
+    QTest::newRow("program ends, the child in a session of its own, its parent gone")
+        << u"quit session"_s << QString();
 }
 
 // A wrapper in ngspice's place starts a child that would outlive it: however the run ends, the
@@ -477,9 +488,15 @@ void SpiceCheckTest::stopEndsTheWholeGroup()
     QFETCH(QString, expected);
     QTemporaryDir fakes;
     const QByteArray dir = fakes.path().toLocal8Bit();
-    QVERIFY(WriteFake(fakes.path(),
-                      "pwd > '" + dir + "/cwd'; sleep 300 & echo $! > '" + dir + "/child'; " +
-                          (how == u"exit"_s ? "sleep 0.5; exit 0" : "exec sleep 300")));
+    // In a session of its own, started by a subshell that is gone by then: neither the group
+    // nor the parent leads to it.
+    const bool session = how.endsWith(u" session"_s);
+    how = how.section(u' ', 0, 0);
+    const QByteArray child = session ? "(setsid sleep 300 & echo $! > '" + dir + "/child'); "
+                                     : "sleep 300 & echo $! > '" + dir + "/child'; ";
+    QVERIFY(
+        WriteFake(fakes.path(), "pwd > '" + dir + "/cwd'; " + child +
+                                    (how == u"exit"_s ? "sleep 0.5; exit 0" : "exec sleep 300")));
     qputenv("PATH", dir + ":/usr/bin:/bin");
     form_->buttonRaschet()->click();
     QVERIFY(showCheck());
@@ -490,11 +507,11 @@ void SpiceCheckTest::stopEndsTheWholeGroup()
     QFile childFile(fakes.filePath(u"child"_s));
     QVERIFY(QTest::qWaitFor([&] { return childFile.size() > 0; }, 5000));
     QVERIFY(childFile.open(QIODevice::ReadOnly));
-    const qint64 child = childFile.readAll().trimmed().toLongLong();
+    const qint64 childPid = childFile.readAll().trimmed().toLongLong();
     QFile cwdFile(fakes.filePath(u"cwd"_s));
     QVERIFY(cwdFile.open(QIODevice::ReadOnly));
     const QString folder = QString::fromLocal8Bit(cwdFile.readAll().trimmed());
-    QVERIFY(child > 0 && !Ended(child));
+    QVERIFY(childPid > 0 && !Ended(childPid));
     QVERIFY(QDir(folder).exists());
 
     if (how == u"cancel"_s)
@@ -508,8 +525,57 @@ void SpiceCheckTest::stopEndsTheWholeGroup()
         QVERIFY2(line().startsWith(expected), qPrintable(line()));
         QVERIFY(!check_->ngspiceRunning());
     }
-    QVERIFY2(QTest::qWaitFor([&] { return Ended(child); }, 2000), "the wrapper's child lives on");
+    QVERIFY2(QTest::qWaitFor([&] { return Ended(childPid); }, 2000),
+             "the wrapper's child lives on");
     QVERIFY(!QDir(folder).exists());
+}
+
+// A program killed with a run under way takes ngspice with it; its folder, left behind, goes
+// at the next run, while the folder of a run still under way elsewhere stays.
+void SpiceCheckTest::killedProgramLeavesNothing()
+{
+    QTemporaryDir temp;
+    QTemporaryDir fakes;
+    const QByteArray dir = fakes.path().toLocal8Bit();
+    QVERIFY(WriteFake(fakes.path(),
+                      "pwd > '" + dir + "/cwd'; echo $$ > '" + dir + "/pid'; exec sleep 300"));
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    // A run under way in another program: its folder is locked.
+    QDir(temp.path()).mkdir(u"zelmarith-ngspice-living"_s);
+    const QString living = temp.filePath(u"zelmarith-ngspice-living"_s);
+    QFile(living + u"/zelmarith.cir"_s).open(QIODevice::WriteOnly);
+    const int lock = ::open(QFile::encodeName(living).constData(), O_RDONLY | O_DIRECTORY);
+    QVERIFY(lock >= 0 && ::flock(lock, LOCK_EX) == 0);
+
+    QProcess probe;
+    probe.start(QStringLiteral(ZELMARITH_ORPHAN_PROBE), {fakes.filePath(u"ngspice"_s)});
+    QFile pidFile(fakes.filePath(u"pid"_s));
+    QVERIFY(QTest::qWaitFor([&] { return pidFile.size() > 0; }, 10000));
+    QVERIFY(pidFile.open(QIODevice::ReadOnly));
+    const qint64 ngspice = pidFile.readAll().trimmed().toLongLong();
+    QFile cwdFile(fakes.filePath(u"cwd"_s));
+    QVERIFY(cwdFile.open(QIODevice::ReadOnly));
+    const QString folder = QString::fromLocal8Bit(cwdFile.readAll().trimmed());
+    QVERIFY(ngspice > 0 && QDir(folder).exists());
+    ::kill(pid_t(probe.processId()), SIGKILL);
+    QVERIFY(probe.waitForFinished(5000));
+    QVERIFY2(QTest::qWaitFor([&] { return Ended(ngspice); }, 2000), "ngspice lives on");
+    QVERIFY(QDir(folder).exists());
+
+    QVERIFY(WriteFake(fakes.path(), kFakeMeasures));
+    qputenv("PATH", dir + ":/usr/bin:/bin");
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    const bool ran = clickAndWait();
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    QVERIFY(ran);
+    QVERIFY2(!QDir(folder).exists(), qPrintable(folder));
+    QVERIFY(QFile::exists(living + u"/zelmarith.cir"_s));
+    ::close(lock);
 }
 
 // Without ngspice the button says how to install it, from the first showing.
@@ -522,6 +588,32 @@ void SpiceCheckTest::ngspiceMissingWhenShown()
     QVERIFY(!button()->isEnabled());
     QCOMPARE(button()->text(), u"ngspice не встановлено: sudo apt install ngspice"_s);
     QVERIFY(button()->accessibleName().contains(u"sudo apt install ngspice"_s));
+}
+
+// Where the netlist cannot be put in a temporary folder, the line says why, and nothing runs.
+void SpiceCheckTest::temporaryFileNotWrittenSaysWhy()
+{
+    QTemporaryDir fakes;
+    QVERIFY(WriteFake(fakes.path(), kFakeMeasures));
+    qputenv("PATH", fakes.path().toLocal8Bit() + ":/usr/bin:/bin");
+    // A file where the temporary folder should be: no folder can be made in it.
+    const QString notAFolder = fakes.filePath(u"tmp"_s);
+    QFile file(notAFolder);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    form_->buttonRaschet()->click();
+    QVERIFY(showCheck());
+    button()->click();
+    const QString said = line();
+    if (tmpdir.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmpdir);
+    const QString prefix = u"Тимчасовий файл для ngspice не записано: "_s;
+    QVERIFY2(said.startsWith(prefix) && said.size() > prefix.size() + 2, qPrintable(said));
+    QVERIFY(!check_->ngspiceRunning());
 }
 
 // The ngspice figures are of the design they were run on: a new design clears them, and a run
