@@ -5,10 +5,11 @@
 // refuses are passed over. Prints every run that fails or disagrees, the count of each, and
 // the worst difference of each quantity with its design.
 //
-//   spice_ngspice_sweep [-j JOBS] [-k DIR] [-c CIRCUIT] [-n PART] [-e FILE]
+//   spice_ngspice_sweep [-j JOBS] [-k DIR] [-c CIRCUIT] [-n PART] [-e FILE] [-t SHARE]
 // CIRCUIT 0..3 runs that circuit alone; DIR keeps the netlists; PART runs the designs whose
 // names hold it, and prints their figures; -e FILE writes the netlists and the engine's
-// figures into FILE, a line a design, and runs nothing.
+// figures into FILE, a line a design, and runs nothing; SHARE (0 to 1) of Rtr is the diodes'
+// slopes (rT), as in a design as built.
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     int only = -1;
     std::string keep, match;
     FILE* figures = nullptr;
+    double slope = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "-j"))
             jobs = std::max(1, std::atoi(argv[i + 1]));
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
             only = std::atoi(argv[i + 1]);
         else if (!std::strcmp(argv[i], "-n"))
             match = argv[i + 1];
+        else if (!std::strcmp(argv[i], "-t"))
+            slope = std::atof(argv[i + 1]);
         else if (!std::strcmp(argv[i], "-e"))
             figures = std::fopen(argv[i + 1], "w");
     }
@@ -80,7 +84,11 @@ int main(int argc, char** argv)
         }
         if (!match.empty() && EntriesName(e).find(match) == std::string::npos)
             continue;
-        runs.push_back({EntriesName(e), *d, {}, {}});
+        Run r{EntriesName(e), *d, {}, {}};
+        // the diodes' share of Rtr, as the parts page's diode gives it
+        r.design.rT = slope * d->p.Rtr / Topology(d->circuit).diodesInSeries;
+        r.design.p.rT = r.design.rT;
+        runs.push_back(r);
     }
 
     fs::path dir;

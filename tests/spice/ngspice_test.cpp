@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -106,6 +107,12 @@ const AgreementCase kAgreement[] = {
     {"twophase_current", Circuit::TwoPhase, CurrentLoad(kDesign, 0.9), 0},
     {"bridge_current", Circuit::Bridge, CurrentLoad(kDesign, 0.887), 0.91 / 4},
     {"doubling_current", Circuit::Doubling, CurrentLoad(kDesign, 1.2), 0.91 / 2},
+    // as built at I0 = 0 with Rtr entered: slopes of 2.5 mΩ against a load of 5 MΩ, which
+    // stopped with "Timestep too small" while they were resistors
+    {"bridge_slope_Rn_5e6",
+     Circuit::Bridge,
+     {6.436692032947287 / std::numbers::sqrt2, 0.01, 0.7, 0.048, 5e6, 50},
+     0.0025},
 };
 
 TEST_F(NgspiceTest, AgreesWithTheEngine)

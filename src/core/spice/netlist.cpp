@@ -265,9 +265,10 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     deck.comment("  doubler's VC2), so that the step is held to the charge that moves, not to");
     deck.comment("  reltol of the whole charge, which allows a voltage error of reltol*U0 and so");
     deck.comment("  a current error of reltol*U0/Rtr.");
-    deck.comment("The winding's resistance as HW, a voltage rw*I(VW) in its branch: a resistor's");
-    deck.comment("  current taken as the difference of two node voltages near U0 over a small rw");
-    deck.comment("  is rounding, and Newton's method never settles on it.");
+    deck.comment("The winding's resistance and the diodes' slopes as HW and HT, voltages rw*I(VW)");
+    deck.comment("  and rT*I(VT) in their branches: a resistor's current taken as the difference");
+    deck.comment("  of two node voltages near U0 over a small resistance is rounding, and");
+    deck.comment("  Newton's method never settles on it.");
     deck.comment();
 
     const std::string sine = "SIN(0 " + Number(amplitude) + " " + Number(p.F) + ")";
@@ -278,7 +279,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         const std::string junction = d.rT > 0 ? "y" + id : "x" + id;
         deck.line("VT" + id + " " + anode + " x" + id + " DC " + vt0);
         if (d.rT > 0)
-            deck.line("RT" + id + " x" + id + " y" + id + " " + Number(d.rT));
+            deck.line("HT" + id + " x" + id + " y" + id + " VT" + id + " " + Number(d.rT));
         deck.line("D" + id + " " + junction + " " + cathode + " dideal");
     };
     // A winding: its source from `minus` to `plus`, behind its resistance.

@@ -199,10 +199,15 @@ TEST(SpiceNetlist, SlopeIsTakenOutOfTheWinding)
         for (int n = 1; n <= c.diodes; ++n) {
             const std::string id = std::to_string(n);
             EXPECT_EQ(Read(e.at("VT" + id)[4]), kDesign.DUpr);
-            if (c.rT > 0)
-                EXPECT_EQ(Read(e.at("RT" + id)[3]), c.rT);
-            else
-                EXPECT_FALSE(e.count("RT" + id));
+            // the slope, a voltage rT·I(VTn) between the threshold and the junction
+            if (c.rT > 0) {
+                const auto& slope = e.at("HT" + id);
+                EXPECT_EQ(std::vector<std::string>(slope.begin(), slope.end() - 1),
+                          (std::vector<std::string>{"HT" + id, "x" + id, "y" + id, "VT" + id}));
+                EXPECT_EQ(Read(slope.back()), c.rT);
+            } else {
+                EXPECT_FALSE(e.count("HT" + id));
+            }
         }
     }
 }
