@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <cstdio>
 #include <cstdlib>
@@ -18,78 +19,13 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/rectifier_fake.h"
-#include "numfield/numfield.h"
-#include "rectifier/rectifier.h"
-#include "spice/measures.h"
-#include "spice/netlist.h"
+#include "ngspice_support.h"
 
 namespace zelmarith {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool OnPath(const std::string& program)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path ? path : "";
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-        const fs::path candidate = fs::path(dirs.substr(start, end - start)) / program;
-        if (end > start && ::access(candidate.c_str(), X_OK) == 0)
-            return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-std::string ShellQuoted(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-std::string Text(double v)
-{
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.15g", v);
-    return buffer;
-}
-
-struct NgspiceRun {
-    int status = -1;
-    std::string output;
-    double seconds = 0;
-};
-
-// The netlist run as the window runs it: NgspiceCommand's program, arguments and environment.
-NgspiceRun RunNgspice(const fs::path& file)
-{
-    const SpiceCommand c = NgspiceCommand(file.string());
-    std::string line = "env";
-    for (const auto& [name, value] : c.environment)
-        line += " " + name + "=" + ShellQuoted(value);
-    line += " " + c.program;
-    for (const std::string& a : c.arguments)
-        line += " " + ShellQuoted(a);
-    line += " 2>&1";
-    NgspiceRun run;
-    const auto start = std::chrono::steady_clock::now();
-    FILE* pipe = ::popen(line.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, n);
-    const int status = ::pclose(pipe);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using namespace spicetest;
 
 class NgspiceTest : public ::testing::Test {
 protected:
@@ -171,6 +107,12 @@ const AgreementCase kAgreement[] = {
     {"twophase_current", Circuit::TwoPhase, CurrentLoad(kDesign, 0.9), 0},
     {"bridge_current", Circuit::Bridge, CurrentLoad(kDesign, 0.887), 0.91 / 4},
     {"doubling_current", Circuit::Doubling, CurrentLoad(kDesign, 1.2), 0.91 / 2},
+    // as built at I0 = 0 with Rtr entered: slopes of 2.5 mΩ against a load of 5 MΩ, which
+    // stopped with "Timestep too small" while they were resistors
+    {"bridge_slope_Rn_5e6",
+     Circuit::Bridge,
+     {6.436692032947287 / std::numbers::sqrt2, 0.01, 0.7, 0.048, 5e6, 50},
+     0.0025},
 };
 
 TEST_F(NgspiceTest, AgreesWithTheEngine)
@@ -229,30 +171,37 @@ TEST_F(NgspiceTest, RunsExtremeDesigns)
     }
 }
 
-// Designs as the main window computes them (its ripple given, Rtr estimated), through the
-// netlist and ngspice: low emfs with a large drop, where the diodes conduct for a short part of
-// the period; ordinary designs; and loads of 1e10 Ω and more, where nothing but the load may
-// load the output. Every run must end and every figure agree with the engine.
+// Designs as the main window computes them (its ripple given, Rtr estimated or entered),
+// through the netlist and ngspice: low emfs with a large drop, where the diodes conduct for a
+// short part of the period; ordinary designs; loads of 1e10 Ω and more, where nothing but the
+// load may load the output; and Rtr entered far below the estimate, I0 down to 0. Every run
+// must end and every figure agree with the engine. spice_ngspice_sweep, run by hand, sweeps
+// the whole range.
 TEST_F(NgspiceTest, GridOfDesignsAgrees)
 {
-    struct GridDesign {
-        Circuit circuit;
-        double U0, I0, DUpr, Kp0;
-    };
-    std::vector<GridDesign> grid;
+    std::vector<WindowEntries> grid;
     for (double u0 : {4.0, 5.0, 6.0})
         for (double i0 : {0.1, 1.0, 5.0})
-            grid.push_back({Circuit::Bridge, u0, i0, 1.0, 0.1});
+            grid.push_back({Circuit::Bridge, u0, i0, 1.0, 0.1, std::nullopt});
     for (double i0 : {0.1, 1.0, 5.0})
-        grid.push_back({Circuit::Doubling, 5, i0, 1.0, 0.1});
+        grid.push_back({Circuit::Doubling, 5, i0, 1.0, 0.1, std::nullopt});
     for (Circuit c :
          {Circuit::SinglePhase, Circuit::TwoPhase, Circuit::Bridge, Circuit::Doubling}) {
-        grid.push_back({c, 5, 1, 1.0, 0.1});
-        grid.push_back({c, 12, 1, 1.0, 0.01});
-        grid.push_back({c, 230, 0.5, 0.7, 0.05});
-        grid.push_back({c, 2e4, 1e-6, 1.0, 0.1});  // Rn = 1e10 Ω
-        grid.push_back({c, 1e6, 1e-6, 1.0, 0.1});  // Rn = 5e11 Ω
+        grid.push_back({c, 5, 1, 1.0, 0.1, std::nullopt});
+        grid.push_back({c, 12, 1, 1.0, 0.01, std::nullopt});
+        grid.push_back({c, 230, 0.5, 0.7, 0.05, std::nullopt});
+        grid.push_back({c, 2e4, 1e-6, 1.0, 0.1, std::nullopt});  // Rn = 1e10 Ω
+        grid.push_back({c, 1e6, 1e-6, 1.0, 0.1, std::nullopt});  // Rn = 5e11 Ω
     }
+    // Rtr entered, far below the estimate, and I0 = 0: the diodes conduct for a sliver of the
+    // period, their current rising within Rtr·C, shorter than a step. These stopped with
+    // "Timestep too small" (the bridges) or were off by up to 48 % in the diode's peak.
+    grid.push_back({Circuit::Bridge, 230, 1, 1.0, 0.1, 0.01});
+    grid.push_back({Circuit::Bridge, 230, 1e-3, 1.0, 0.1, 10.0});
+    grid.push_back({Circuit::Bridge, 230, 0, 1.0, 0.1, 1.0});
+    grid.push_back({Circuit::Doubling, 48, 1e-3, 1.0, 0.01, 1e-3});
+    grid.push_back({Circuit::SinglePhase, 5, 0, 0.7, 0.01, 0.01});
+    grid.push_back({Circuit::Bridge, 1e3, 0, 1.0, 0.1, 1e4});  // Rn = 1e9 Ω
 
     SetDecimalSeparator('.');
     struct Run {
@@ -262,23 +211,11 @@ TEST_F(NgspiceTest, GridOfDesignsAgrees)
         NgspiceRun run;
     };
     std::vector<Run> runs;
-    for (const GridDesign& g : grid) {
-        fake::FakeRectifierView view;
-        view.controls.scheme = CircuitIndex(g.circuit);
-        view.setText(RectifierField::EditU0, Text(g.U0));
-        view.setText(RectifierField::EditI0, Text(g.I0));
-        view.setText(RectifierField::EditDUpr, Text(g.DUpr));
-        view.setText(RectifierField::EditKp0, Text(g.Kp0));
-        view.setText(RectifierField::EditF, "50");
-        view.run();
-        const std::string name = "grid_" + std::to_string(CircuitIndex(g.circuit)) + "_U" +
-                                 Text(g.U0) + "_I" + Text(g.I0) + "_Kp" + Text(g.Kp0);
-        ASSERT_FALSE(view.shownError()) << name << ": " << *view.shownError();
-        const RectifierQuantities& q = CurrentRectifierQuantities();
-        NetlistDesign d;
-        d.circuit = g.circuit;
-        d.p = {q.U2hh, q.Rtr, q.DUpr, q.C0, q.Rn, q.F};
-        runs.push_back({name, d, {}, {}});
+    for (const WindowEntries& g : grid) {
+        const std::string name = "grid_" + EntriesName(g);
+        const std::optional<NetlistDesign> d = WindowDesign(g);
+        ASSERT_TRUE(d) << name << ": the window refuses it";
+        runs.push_back({name, *d, {}, {}});
     }
 
     // In parallel, a few at a time: each run takes a second or so.
@@ -331,7 +268,7 @@ TEST_F(NgspiceTest, GridOfDesignsAgrees)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!zelmarith::OnPath("ngspice")) {
+    if (!zelmarith::spicetest::OnPath("ngspice")) {
         std::puts("SKIP: ngspice is not installed (Debian package ngspice)");
         return 77;
     }

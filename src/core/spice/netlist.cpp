@@ -233,6 +233,17 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     deck.comment("  (the exponential diodes' small difference, the first steps) has decayed. The");
     deck.comment("  step is at most T/" + std::to_string(kStepsPerPeriod) +
                  ", for the peaks and the ripple to 1e-5.");
+    deck.comment("  First order (maxord=1): where Rtr*C is shorter than a step, a diode's current");
+    deck.comment("  rises at its switch-on faster than any step follows, and a second-order");
+    deck.comment("  formula overshoots such a corner by half its change of slope, however short");
+    deck.comment("  the step. Each capacitor stands on a source of its mean voltage (VC1, and the");
+    deck.comment("  doubler's VC2), so that the step is held to the charge that moves, not to");
+    deck.comment("  reltol of the whole charge, which allows a voltage error of reltol*U0 and so");
+    deck.comment("  a current error of reltol*U0/Rtr.");
+    deck.comment("The winding's resistance and the diodes' slopes as HW and HT, voltages rw*I(VW)");
+    deck.comment("  and rT*I(VT) in their branches: a resistor's current taken as the difference");
+    deck.comment("  of two node voltages near U0 over a small resistance is rounding, and");
+    deck.comment("  Newton's method never settles on it.");
     deck.comment();
 
     const std::string sine = "SIN(0 " + Number(amplitude) + " " + Number(p.F) + ")";
@@ -243,7 +254,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         const std::string junction = d.rT > 0 ? "y" + id : "x" + id;
         deck.line("VT" + id + " " + anode + " x" + id + " DC " + vt0);
         if (d.rT > 0)
-            deck.line("RT" + id + " x" + id + " y" + id + " " + Number(d.rT));
+            deck.line("HT" + id + " x" + id + " y" + id + " VT" + id + " " + Number(d.rT));
         deck.line("D" + id + " " + junction + " " + cathode + " dideal");
     };
     // A winding: its source from `minus` to `plus`, behind its resistance.
@@ -252,8 +263,18 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         const std::string terminal = rw > 0 ? "e" + id : plus;
         deck.line("VW" + id + " " + terminal + " " + minus + " " + sine);
         if (rw > 0)
-            deck.line("RW" + id + " e" + id + " " + plus + " " + Number(rw));
+            deck.line("HW" + id + " " + plus + " e" + id + " VW" + id + " " + Number(rw));
     };
+    // A capacitor from `plus` to `minus`, on a source of its mean voltage `mean` (node c<n>),
+    // starting at `start`.
+    auto capacitor = [&](int n, const std::string& plus, const std::string& minus, double start,
+                         double mean) {
+        const std::string id = std::to_string(n);
+        deck.line("C" + id + " " + plus + " c" + id + " " + Number(p.C0uF * 1e-6) +
+                  " IC=" + Number(start - mean));
+        deck.line("VC" + id + " c" + id + " " + minus + " DC " + Number(mean));
+    };
+    const double mean = engine.conducts ? f.U0 : 0;
 
     std::string reverse;  // the reverse voltage of the diode of the figures
     switch (d.circuit) {
@@ -261,7 +282,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         deck.comment("The winding, the diode, the capacitor and the load");
         winding(1, "w1", "0");
         diode(1, "w1", "out");
-        deck.line("C1 out 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
+        capacitor(1, "out", "0", c1Start, mean);
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::TwoPhase:
@@ -270,13 +291,13 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         // VW2 from 0 to its terminal: V(terminal) = -e(t)
         if (rw > 0) {
             deck.line("VW2 0 e2 " + sine);
-            deck.line("RW2 e2 w2 " + Number(rw));
+            deck.line("HW2 e2 w2 VW2 " + Number(rw));
         } else {
             deck.line("VW2 0 w2 " + sine);
         }
         diode(1, "w1", "out");
         diode(2, "w2", "out");
-        deck.line("C1 out 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
+        capacitor(1, "out", "0", c1Start, mean);
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::Bridge:
@@ -293,7 +314,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
             deck.line("RC3 w2 out " + rc);
             deck.line("RC4 w2 0 " + rc);
         }
-        deck.line("C1 out 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
+        capacitor(1, "out", "0", c1Start, mean);
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::Doubling:
@@ -301,8 +322,9 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         winding(1, "w1", "mid");
         diode(1, "w1", "out");
         diode(2, "0", "w1");
-        deck.line("C1 out mid " + Number(p.C0uF * 1e-6) + " IC=" + Number(c1Start));
-        deck.line("C2 mid 0 " + Number(p.C0uF * 1e-6) + " IC=" + Number(c2Start));
+        // each holds half the output on the mean, by the doubler's symmetry
+        capacitor(1, "out", "mid", c1Start, mean / 2);
+        capacitor(2, "mid", "0", c2Start, mean / 2);
         reverse = "V(w1)";  // D2's, as the check's figure; the same as D1's in the steady state
         break;
     }
@@ -315,7 +337,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     deck.line(".model dideal D(IS=" + Number(is) + " N=" + Number(emission) + ")");
     deck.line(".options reltol=1e-5 abstol=" + Number(kCurrentTolerance * iref) +
               " vntol=" + Number(1e-8 * vref) + " gmin=" + Number(kLeak * iref / vref) +
-              " itl4=100 method=gear temp=27 tnom=27");
+              " itl4=100 method=gear maxord=1 temp=27 tnom=27");
     const double step = period / kStepsPerPeriod;
     const std::string from = Number((kPeriods - 1) * period);
     const std::string to = Number(kPeriods * period);

@@ -91,6 +91,10 @@ TEST(SpiceNetlist, EachCircuitHasItsDiodesCapacitorsAndWindings)
                 capacitors.push_back(name);
             if (name.rfind("VW", 0) == 0)
                 windings.push_back(name);
+            // the winding's resistance, a voltage rw*I(VW) behind its own source
+            if (name.rfind("HW", 0) == 0) {
+                EXPECT_EQ(tokens[3], "VW" + name.substr(2));
+            }
         }
         EXPECT_EQ(diodes, c.diodes);
         EXPECT_EQ(capacitors, c.capacitors);
@@ -100,10 +104,18 @@ TEST(SpiceNetlist, EachCircuitHasItsDiodesCapacitorsAndWindings)
         EXPECT_EQ(int(diodes.size()), t.diodes);
         EXPECT_EQ(int(capacitors.size()), t.capacitors);
         EXPECT_EQ(int(windings.size()), t.windings);
+        // each capacitor on a source of its mean voltage, from which it starts: the output's
+        // mean, or the doubler's half of it; the start in all above 0
+        const double share = c.circuit == Circuit::Doubling ? 0.5 : 1;
+        const double U0 = SimulateRectifier(c.circuit, kDesign, 0).figures.U0;
         for (const std::string& cap : capacitors) {
             EXPECT_EQ(Read(e.at(cap)[3]), kDesign.C0uF * 1e-6);
             ASSERT_EQ(e.at(cap)[4].rfind("IC=", 0), 0u);
-            EXPECT_GT(Read(e.at(cap)[4].substr(3)), 0);
+            const auto& source = e.at("V" + cap);
+            EXPECT_EQ(source[1], e.at(cap)[2]);
+            EXPECT_EQ(source[3], "DC");
+            EXPECT_DOUBLE_EQ(Read(source[4]), share * U0);
+            EXPECT_GT(Read(e.at(cap)[4].substr(3)) + Read(source[4]), 0);
         }
         // every winding the same sine, √2·U2hh at F, from t = 0
         for (const std::string& w : windings) {
@@ -160,7 +172,7 @@ TEST(SpiceNetlist, SlopeIsTakenOutOfTheWinding)
 {
     struct Case {
         Circuit circuit;
-        double Rtr, rT, winding;  // winding 0: no RW1
+        double Rtr, rT, winding;  // winding 0: no HW1
         int diodes;
     };
     const Case cases[] = {
@@ -176,21 +188,27 @@ TEST(SpiceNetlist, SlopeIsTakenOutOfTheWinding)
         p.Rtr = c.Rtr;
         const auto e = Elements(Netlist(c.circuit, p, c.rT));
         if (c.winding > 0) {
-            ASSERT_TRUE(e.count("RW1"));
-            EXPECT_NEAR(Read(e.at("RW1")[3]), c.winding, 1e-15);
-            // the source drives the resistor, the resistor the diodes
-            EXPECT_EQ(e.at("VW1")[1], e.at("RW1")[1]);
+            ASSERT_TRUE(e.count("HW1"));
+            EXPECT_NEAR(Read(e.at("HW1")[4]), c.winding, 1e-15);
+            // the source drives the resistance, the resistance the diodes
+            EXPECT_EQ(e.at("VW1")[1], e.at("HW1")[2]);
+            EXPECT_EQ(e.at("HW1")[1], "w1");
         } else {
-            EXPECT_FALSE(e.count("RW1"));
+            EXPECT_FALSE(e.count("HW1"));
             EXPECT_EQ(e.at("VW1")[1], "w1");
         }
         for (int n = 1; n <= c.diodes; ++n) {
             const std::string id = std::to_string(n);
             EXPECT_EQ(Read(e.at("VT" + id)[4]), kDesign.DUpr);
-            if (c.rT > 0)
-                EXPECT_EQ(Read(e.at("RT" + id)[3]), c.rT);
-            else
-                EXPECT_FALSE(e.count("RT" + id));
+            // the slope, a voltage rT·I(VTn) between the threshold and the junction
+            if (c.rT > 0) {
+                const auto& slope = e.at("HT" + id);
+                EXPECT_EQ(std::vector<std::string>(slope.begin(), slope.end() - 1),
+                          (std::vector<std::string>{"HT" + id, "x" + id, "y" + id, "VT" + id}));
+                EXPECT_EQ(Read(slope.back()), c.rT);
+            } else {
+                EXPECT_FALSE(e.count("HT" + id));
+            }
         }
     }
 }
@@ -263,7 +281,7 @@ TEST(SpiceNetlist, NumbersReadBackExactlyWithoutSuffixes)
     std::locale::global(previous);
     const auto e = Elements(text);
     EXPECT_EQ(Read(e.at("VW1")[4]), std::numbers::sqrt2 * p.U2hh);
-    EXPECT_EQ(Read(e.at("RW1")[3]), p.Rtr - 1e-5);
+    EXPECT_EQ(Read(e.at("HW1")[4]), p.Rtr - 1e-5);
     EXPECT_EQ(Read(e.at("VT1")[4]), p.DUpr);
     EXPECT_EQ(Read(e.at("C1")[3]), p.C0uF * 1e-6);
     EXPECT_EQ(Read(e.at("RN")[3]), p.Rn);
