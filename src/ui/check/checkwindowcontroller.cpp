@@ -71,14 +71,20 @@ void CheckWindowController::makeView(QString* error)
 
 bool CheckWindowController::showFromMenu()
 {
+    QString error;
+    if (show(&error))
+        return true;
+    zelmarith::WarnPlain(mainWindow_, u"Моделювання"_s,
+                         u"Вікно моделювання не завантажилось: "_s + error);
+    return false;
+}
+
+bool CheckWindowController::show(QString* error)
+{
     if (!view_) {
-        QString error;
-        makeView(&error);
-        if (!view_) {
-            zelmarith::WarnPlain(mainWindow_, u"Моделювання"_s,
-                                 u"Вікно моделювання не завантажилось: "_s + error);
+        makeView(error);
+        if (!view_)
             return false;
-        }
         view_->widget()->installEventFilter(this);
         QWidget* window = view_->widget();
         view_->setSpiceCommands(

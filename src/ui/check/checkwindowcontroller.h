@@ -56,6 +56,9 @@ public:
     // restore it when it is minimised. False, with a message box, when the window's library
     // cannot be loaded.
     bool showFromMenu();
+    // The same without a box: false with the reason in `error`. The command line shows it so
+    // (on the offscreen platform), and its files and report are then the window's own.
+    bool show(QString* error);
 
     // Null until the window has first been shown.
     QWidget* window() const;
