@@ -108,6 +108,9 @@ CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
     output_ =
         makePlot(ui->ChartOutput, u"Вихідна напруга"_s, u"U, В"_s, u"U вих"_s, u"U0 середня"_s);
     currents_ = makePlot(ui->ChartCurrents, u"Струми"_s, u"I, A"_s, u"I діода"_s, u"I обмотки"_s);
+    for (QWidget* plot :
+         {static_cast<QWidget*>(ui->ChartOutput), static_cast<QWidget*>(ui->ChartCurrents)})
+        checktables::ShowFocusFrame(plot);
     // The curves blue, what they are set against orange; the winding's current wide and pale
     // under the diode's.
     const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);

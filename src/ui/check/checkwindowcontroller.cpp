@@ -65,7 +65,9 @@ void CheckWindowController::makeView(QString* error)
     handlers.plotsAsBuilt = [this](bool asBuilt) { plotsChoiceChanged(asBuilt); };
     view_->setUpParts(diodes, std::move(handlers));
     view_->setPartsTexts(parts_.texts());
-    supply_->setUp(view_.get(), [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); });
+    supply_->setUp(
+        view_.get(), [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); },
+        [this] { suggestParts(); });
     ngspice_->setView(view_.get());
 }
 

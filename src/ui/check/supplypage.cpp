@@ -189,10 +189,11 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
     }
     if (lc.dropsOutEverywhere)
         c.line = U("стабілізатор випадає з регулювання при будь-якому струмі");
-    else if (lc.dropoutOutput)
+    else if (lc.dropoutOutput) {
+        c.dropout = *lc.dropoutOutput;
         c.line =
             U("стабілізатор випадає з регулювання при I > ") + F(*lc.dropoutOutput, sep) + U(" A");
-    else
+    } else
         c.line = U("стабілізатор не випадає з регулювання до I = 1000 · I0");
     return c;
 }

@@ -62,6 +62,10 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     for (QLineEdit* edit : edits())
         connect(edit, &QLineEdit::textEdited, this, &SupplyTab::edited);
     connect(ui->ComboRegulator, &QComboBox::activated, this, &SupplyTab::picked);
+    connect(ui->ButtonSupplySuggest, &QPushButton::clicked, this, [this] {
+        if (handlers_.suggest)
+            handlers_.suggest();
+    });
 
     chart_ = new QChart;
     chart_->setTitle(u"Навантажувальна характеристика"_s);
@@ -77,11 +81,14 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     required_->setName(u"Uвих + Uпад"_s);
     run_ = new QLineSeries;
     run_->setName(u"I0 розрахунку"_s);
+    dropout_ = new QLineSeries;
+    dropout_->setName(u"випадає з регулювання"_s);
     const QColor blue(32, 96, 192), orange(230, 130, 20), red(190, 30, 30), grey(120, 120, 120);
     mean_->setPen(QPen(blue, 2));
     trough_->setPen(QPen(orange, 2));
     required_->setPen(QPen(red, 2, Qt::DashLine));
     run_->setPen(QPen(grey, 1, Qt::DotLine));
+    dropout_->setPen(QPen(red, 1, Qt::DashDotLine));
     current_ = new QValueAxis;
     current_->setTitleText(u"Iвих, A"_s);
     current_->setLabelFormat(u"%.3g"_s);
@@ -90,7 +97,7 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     voltage_->setLabelFormat(u"%.3g"_s);
     chart_->addAxis(current_, Qt::AlignBottom);
     chart_->addAxis(voltage_, Qt::AlignLeft);
-    for (QLineSeries* s : {run_, required_, trough_, mean_}) {
+    for (QLineSeries* s : {run_, dropout_, required_, trough_, mean_}) {
         chart_->addSeries(s);
         s->attachAxis(current_);
         s->attachAxis(voltage_);
@@ -99,6 +106,7 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     ui->ChartLoad->setChart(chart_);
     delete madeWith;
     ui->ChartLoad->setRenderHint(QPainter::Antialiasing, qEnvironmentVariableIsSet("AA"));
+    checktables::ShowFocusFrame(ui->ChartLoad);
 }
 
 SupplyTab::~SupplyTab() { delete ui; }
@@ -190,7 +198,7 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
 {
     if (!c || c->current.empty()) {
-        for (QLineSeries* s : {mean_, trough_, required_, run_})
+        for (QLineSeries* s : {mean_, trough_, required_, run_, dropout_})
             s->clear();
         ShowLabel(ui->LabelLoad, c ? c->line : QString());
         ui->ChartLoad->setVisible(false);
@@ -207,18 +215,26 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
         hi = std::max({hi, c->mean[i], c->trough[i]});
     }
     const double room = hi > lo ? (hi - lo) * 0.05 : 1;
-    lo -= room;
-    hi += room;
-    const double x0 = c->current.front(), x1 = c->current[n - 1];
+    // The current from no load; both axes at round ticks.
+    current_->setRange(0, std::max(c->current[n - 1], c->I0));
+    current_->applyNiceNumbers();
+    voltage_->setRange(lo - room, hi + room);
+    voltage_->applyNiceNumbers();
+    lo = voltage_->min();
+    hi = voltage_->max();
+    const double x0 = current_->min(), x1 = current_->max();
     mean_->replace(mean);
     trough_->replace(trough);
     required_->replace({QPointF(x0, c->required), QPointF(x1, c->required)});
     run_->replace({QPointF(c->I0, lo), QPointF(c->I0, hi)});
+    // Where it drops out, when that is on the plot.
+    if (c->dropout && *c->dropout >= x0 && *c->dropout <= x1)
+        dropout_->replace({QPointF(*c->dropout, lo), QPointF(*c->dropout, hi)});
+    else
+        dropout_->clear();
     const QLocale locale = c->separator == ',' ? QLocale(QLocale::Ukrainian) : QLocale::c();
     if (chart_->locale() != locale)
         chart_->setLocale(locale);
-    current_->setRange(x0, x1);
-    voltage_->setRange(lo, hi);
     ShowLabel(ui->LabelLoad, c->line);
     ui->ChartLoad->setAccessibleName(u"Навантажувальна характеристика: "_s +
                                      zelmarith::EscapedLines(c->line));

@@ -56,5 +56,6 @@ private:
     QLineSeries* mean_ = nullptr;
     QLineSeries* trough_ = nullptr;
     QLineSeries* required_ = nullptr;
+    QLineSeries* dropout_ = nullptr;
     QLineSeries* run_ = nullptr;  // the run's current, upright
 };

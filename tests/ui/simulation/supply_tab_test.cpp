@@ -2,15 +2,20 @@
 // The check window's regulator tab on the real main window: its fields and captions, which of
 // them a choice reads, the regulator's ratings for a design as built, a bad entry, the load
 // characteristic computed only while the tab is in view, and the tab in a design file.
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "app/designio.h"
@@ -81,6 +86,7 @@ private slots:
     void badEntry();
     void characteristicOnlyInView();
     void suggestionForTheRegulator();
+    void suggestOnTheTab();
     void savedAndOpened();
     void markupInAFile();
 
@@ -326,6 +332,42 @@ void SupplyTabTest::characteristicOnlyInView()
     QCOMPARE(check_->characteristics(), before);
     tabs_->setCurrentWidget(supplyTab);
     QTRY_COMPARE(check_->characteristics(), before + 1);
+
+    // The plot: the current from no load at round ticks, the dropout marked where it is, and
+    // its name for screen readers the words shown.
+    auto* chart = window_->findChild<QChartView*>(u"ChartLoad"_s);
+    QTRY_VERIFY(chart->accessibleName().endsWith(words->text()));
+    const auto axes = chart->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    const auto* current = qobject_cast<QValueAxis*>(axes.first());
+    QCOMPARE(current->min(), 0.0);
+    const double step = (current->max() - current->min()) / (current->tickCount() - 1);
+    const double decade = std::pow(10, std::floor(std::log10(step)));
+    QVERIFY2(std::abs(step / decade - std::round(step / decade)) < 1e-9 ||
+                 std::abs(2 * step / decade - std::round(2 * step / decade)) < 1e-9,
+             qPrintable(QString::number(step)));
+    bool marked = false;
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->name() == u"випадає з регулювання"_s)
+            marked = !static_cast<QLineSeries*>(series)->points().isEmpty();
+    QVERIFY(marked);
+}
+
+// The tab's own "Підібрати деталі", where the parts are not all there: the page filled as by
+// the menu command, the tab shows the regulator on them.
+void SupplyTabTest::suggestOnTheTab()
+{
+    QVERIFY(showTab());
+    pick(u"7812"_s);
+    QVERIFY(!check_->shownAsBuilt());
+    auto* button = window_->findChild<QPushButton*>(u"ButtonSupplySuggest"_s);
+    QVERIFY(button && button->isVisible());
+    button->click();
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QVERIFY(built->regulator->headroom.met);
+    QVERIFY(window_->findChild<QLabel*>(u"LabelSupplyState"_s)->isHidden());
+    QVERIFY(table(u"TableRegulator"_s)->rowCount() > 0);
 }
 
 // "Підібрати деталі" sizes the parts for the regulator chosen: the 7812 that the parts typed
