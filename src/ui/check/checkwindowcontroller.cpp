@@ -120,6 +120,11 @@ bool CheckWindowController::show(QString* error)
 
 bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 {
+    // Framed by then: mapped, and made active by the window manager.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::ActivationChange) &&
+        watched == window())
+        placement_.framed(window());
     // Restored from a minimised state: check what happened while it was minimised.
     if (event->type() == QEvent::WindowStateChange && watched == window() && stale_ && isShown())
         QMetaObject::invokeMethod(
