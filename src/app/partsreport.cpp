@@ -27,7 +27,7 @@ ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
     const CircuitTopology& topology = Topology(d.circuit);
     const bool twoPhase = topology.windings == 2;  // the centre-tapped winding's two halves
     using Align = HtmlColumn::Align;
-    ReportTable table{{{u"Деталь"_s, Align::Left}, {u"Номінали"_s, Align::Left}}, {}};
+    ReportTable table{{{u"Деталь"_s, Align::Left}, {u"Номінали"_s, Align::Left}}, {}, 7};
     AddItem(table, twoPhase ? u"Трансформатор (обмотка з середньою точкою)"_s : u"Трансформатор"_s,
             {u"U2н = "_s + Number(p.U2n, sep) + (twoPhase ? u" В (кожна половина)"_s : u" В"_s),
              u"S = "_s + Number(p.S, sep) + u" В·А"_s,
@@ -87,13 +87,14 @@ ReportSection PartsReportSection(const AsBuiltDesign& design, const PartsPagePre
 {
     ReportSection section;
     section.heading = u"Деталі"_s;
-    section.blocks = {
-        BillOfMaterials(design, sep),
-        ParagraphBlock({u"Запас за напругою: "_s + Number(design.parts.margin, sep) + u" %"_s}),
-        TableBlock(RatingsTable(page.ratings)),
-        ParagraphBlock({u"Жирним: номінал, якого бракує, або відхилення понад ±"_s +
-                        FigureText(kOutputTolerancePercent, sep) + u" %."_s}),
-    };
+    // The bill and the ratings side by side: the page's height is one page's.
+    section.blocks = {ColumnsBlock(
+        {{BillOfMaterials(design, sep),
+          CompactParagraph(u"Запас за напругою: "_s + Number(design.parts.margin, sep) + u" %"_s)},
+         {TableBlock(RatingsTable(page.ratings, 7)),
+          CompactParagraph(u"Жирним: номінал, якого бракує, або відхилення понад ±"_s +
+                           FigureText(kOutputTolerancePercent, sep) + u" %."_s)}},
+        {50, 48})};
     return section;
 }
 

@@ -18,7 +18,10 @@ std::optional<ReportSection> SchematicReportSection(const SchematicValues& value
     const QString name = QString::fromLatin1(kSchematicImageName);
     ReportSection section;
     section.heading = u"Схема"_s;
-    section.blocks = {PictureBlock(name, width), ParagraphBlock({DescribeSchematic(values)})};
+    // The circuit in words beside the drawing, which leaves that room: one page in all.
+    section.blocks = {ColumnsBlock(
+        {{PictureBlock(name, width, false)}, {CompactParagraph(DescribeSchematic(values))}},
+        {70, 28})};
     section.images.append({name, image});
     return section;
 }

@@ -15,7 +15,8 @@ namespace zelmarith {
 
 namespace {
 
-QString Number(double v, char sep) { return QString::fromStdString(FieldText(v, sep)); }
+// A resistor's value as the page writes it: the four digits of a standard value.
+QString Resistance(double v, char sep) { return QString::fromStdString(FormatGeneral(v, 4, sep)); }
 
 }  // namespace
 
@@ -23,13 +24,15 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
 {
     QList<QStringList> items;
     if (const std::optional<Regulator>& g = d.supply.regulator) {
-        QString figures = u"Uвих = "_s + Number(g->Uout, sep) + u" В; корпус TO-220"_s;
+        // The output as the page gives it: its digits, and the LM317's from its divider.
+        const double Uout = d.regulator ? d.regulator->Uout : g->Uout;
+        QString figures = u"Uвих = "_s + FigureText(Uout, sep) + u" В; корпус TO-220"_s;
         items.append({u"Стабілізатор DA1 "_s + QString::fromStdString(g->name), figures});
         items.append({u"Конденсатор Cвх"_s, u"0,33 мкФ, керамічний, біля входу DA1"_s});
         items.append({u"Конденсатор Cвих"_s, u"0,1 мкФ, керамічний, біля виходу DA1"_s});
         if (g->R1 && g->R2) {
-            items.append({u"Резистор R1"_s, Number(*g->R1, sep) + u" Ом ±1 %"_s});
-            items.append({u"Резистор R2"_s, Number(*g->R2, sep) + u" Ом ±1 % (ряд E96)"_s});
+            items.append({u"Резистор R1"_s, Resistance(*g->R1, sep) + u" Ом ±1 %"_s});
+            items.append({u"Резистор R2"_s, Resistance(*g->R2, sep) + u" Ом ±1 % (ряд E96)"_s});
             items.append({u"Конденсатор CADJ"_s, u"10 мкФ, на виводі ADJ"_s});
         }
         if (d.regulator && d.regulator->heatsink)
@@ -59,28 +62,31 @@ ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPageP
     using Align = HtmlColumn::Align;
     ReportBlocks ratings;
     if (!page.ratings.empty())
-        ratings = {TableBlock(RatingsTable(page.ratings, 8)),
+        ratings = {TableBlock(RatingsTable(page.ratings, 7)),
                    CompactParagraph(u"Жирним: чого бракує."_s)};
     ReportBlocks figures;
     if (!page.figures.empty())
         figures = {
             TableBlock(MarkedRowsTable(
-                {{u"Величина"_s, Align::Left}, {u"Значення"_s, Align::Right}}, page.figures, 8)),
+                {{u"Величина"_s, Align::Left}, {u"Значення"_s, Align::Right}}, page.figures, 7)),
             CompactParagraph(page.note)};
-    if (ratings.empty())
-        blocks.insert(blocks.end(), figures.begin(), figures.end());
-    else
-        blocks.push_back(ColumnsBlock({std::move(ratings), std::move(figures)}, {58, 40}));
+    ReportBlocks tables = std::move(ratings);
+    tables.insert(tables.end(), figures.begin(), figures.end());
 
-    // The load characteristic, drawn by the tab for the page.
+    // The load characteristic, drawn by the tab for the page, beside the tables: the page's
+    // height is one page's.
+    ReportBlocks plot;
     if (design.supply.regulator && characteristic.line) {
         if (!characteristic.image.isNull()) {
             section.images.append({u"supply-characteristic"_s, characteristic.image});
-            blocks.push_back(
-                PictureBlock(u"supply-characteristic"_s, HtmlColumnWidth(kReportTextWidth, 2)));
+            plot.push_back(PictureBlock(u"supply-characteristic"_s, kReportTextWidth * 0.38));
         }
-        blocks.push_back(CompactParagraph(*characteristic.line));
+        plot.push_back(CompactParagraph(*characteristic.line));
     }
+    if (plot.empty())
+        blocks.insert(blocks.end(), tables.begin(), tables.end());
+    else
+        blocks.push_back(ColumnsBlock({std::move(tables), std::move(plot)}, {56, 42}));
     return section;
 }
 

@@ -20,11 +20,14 @@
 
 #include "app/designio.h"
 #include "app/partsreport.h"
+#include "app/report.h"
+#include "app/simulationreport.h"
 #include "app/supplyreport.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
 #include "mainwindow/tform1.h"
 #include "check/checkwindowcontroller.h"
+#include "check/simulationcomparison.h"
 #include "check/supplypage.h"
 #include "support/appfixture.h"
 
@@ -87,6 +90,7 @@ private slots:
     void characteristicOnlyInView();
     void suggestionForTheRegulator();
     void suggestOnTheTab();
+    void printedWhole();
     void savedAndOpened();
     void markupInAFile();
 
@@ -351,6 +355,28 @@ void SupplyTabTest::characteristicOnlyInView()
         if (series->name() == u"випадає з регулювання"_s)
             marked = !static_cast<QLineSeries*>(series)->points().isEmpty();
     QVERIFY(marked);
+}
+
+// The printed page with every section of an LM317 design: its figures with the page's digits,
+// and near its own size (it was shrunk to half its width).
+void SupplyTabTest::printedWhole()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"LM317"_s);
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    const auto parts = zelmarith::PartsReportSection(check_);
+    QVERIFY(parts);
+    const QString output =
+        u"Uвих = "_s + zelmarith::FigureText(built->regulator->Uout, ',') + u" В; корпус"_s;
+    QVERIFY2(parts->html().contains(output), qPrintable(output));
+    const QList<zelmarith::ReportSection> sections = zelmarith::CheckWindowReportSections(check_);
+    QCOMPARE(sections.size(), 4);
+    QTextDocument report;
+    zelmarith::BuildReport(report, *form_, nullptr, QDate(2024, 2, 29), sections);
+    QVERIFY2(report.size().height() <= 1.2 * zelmarith::kReportPageHeight,
+             qPrintable(QString::number(report.size().height())));
 }
 
 // The tab's own "Підібрати деталі", where the parts are not all there: the page filled as by
