@@ -83,6 +83,9 @@ void SchematicTab::presentNgspice(const QString& line, bool fault,
     QLabel* label = ui->LabelNgspice;
     zelmarith::SetPlainText(label, line);
     label->setVisible(!line.isEmpty());
+    // A screen reader reads the line itself, as shown.
+    label->setAccessibleName(line.isEmpty() ? u"Стан перевірки в ngspice"_s
+                                            : u"ngspice: "_s + zelmarith::EscapedLines(line));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
                      fault ? kBeyondText : QApplication::palette().color(QPalette::WindowText));
