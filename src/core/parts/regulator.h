@@ -283,6 +283,7 @@ struct LoadCharacteristic {
     bool ok = false;
     std::string message;
     std::vector<LoadPoint> points;
+    std::optional<LoadPoint> noLoad;       // the regulator's own current alone (Iout 0)
     double required = 0;                   // Uout + dropout, V
     std::optional<double> dropoutCurrent;  // IL, A
     std::optional<double> dropoutOutput;   // the same as the output current IL − Iq, A

@@ -182,7 +182,10 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
         return c;
     }
     c.required = lc.required;
-    for (const LoadPoint& p : lc.points) {
+    std::vector<LoadPoint> points = lc.points;
+    if (lc.noLoad)
+        points.insert(points.begin(), *lc.noLoad);
+    for (const LoadPoint& p : points) {
         c.current.push_back(p.Iout);
         c.mean.push_back(p.U0);
         c.trough.push_back(p.vTroughLow);

@@ -345,6 +345,9 @@ void SupplyTabTest::characteristicOnlyInView()
     QCOMPARE(axes.size(), 1);
     const auto* current = qobject_cast<QValueAxis*>(axes.first());
     QCOMPARE(current->min(), 0.0);
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->name() == u"U0 середня"_s)
+            QCOMPARE(static_cast<QLineSeries*>(series)->points().first().x(), 0.0);  // no load
     const double step = (current->max() - current->min()) / (current->tickCount() - 1);
     const double decade = std::pow(10, std::floor(std::log10(step)));
     QVERIFY2(std::abs(step / decade - std::round(step / decade)) < 1e-9 ||
