@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/checkwindowcontroller.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QMessageBox>
 #include <QWidget>
 #include <utility>
@@ -30,6 +34,15 @@ CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun late
 {
     connect(ngspice_.get(), &zelmarith::NgspiceCheck::ended, this,
             &CheckWindowController::ngspiceEnded);
+    burst_ = new QTimer(this);
+    burst_->setSingleShot(true);
+    burst_->setInterval(0);
+    connect(burst_, &QTimer::timeout, this, [this] {
+        if (stale_ && isShown())
+            checkCurrentState();
+    });
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 CheckWindowController::~CheckWindowController()
@@ -120,6 +133,13 @@ bool CheckWindowController::show(QString* error)
 
 bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const unsigned long time = static_cast<QKeyEvent*>(event)->timestamp();
+        if (time != 0 && time != lastKeyTime_) {
+            keyInterval_ = lastKeyTime_ != 0 && time > lastKeyTime_ ? time - lastKeyTime_ : 0;
+            lastKeyTime_ = time;
+        }
+    }
     // Framed by then: mapped, and made active by the window manager.
     if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
          event->type() == QEvent::ActivationChange) &&
@@ -144,6 +164,13 @@ void CheckWindowController::outermostRunEnded(const zelmarith::RunRecord& run)
     stale_ = true;
     if (!isShown())
         return;  // hidden: a keystroke costs what it did without the check
+    // A burst: checked once it pauses for a turn of the event loop.
+    if (keyInterval_ > 0 && qint64(keyInterval_) < lastCheckMs_) {
+        keyInterval_ = 0;
+        burst_->start();
+        return;
+    }
+    burst_->stop();
     check(run);
 }
 
@@ -160,9 +187,12 @@ void CheckWindowController::checkCurrentState()
 
 void CheckWindowController::check(const zelmarith::RunRecord& run)
 {
+    QElapsedTimer took;
+    took.start();
     checks_.check(run);
     parts_.runChecked(checks_.design());
     present();
+    lastCheckMs_ = took.elapsed();
 }
 
 void CheckWindowController::present()

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "check/simulationcomparison.h"
 #include "check/supplypage.h"
 #include "support/appfixture.h"
+#include "widgets/tedit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +93,7 @@ private slots:
     void suggestionForTheRegulator();
     void suggestOnTheTab();
     void printedWhole();
+    void burstEndsChecked();
     void savedAndOpened();
     void markupInAFile();
 
@@ -380,6 +383,35 @@ void SupplyTabTest::printedWhole()
     zelmarith::BuildReport(report, *form_, nullptr, QDate(2024, 2, 29), sections);
     QVERIFY2(report.size().height() <= 1.2 * zelmarith::kReportPageHeight,
              qPrintable(QString::number(report.size().height())));
+}
+
+// Keys from the window system faster than the check runs (time stamps 1 ms apart, all queued
+// at once): the check may wait for the burst's end, but the end is checked, the tab's supply
+// with it.
+void SupplyTabTest::burstEndsChecked()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QLineEdit* i0 = form_->edit(zelmarith::RectifierField::EditI0);
+    i0->setFocus();
+    i0->end(false);
+    const int before = check_->simulations();
+    constexpr int kKeys = 42;  // Backspace and "2" in turn, ending on "2": "1" -> "2"
+    for (int k = 0; k < kKeys; ++k) {
+        const bool two = k % 2 == 1;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* event = new QKeyEvent(type, two ? Qt::Key_2 : Qt::Key_Backspace, Qt::NoModifier,
+                                        two ? u"2"_s : u"\b"_s);
+            event->setTimestamp(5000 + ulong(k));
+            QCoreApplication::postEvent(i0, event);
+        }
+    }
+    QTRY_COMPARE(i0->text(), u"2"_s);
+    QTRY_VERIFY(check_->shownAsBuilt().has_value());
+    QVERIFY(std::abs(check_->shownAsBuilt()->I0 - 2) < 1e-3);
+    QVERIFY(check_->simulations() - before <= kKeys);
+    QVERIFY(check_->supplyPage().ratings.size() > 0);
 }
 
 // The tab's own "Підібрати деталі", where the parts are not all there: the page filled as by
