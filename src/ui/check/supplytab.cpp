@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -280,4 +281,24 @@ void SupplyTab::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (handlers_.shown)
         handlers_.shown(false);
+}
+
+void SupplyTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Too narrow for the entries beside the tables (their fields behind a scroll bar, the
+    // quantities cut), the tables go below the entries, each at the tab's width; the window
+    // scrolls as a whole.
+    const int beside = ui->SupplyEntries->minimumSizeHint().width() +
+                       ui->ScrollSupplyEntries->verticalScrollBar()->sizeHint().width() +
+                       ui->TableRegulator->horizontalHeader()->length() -
+                       ui->TableRegulator->horizontalHeader()->sectionSize(0) +
+                       fontMetrics().horizontalAdvance(u"Uвх без навантаги (мережа +10 %), В"_s);
+    const auto direction = width() < beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (ui->LayoutSupply->direction() != direction) {
+        ui->LayoutSupply->setDirection(direction);
+        // Stacked, the entries show whole: the window's own scroll area scrolls them.
+        ui->ScrollSupplyEntries->setMinimumHeight(
+            direction == QBoxLayout::TopToBottom ? ui->SupplyEntries->sizeHint().height() : 0);
+    }
 }
