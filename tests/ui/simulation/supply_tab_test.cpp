@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -94,6 +96,7 @@ private slots:
     void suggestOnTheTab();
     void printedWhole();
     void burstEndsChecked();
+    void readableWhenNarrow();
     void savedAndOpened();
     void markupInAFile();
 
@@ -412,6 +415,25 @@ void SupplyTabTest::burstEndsChecked()
     QVERIFY(std::abs(check_->shownAsBuilt()->I0 - 2) < 1e-3);
     QVERIFY(check_->simulations() - before <= kKeys);
     QVERIFY(check_->supplyPage().ratings.size() > 0);
+}
+
+// At the window's first width beside a main window on 1280 x 1024 (784 px) the fields are not
+// behind a scroll bar and no quantity of the ratings is cut.
+void SupplyTabTest::readableWhenNarrow()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    window_->resize(784, 720);
+    QTRY_COMPARE(window_->width(), 784);
+    QCoreApplication::processEvents();
+    auto* entries = window_->findChild<QScrollArea*>(u"ScrollSupplyEntries"_s);
+    QVERIFY(!entries->horizontalScrollBar()->isVisible());
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    const QFontMetrics metrics = ratings->fontMetrics();
+    for (int r = 0; r < ratings->rowCount(); ++r)
+        QVERIFY2(metrics.horizontalAdvance(Cell(ratings, r, 0)) < ratings->columnWidth(0),
+                 qPrintable(Cell(ratings, r, 0)));
 }
 
 // The tab's own "Підібрати деталі", where the parts are not all there: the page filled as by
