@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>&amp;Копіювати таблицю</source>
-        <translation>&amp;Copy table</translation>
+        <translation>Cop&amp;y table</translation>
     </message>
     <message>
         <source>Копіювати таблицю як текст з табуляціями</source>
@@ -685,14 +685,6 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <translation>C</translation>
     </message>
     <message>
-        <source>&amp;C</source>
-        <translation>&amp;C</translation>
-    </message>
-    <message>
-        <source>у подвоювачі — кожен з двох</source>
-        <translation>in the doubler, each of the two</translation>
-    </message>
-    <message>
         <source>Ємність конденсатора, мікрофарад</source>
         <translation>Reservoir capacitance, microfarads</translation>
     </message>
@@ -831,6 +823,10 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Запас для номінальних напруг, відсотків</source>
         <translation>Margin on the rated voltages, per cent</translation>
+    </message>
+    <message>
+        <source>у под&amp;воювачі — кожен з двох</source>
+        <translation>in the dou&amp;bler, each of the two</translation>
     </message>
 </context>
 <context>
@@ -1173,10 +1169,6 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <translation>Error in the parts</translation>
     </message>
     <message>
-        <source>Під&amp;ібрати деталі</source>
-        <translation>S&amp;uggest parts</translation>
-    </message>
-    <message>
         <source>Підібрати стандартні деталі для розрахунку</source>
         <translation>Suggest standard parts for the calculation</translation>
     </message>
@@ -1295,6 +1287,10 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Помилка в деталях: </source>
         <translation>Error in the parts: </translation>
+    </message>
+    <message>
+        <source>Підібрат&amp;и деталі</source>
+        <translation>S&amp;uggest parts</translation>
     </message>
 </context>
 <context>
@@ -1827,7 +1823,7 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
     <message>
         <source>Зберегти с&amp;хему…</source>
-        <translation>Save the sc&amp;hematic…</translation>
+        <translation>Sa&amp;ve the schematic…</translation>
     </message>
     <message>
         <source>Зберегти схему як SVG або PNG</source>
@@ -2304,7 +2300,7 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>Imax, A (найбіль&amp;ший)</source>
-        <translation>Imax, A (ma&amp;ximum)</translation>
+        <translation>I&amp;max, A (maximum)</translation>
     </message>
     <message>
         <source>Найбільший вихідний струм, ампер</source>
@@ -2352,7 +2348,7 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>Подавлення п&amp;ульсацій, дБ</source>
-        <translation>Ripple re&amp;jection, dB</translation>
+        <translation>R&amp;ipple rejection, dB</translation>
     </message>
     <message>
         <source>Подавлення пульсацій стабілізатором, децибел</source>
@@ -2373,10 +2369,6 @@ There is no circuit to check.</translation>
     <message>
         <source>Ta, °C (повітря)</source>
         <translation>Ta, °C (ambient)</translation>
-    </message>
-    <message>
-        <source>Ta, °C (п&amp;овітря)</source>
-        <translation>Ta, °C (a&amp;mbient)</translation>
     </message>
     <message>
         <source>Температура навколишнього повітря, градусів Цельсія</source>
@@ -2493,6 +2485,26 @@ There is no circuit to check.</translation>
     <message>
         <source>Навантажувальна характеристика: </source>
         <translation>Load characteristic: </translation>
+    </message>
+    <message>
+        <source>Ta, °C (пов&amp;ітря)</source>
+        <translation>Ta, °C (am&amp;bient)</translation>
+    </message>
+    <message>
+        <source>Підіб&amp;рати деталі</source>
+        <translation>Suggest p&amp;arts</translation>
+    </message>
+    <message>
+        <source>Підібрати деталі</source>
+        <translation>Suggest parts</translation>
+    </message>
+    <message>
+        <source>випадає з регулювання</source>
+        <translation>drops out of regulation</translation>
+    </message>
+    <message>
+        <source>Uвх без навантаги (мережа +10 %), В</source>
+        <translation>Uin without load (mains +10 %), V</translation>
     </message>
 </context>
 <context>
@@ -2765,7 +2777,7 @@ There is no circuit to check.</translation>
     </message>
     <message>
         <source>&amp;Схема</source>
-        <translation>&amp;Schematic</translation>
+        <translation>Sc&amp;hematic</translation>
     </message>
     <message>
         <source>&amp;Деталі</source>

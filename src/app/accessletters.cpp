@@ -2,6 +2,7 @@
 #include "app/accessletters.h"
 
 #include <QAction>
+#include <iterator>
 
 namespace zelmarith {
 
@@ -13,7 +14,36 @@ bool IsDigitOrLatinLetter(QChar c)
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
+// The Ukrainian layout's letters on the US keys, in the US keys' order.
+constexpr char16_t kUsKeys[] = u"qwertyuiop[]asdfghjkl;'zxcvbnm,.`\\";
+constexpr char16_t kUkrainianKeys[] = u"йцукенгшщзхїфівапролджєячсмитьбю'ґ";
+static_assert(std::size(kUsKeys) == std::size(kUkrainianKeys), "one letter for every key");
+
 }  // namespace
+
+QChar AccessKey(QChar letter)
+{
+    const QChar folded = letter.toCaseFolded();
+    for (std::size_t i = 0; i + 1 < std::size(kUkrainianKeys); ++i)
+        if (folded.unicode() == kUkrainianKeys[i])
+            return QChar(kUsKeys[i]);
+    return folded;
+}
+
+QStringList AccessLetterClashes(const QStringList& captions)
+{
+    QStringList clashes;
+    QString keys;
+    for (const QString& caption : captions) {
+        const QChar letter = AccessLetter(caption);
+        const QChar key = letter.isNull() ? QChar() : AccessKey(letter);
+        if (key.isNull() || keys.contains(key))
+            clashes.append(caption);
+        else
+            keys.append(key);
+    }
+    return clashes;
+}
 
 QChar AccessLetter(const QString& caption)
 {

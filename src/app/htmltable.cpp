@@ -18,13 +18,17 @@ QString HtmlTable::html() const
 {
     // Rules of half a point in grey: black ones of a whole point crowd a page of figures.
     QString html =
-        u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse: "
+        u"<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" style=\"border-collapse: "
         u"collapse; border-width: 0.5px; border-style: solid; border-color: #a0a0a0;"_s;
     if (fontPoints_ > 0)
         html += u" font-size: "_s + QString::number(fontPoints_) + u"pt;"_s;
     html += u"\"><thead><tr>"_s;
+    // The cells take the size themselves: the document does not pass a table's on to them.
+    const QString font = fontPoints_ > 0
+                             ? u" style=\"font-size: "_s + QString::number(fontPoints_) + u"pt;\""_s
+                             : QString();
     for (const HtmlColumn& column : columns_) {
-        html += u"<th bgcolor=\"#e4e4e4\""_s + AlignAttribute(column.align);
+        html += u"<th bgcolor=\"#e4e4e4\""_s + font + AlignAttribute(column.align);
         if (column.widthPercent > 0)
             html += u" width=\""_s + QString::number(column.widthPercent) + u"%\""_s;
         html += u'>' + column.caption.toHtmlEscaped() + u"</th>"_s;
@@ -37,7 +41,7 @@ QString HtmlTable::html() const
             QString text = cell.text.toHtmlEscaped();
             if (cell.bold)
                 text = u"<b>"_s + text + u"</b>"_s;
-            html += u"<td"_s + AlignAttribute(columns_[c].align) + u'>' + text + u"</td>"_s;
+            html += u"<td"_s + font + AlignAttribute(columns_[c].align) + u'>' + text + u"</td>"_s;
         }
         html += u"</tr>"_s;
     }

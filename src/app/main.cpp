@@ -146,9 +146,17 @@ int RunBatch(int argc, char* argv[], const QString& design, const QList<Export>&
     std::unique_ptr<CheckWindowController> check = zelmarith::MakeCheckWindowController(*form);
     // As the read one: opened again, the file might have changed, and a box would wait for ever.
     zelmarith::ShowDesign(*form, filters.get(), design, *read.design, check.get());
-
+    // The check window shown, as the user would have it open: the files and the report are
+    // then what the window writes, the design as built with its regulator and fuse where the
+    // parts are complete, and every section of the report.
     int status = 0;
-    for (const Export& e : exports) {
+    if (QString error; !check->show(&error)) {
+        SayError(QCoreApplication::translate("CheckWindowController",
+                                             "Вікно моделювання не завантажилось: ") +
+                 error);
+        status = 1;
+    }
+    for (const Export& e : status == 0 ? exports : QList<Export>()) {
         QString error;
         bool written = false;
         if (e.option == u"export-netlist"_s) {

@@ -30,7 +30,8 @@ ReportBlock BillOfMaterials(const AsBuiltDesign& d, char sep)
     using Align = HtmlColumn::Align;
     ReportTable table{{{QCoreApplication::translate("Report", "Деталь"), Align::Left},
                        {QCoreApplication::translate("Report", "Номінали"), Align::Left}},
-                      {}};
+                      {},
+                      7};
     AddItem(table,
             twoPhase ? QCoreApplication::translate("Report",
                                                    "Трансформатор (обмотка з середньою точкою)")
@@ -102,15 +103,16 @@ ReportSection PartsReportSection(const AsBuiltDesign& design, const PartsPagePre
 {
     ReportSection section;
     section.heading = QCoreApplication::translate("Report", "Деталі");
-    section.blocks = {
-        BillOfMaterials(design, sep),
-        ParagraphBlock({QCoreApplication::translate("Report", "Запас за напругою: ") +
-                        Number(design.parts.margin, sep) + u" %"_s}),
-        TableBlock(RatingsTable(page.ratings)),
-        ParagraphBlock({QCoreApplication::translate(
-                            "Report", "Жирним: номінал, якого бракує, або відхилення понад ±") +
-                        FigureText(kOutputTolerancePercent, sep) + u" %."_s}),
-    };
+    // The bill and the ratings side by side: the page's height is one page's.
+    section.blocks = {ColumnsBlock(
+        {{BillOfMaterials(design, sep),
+          CompactParagraph(QCoreApplication::translate("Report", "Запас за напругою: ") +
+                           Number(design.parts.margin, sep) + u" %"_s)},
+         {TableBlock(RatingsTable(page.ratings, 7)),
+          CompactParagraph(QCoreApplication::translate(
+                               "Report", "Жирним: номінал, якого бракує, або відхилення понад ±") +
+                           FigureText(kOutputTolerancePercent, sep) + u" %."_s)}},
+        {50, 48})};
     return section;
 }
 

@@ -191,7 +191,7 @@ void BuildReport(QTextDocument& document, const Report& report)
     document.setUseDesignMetrics(true);  // positions that do not depend on the device's pixels
     QFont font(u"Liberation Sans"_s);
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9);
+    font.setPointSizeF(8);
     document.setDefaultFont(font);
     document.setDocumentMargin(kReportMargin);
     document.setHtml(html);

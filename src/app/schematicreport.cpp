@@ -19,7 +19,10 @@ std::optional<ReportSection> SchematicReportSection(const SchematicValues& value
     const QString name = QString::fromLatin1(kSchematicImageName);
     ReportSection section;
     section.heading = QCoreApplication::translate("Report", "Схема");
-    section.blocks = {PictureBlock(name, width), ParagraphBlock({DescribeSchematic(values)})};
+    // The circuit in words beside the drawing, which leaves that room: one page in all.
+    section.blocks = {ColumnsBlock(
+        {{PictureBlock(name, width, false)}, {CompactParagraph(DescribeSchematic(values))}},
+        {70, 28})};
     section.images.append({name, image});
     return section;
 }

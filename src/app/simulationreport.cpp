@@ -31,7 +31,7 @@ ReportBlock Table(const QString& method, const QString& other, const QString& de
                        {other, Align::Right},
                        {deviation, Align::Right}},
                       {},
-                      8};  // a point smaller than the page: 17 rows of four in half its width
+                      7};  // a point smaller than the page: 17 rows of four in half its width
     // Beyond the method's accuracy in words as well: the page may be printed in grey.
     for (const CheckRow& row : rows)
         table.rows.append(
@@ -73,14 +73,12 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
     if (!shown.exactNote.isEmpty())
         exact.push_back(CompactParagraph(shown.exactNote));
 
-    // The table of figures has the longer quantities.
-    blocks.push_back(ColumnsBlock({std::move(figures), std::move(exact)}, {54, 44}));
-
     // The window draws its two plots one above the other in equal halves; on the page they
-    // stand side by side, across the text's width.
+    // stand side by side under the exact design, beside the longer table of figures, so that
+    // the whole report stays one page at its own size.
     if (!plots.isNull()) {
         const int half = plots.height() / 2;
-        const double width = HtmlColumnWidth(kReportTextWidth, 2);
+        const double width = HtmlColumnWidth(kReportTextWidth * 0.44, 2);
         const QImage parts[] = {plots.copy(0, 0, plots.width(), half),
                                 plots.copy(0, half, plots.width(), plots.height() - half)};
         std::vector<ReportBlocks> cells;
@@ -89,9 +87,11 @@ std::optional<ReportSection> SimulationReportSection(const SimulationComparison&
             section.images.append({name, parts[i]});
             cells.push_back({PictureBlock(name, width, false)});
         }
-        blocks.push_back(ParagraphBlock({}, 6));
-        blocks.push_back(ColumnsBlock(std::move(cells)));
+        exact.push_back(ParagraphBlock({}, 3));
+        exact.push_back(ColumnsBlock(std::move(cells)));
     }
+    // The table of figures has the longer quantities.
+    blocks.push_back(ColumnsBlock({std::move(figures), std::move(exact)}, {54, 44}));
     return section;
 }
 

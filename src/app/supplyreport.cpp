@@ -17,7 +17,8 @@ namespace zelmarith {
 
 namespace {
 
-QString Number(double v, char sep) { return QString::fromStdString(FieldText(v, sep)); }
+// A resistor's value as the page writes it: the four digits of a standard value.
+QString Resistance(double v, char sep) { return QString::fromStdString(FormatGeneral(v, 4, sep)); }
 
 }  // namespace
 
@@ -25,7 +26,9 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
 {
     QList<QStringList> items;
     if (const std::optional<Regulator>& g = d.supply.regulator) {
-        QString figures = QCoreApplication::translate("Report", "Uвих = ") + Number(g->Uout, sep) +
+        // The output as the page gives it: its digits, and the LM317's from its divider.
+        const double Uout = d.regulator ? d.regulator->Uout : g->Uout;
+        QString figures = QCoreApplication::translate("Report", "Uвих = ") + FigureText(Uout, sep) +
                           QCoreApplication::translate("Report", " В; корпус TO-220");
         items.append({QCoreApplication::translate("Report", "Стабілізатор DA1 ") +
                           QString::fromStdString(g->name),
@@ -37,10 +40,11 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
             {QCoreApplication::translate("Report", "Конденсатор Cвих"),
              QCoreApplication::translate("Report", "0,1 мкФ, керамічний, біля виходу DA1")});
         if (g->R1 && g->R2) {
-            items.append({QCoreApplication::translate("Report", "Резистор R1"),
-                          Number(*g->R1, sep) + QCoreApplication::translate("Report", " Ом ±1 %")});
+            items.append(
+                {QCoreApplication::translate("Report", "Резистор R1"),
+                 Resistance(*g->R1, sep) + QCoreApplication::translate("Report", " Ом ±1 %")});
             items.append({QCoreApplication::translate("Report", "Резистор R2"),
-                          Number(*g->R2, sep) +
+                          Resistance(*g->R2, sep) +
                               QCoreApplication::translate("Report", " Ом ±1 % (ряд E96)")});
             items.append({QCoreApplication::translate("Report", "Конденсатор CADJ"),
                           QCoreApplication::translate("Report", "10 мкФ, на виводі ADJ")});
@@ -77,29 +81,32 @@ ReportSection SupplyReportSection(const AsBuiltDesign& design, const SupplyPageP
     using Align = HtmlColumn::Align;
     ReportBlocks ratings;
     if (!page.ratings.empty())
-        ratings = {TableBlock(RatingsTable(page.ratings, 8)),
+        ratings = {TableBlock(RatingsTable(page.ratings, 7)),
                    CompactParagraph(QCoreApplication::translate("Report", "Жирним: чого бракує."))};
     ReportBlocks figures;
     if (!page.figures.empty())
         figures = {TableBlock(MarkedRowsTable(
                        {{QCoreApplication::translate("Report", "Величина"), Align::Left},
                         {QCoreApplication::translate("Report", "Значення"), Align::Right}},
-                       page.figures, 8)),
+                       page.figures, 7)),
                    CompactParagraph(page.note)};
-    if (ratings.empty())
-        blocks.insert(blocks.end(), figures.begin(), figures.end());
-    else
-        blocks.push_back(ColumnsBlock({std::move(ratings), std::move(figures)}, {58, 40}));
+    ReportBlocks tables = std::move(ratings);
+    tables.insert(tables.end(), figures.begin(), figures.end());
 
-    // The load characteristic, drawn by the tab for the page.
+    // The load characteristic, drawn by the tab for the page, beside the tables: the page's
+    // height is one page's.
+    ReportBlocks plot;
     if (design.supply.regulator && characteristic.line) {
         if (!characteristic.image.isNull()) {
             section.images.append({u"supply-characteristic"_s, characteristic.image});
-            blocks.push_back(
-                PictureBlock(u"supply-characteristic"_s, HtmlColumnWidth(kReportTextWidth, 2)));
+            plot.push_back(PictureBlock(u"supply-characteristic"_s, kReportTextWidth * 0.38));
         }
-        blocks.push_back(CompactParagraph(*characteristic.line));
+        plot.push_back(CompactParagraph(*characteristic.line));
     }
+    if (plot.empty())
+        blocks.insert(blocks.end(), tables.begin(), tables.end());
+    else
+        blocks.push_back(ColumnsBlock({std::move(tables), std::move(plot)}, {56, 42}));
     return section;
 }
 

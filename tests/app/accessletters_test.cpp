@@ -12,6 +12,8 @@ private slots:
     void menus_data();
     void menus();
     void accessLetter();
+    void clashes_data();
+    void clashes();
 };
 
 void AccessLettersTest::menus_data()
@@ -59,6 +61,30 @@ void AccessLettersTest::accessLetter()
     QCOMPARE(zelmarith::AccessLetter("A&&B&c"), QChar(u'c'));
     QVERIFY(zelmarith::AccessLetter("A&&B").isNull());
     QVERIFY(zelmarith::AccessLetter("AB&").isNull());
+}
+
+// One window's captions: a letter of its own key on both layouts, or a clash.
+void AccessLettersTest::clashes_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("expected");
+    using L = QStringList;
+    QTest::newRow("apart") << L{"&Схема", "&Деталі", "&U2н", "Точка &1"} << L{};
+    // The Latin C and the Cyrillic С: one key; so are J and о, S and і, F and а.
+    QTest::newRow("C and С") << L{"&Схема", "&C, мкФ"} << L{"&C, мкФ"};
+    QTest::newRow("J and о") << L{"Rθ&JC", "Ta (п&овітря)"} << L{"Ta (п&овітря)"};
+    QTest::newRow("S and і") << L{"&S, В·А", "Під&ібрати"} << L{"Під&ібрати"};
+    QTest::newRow("case") << L{"&Uвих", "&uвх"} << L{"&uвх"};
+    // The keys only Ukrainian letters have, and digits.
+    QTest::newRow("х and [") << L{"с&хема", "&[", "&ж", "&;", "&1"} << L{"&[", "&;"};
+    QTest::newRow("no letter") << L{"Тип", "&Тип"} << L{"Тип"};
+}
+
+void AccessLettersTest::clashes()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, expected);
+    QCOMPARE(zelmarith::AccessLetterClashes(captions), expected);
 }
 
 QTEST_APPLESS_MAIN(AccessLettersTest)

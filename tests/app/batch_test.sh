@@ -103,6 +103,38 @@ run several --export-csv "$work/out.csv" --export-netlist="$work/out.cir" "$good
 cmp -s "$work/out.csv" "$work/alone.csv" || fail "the CSV differs when written with the netlist"
 cmp -s "$work/out.cir" "$work/alone.cir" || fail "the netlist differs when written with the CSV"
 
+# A design with its parts complete and a 7812: the files are the window's, the design as built
+# (its winding, capacitor and the regulator's load; the regulator and the fuse drawn), and the
+# report has every section the window prints.
+regulated=$work/regulated.zelmarith
+cat >"$regulated" <<END
+{"format": "zelmarith-design", "version": 3, "separator": ",",
+ "rectifier": {"texts": {"EditU0": "12", "EditI0": "1", "EditKp0": "0,1", "EditF": "50",
+   "EditDUpr": "1,0", "EditRtr": "0,84", "EditC0": "2000,002"},
+   "scheme": 2, "mode": 1, "rtrEntered": false, "realTime": true},
+ "filters": {"texts": {"EditR": "4,7", "EditC": "2,2", "ComboBoxKR": "kilo",
+   "ComboBoxKC": "nano"}, "trueTime": true},
+ "parts": {"U2n": "15", "S": "30", "reg": "10", "C0uF": "3300", "tol": "20", "UC": "35",
+   "IC": "", "VRRM": "50", "IFAV": "1", "IFSM": "30", "IF1": "1", "VF1": "1,1", "IF2": "",
+   "VF2": "", "margin": "20", "diode": "1N4001"},
+ "regulator": {"texts": {"Uout": "12", "dropout": "2", "VinMax": "35", "VdiffMax": "",
+   "Iq": "8", "Imax": "1,5", "RthJC": "5", "RthJA": "50", "TjMax": "125", "rejection": "55",
+   "Ta": "40", "U1": "230"}, "kind": 1, "part": "7812"}}
+END
+run built-netlist --export-netlist "$work/built.cir" --export-schematic "$work/built.svg" \
+    --print-pdf "$work/built.pdf" "$regulated"
+[ $status -eq 0 ] || fail "the regulated design: status $status: $(cat "$work/built-netlist.err")"
+grep -q "^\* *As built: transformer 15 V 30 VA" "$work/built.cir" ||
+    fail "the netlist is not the design as built: $(head -20 "$work/built.cir")"
+grep -q '7812' "$work/built.svg" || fail "the schematic has no regulator"
+grep -q 'FU1' "$work/built.svg" || fail "the schematic has no fuse"
+if command -v pdftotext >/dev/null; then
+    pdftotext "$work/built.pdf" "$work/built.txt"
+    for heading in 'Схема' 'Моделювання' 'Деталі' 'Стабілізатор і мережа'; do
+        grep -qx "$heading" "$work/built.txt" || fail "the report has no section $heading"
+    done
+fi
+
 # failure NAME PATTERN ARGS...: status non-zero, one line on standard error matching
 # PATTERN, and every old file still "old".
 failure() {

@@ -8,6 +8,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <cstdio>
 
 #include "app/report.h"
@@ -50,6 +51,19 @@ int main(int argc, char* argv[])
     }
 
     const zelmarith::Report report = zelmarith::MakeReport(*services, QDate::currentDate());
+    // The content's height against the page's: above it, the page is scaled down to fit.
+    {
+        QTextDocument document;
+        zelmarith::BuildReport(document, report);
+        std::fprintf(stderr, "report: %.0f pt high, the page %.0f\n", document.size().height(),
+                     zelmarith::kReportPageHeight);
+        for (const zelmarith::ReportSection& section : report.sections) {
+            QTextDocument one;
+            zelmarith::BuildReport(one, {report.date, {}, {section}});
+            std::fprintf(stderr, "  %s: %.0f pt\n", qPrintable(section.heading),
+                         one.size().height());
+        }
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromLocal8Bit(argv[1]));

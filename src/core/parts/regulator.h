@@ -274,6 +274,7 @@ struct LoadCharacteristic {
     bool ok = false;
     Problem problem;  // when !ok
     std::vector<LoadPoint> points;
+    std::optional<LoadPoint> noLoad;       // the regulator's own current alone (Iout 0)
     double required = 0;                   // Uout + dropout, V
     std::optional<double> dropoutCurrent;  // IL, A
     std::optional<double> dropoutOutput;   // the same as the output current IL − Iq, A

@@ -159,6 +159,12 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
         return v && *v >= lc.required;
     };
 
+    // With no load on the output the rectifier still carries the regulator's own current.
+    nominal.IL = g.Iq;
+    if (const SimulationResult r = SimulateSteadyState(circuit, nominal); r.ok)
+        if (const std::optional<double> v = trough(g.Iq))
+            lc.noLoad = LoadPoint{g.Iq, 0, r.figures.U0, *v};
+
     const double from = 0.1 * run.I0, to = 1.5 * run.I0;
     double lastOk = -1, firstShort = -1;
     for (int k = 0; k < kLoadPoints; ++k) {

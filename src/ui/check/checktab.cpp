@@ -107,6 +107,9 @@ CheckTab::CheckTab(QWidget* parent) : QWidget(parent), ui(new Ui::CheckTab)
     output_ = makePlot(ui->ChartOutput);
     currents_ = makePlot(ui->ChartCurrents);
     retranslate();
+    for (QWidget* plot :
+         {static_cast<QWidget*>(ui->ChartOutput), static_cast<QWidget*>(ui->ChartCurrents)})
+        checktables::ShowFocusFrame(plot);
     // The curves blue, what they are set against orange; the winding's current wide and pale
     // under the diode's.
     const QColor blue(32, 96, 192), orange(230, 130, 20), paleOrange(245, 190, 120);

@@ -186,4 +186,11 @@ void PassPageKeys(QComboBox* list) { list->installEventFilter(new PageKeys(list)
 
 void CopyWithWindow(QTableWidget* table) { table->installEventFilter(new WindowCopy(table)); }
 
+void ShowFocusFrame(QWidget* plot)
+{
+    const QString type = QString::fromLatin1(plot->metaObject()->className());
+    plot->setStyleSheet(type + u" { border: 2px solid transparent; } "_s + type +
+                        u":focus { border: 2px solid palette(highlight); }"_s);
+}
+
 }  // namespace checktables

@@ -46,4 +46,8 @@ void PassPageKeys(QComboBox* list);
 // window.
 void CopyWithWindow(QTableWidget* table);
 
+// A plot that takes Tab shows that it has the focus: a frame in the highlight colour, and an
+// empty one of the same width without it.
+void ShowFocusFrame(QWidget* plot);
+
 }  // namespace checktables

@@ -2,7 +2,10 @@
 #include "check/checkwindowcontroller.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QMessageBox>
 #include <QWidget>
 #include <utility>
@@ -31,6 +34,15 @@ CheckWindowController::CheckWindowController(QWidget* mainWindow, LatestRun late
 {
     connect(ngspice_.get(), &zelmarith::NgspiceCheck::ended, this,
             &CheckWindowController::ngspiceEnded);
+    burst_ = new QTimer(this);
+    burst_->setSingleShot(true);
+    burst_->setInterval(0);
+    connect(burst_, &QTimer::timeout, this, [this] {
+        if (stale_ && isShown())
+            checkCurrentState();
+    });
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 }
 
 CheckWindowController::~CheckWindowController()
@@ -66,23 +78,31 @@ void CheckWindowController::makeView(QString* error)
     handlers.plotsAsBuilt = [this](bool asBuilt) { plotsChoiceChanged(asBuilt); };
     view_->setUpParts(diodes, std::move(handlers));
     view_->setPartsTexts(parts_.texts());
-    supply_->setUp(view_.get(), [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); });
+    supply_->setUp(
+        view_.get(), [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); },
+        [this] { suggestParts(); });
     ngspice_->setView(view_.get());
 }
 
 bool CheckWindowController::showFromMenu()
 {
+    QString error;
+    if (show(&error))
+        return true;
+    zelmarith::WarnPlain(mainWindow_,
+                         QCoreApplication::translate("CheckWindowController", "Моделювання"),
+                         QCoreApplication::translate("CheckWindowController",
+                                                     "Вікно моделювання не завантажилось: ") +
+                             error);
+    return false;
+}
+
+bool CheckWindowController::show(QString* error)
+{
     if (!view_) {
-        QString error;
-        makeView(&error);
-        if (!view_) {
-            zelmarith::WarnPlain(
-                mainWindow_, QCoreApplication::translate("CheckWindowController", "Моделювання"),
-                QCoreApplication::translate("CheckWindowController",
-                                            "Вікно моделювання не завантажилось: ") +
-                    error);
+        makeView(error);
+        if (!view_)
             return false;
-        }
         view_->widget()->installEventFilter(this);
         QWidget* window = view_->widget();
         view_->setSpiceCommands(
@@ -118,13 +138,26 @@ bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 {
     // A change of language: the window takes its own texts first, then everything it shows
     // is worded again from the same run, entries and parts.
-    if (event->type() == QEvent::LanguageChange && watched == window()) {
-        watched->removeEventFilter(this);
+    // (The filter sees the event it sends as well: it watches the whole application.)
+    if (event->type() == QEvent::LanguageChange && watched == window() && !changingLanguage_) {
+        changingLanguage_ = true;
         QCoreApplication::sendEvent(watched, event);
-        watched->installEventFilter(this);
+        changingLanguage_ = false;
         languageChanged();
         return true;
     }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const unsigned long time = static_cast<QKeyEvent*>(event)->timestamp();
+        if (time != 0 && time != lastKeyTime_) {
+            keyInterval_ = lastKeyTime_ != 0 && time > lastKeyTime_ ? time - lastKeyTime_ : 0;
+            lastKeyTime_ = time;
+        }
+    }
+    // Framed by then: mapped, and made active by the window manager.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::ActivationChange) &&
+        watched == window())
+        placement_.framed(window());
     // Restored from a minimised state: check what happened while it was minimised.
     if (event->type() == QEvent::WindowStateChange && watched == window() && stale_ && isShown())
         QMetaObject::invokeMethod(
@@ -158,6 +191,13 @@ void CheckWindowController::outermostRunEnded(const zelmarith::RunRecord& run)
     stale_ = true;
     if (!isShown())
         return;  // hidden: a keystroke costs what it did without the check
+    // A burst: checked once it pauses for a turn of the event loop.
+    if (keyInterval_ > 0 && qint64(keyInterval_) < lastCheckMs_) {
+        keyInterval_ = 0;
+        burst_->start();
+        return;
+    }
+    burst_->stop();
     check(run);
 }
 
@@ -174,9 +214,12 @@ void CheckWindowController::checkCurrentState()
 
 void CheckWindowController::check(const zelmarith::RunRecord& run)
 {
+    QElapsedTimer took;
+    took.start();
     checks_.check(run);
     parts_.runChecked(checks_.design());
     present();
+    lastCheckMs_ = took.elapsed();
 }
 
 void CheckWindowController::present()

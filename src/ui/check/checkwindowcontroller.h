@@ -35,6 +35,7 @@
 #include "check/supplyview.h"
 #include "spice/netlist.h"
 
+class QTimer;
 class QWidget;
 
 class CheckWindowController : public QObject {
@@ -56,6 +57,9 @@ public:
     // restore it when it is minimised. False, with a message box, when the window's library
     // cannot be loaded.
     bool showFromMenu();
+    // The same without a box: false with the reason in `error`. The command line shows it so
+    // (on the offscreen platform), and its files and report are then the window's own.
+    bool show(QString* error);
 
     // Null until the window has first been shown.
     QWidget* window() const;
@@ -174,4 +178,12 @@ private:
     zelmarith::SupplyPresenter* supply_;  // a child
     zelmarith::CheckExporter exporter_;
     std::unique_ptr<zelmarith::NgspiceCheck> ngspice_;
+    // Keys from the window system arriving faster than a check runs: the check is left to the
+    // next turn of the event loop, once for the whole burst (the keys' own time stamps; a key
+    // without one, as a test sends it, is checked at once).
+    QTimer* burst_ = nullptr;
+    unsigned long lastKeyTime_ = 0;  // ms, of the latest key with a time stamp
+    bool changingLanguage_ = false;  // the window takes its own texts first
+    unsigned long keyInterval_ = 0;  // ms between the latest two such keys
+    qint64 lastCheckMs_ = 0;         // how long the latest check took
 };

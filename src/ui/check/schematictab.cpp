@@ -108,6 +108,10 @@ void SchematicTab::presentNgspice(const QString& line, bool fault,
     QLabel* label = ui->LabelNgspice;
     zelmarith::SetPlainText(label, line);
     label->setVisible(!line.isEmpty());
+    // A screen reader reads the line itself, as shown.
+    label->setAccessibleName(
+        line.isEmpty() ? QCoreApplication::translate("SchematicTab", "Стан перевірки в ngspice")
+                       : u"ngspice: "_s + zelmarith::EscapedLines(line));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText,
                      fault ? kBeyondText : QApplication::palette().color(QPalette::WindowText));

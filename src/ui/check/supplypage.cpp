@@ -214,7 +214,10 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
         return c;
     }
     c.required = lc.required;
-    for (const LoadPoint& p : lc.points) {
+    std::vector<LoadPoint> points = lc.points;
+    if (lc.noLoad)
+        points.insert(points.begin(), *lc.noLoad);
+    for (const LoadPoint& p : points) {
         c.current.push_back(p.Iout);
         c.mean.push_back(p.U0);
         c.trough.push_back(p.vTroughLow);
@@ -222,11 +225,12 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
     if (lc.dropsOutEverywhere)
         c.line = QCoreApplication::translate(
             "SupplyPage", "стабілізатор випадає з регулювання при будь-якому струмі");
-    else if (lc.dropoutOutput)
+    else if (lc.dropoutOutput) {
+        c.dropout = *lc.dropoutOutput;
         c.line = QCoreApplication::translate("SupplyPage",
                                              "стабілізатор випадає з регулювання при I > ") +
                  F(*lc.dropoutOutput, sep) + U(" A");
-    else
+    } else
         c.line = QCoreApplication::translate(
             "SupplyPage", "стабілізатор не випадає з регулювання до I = 1000 · I0");
     return c;

@@ -22,7 +22,8 @@ SupplyPresenter::SupplyPresenter(Window window, QObject* parent)
 SupplyPageView* SupplyPresenter::tab() const { return view_ ? view_->supplyPage() : nullptr; }
 
 void SupplyPresenter::setUp(CheckWindowView* view,
-                            std::function<void(const SupplyPageTexts&)> changed)
+                            std::function<void(const SupplyPageTexts&)> changed,
+                            std::function<void()> suggest)
 {
     view_ = view;
     characteristicTimer_ = new QTimer(this);
@@ -32,6 +33,7 @@ void SupplyPresenter::setUp(CheckWindowView* view,
     if (SupplyPageView* supply = tab()) {
         SupplyPageHandlers handlers;
         handlers.changed = std::move(changed);
+        handlers.suggest = std::move(suggest);
         handlers.shown = [this](bool shown) {
             if (shown)
                 characteristicTimer_->start();

@@ -32,8 +32,10 @@ public:
     };
     explicit SupplyPresenter(Window window, QObject* parent = nullptr);
 
-    // Sets up the view's tab, which reports each edit to `changed`.
-    void setUp(CheckWindowView* view, std::function<void(const SupplyPageTexts&)> changed);
+    // Sets up the view's tab, which reports each edit to `changed` and its "Підібрати деталі"
+    // to `suggest`.
+    void setUp(CheckWindowView* view, std::function<void(const SupplyPageTexts&)> changed,
+               std::function<void()> suggest);
 
     // Kept here from a file even before the window exists. A part of the table gets its own
     // figures in the entries it fixes.

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -60,6 +61,10 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     for (QLineEdit* edit : edits())
         connect(edit, &QLineEdit::textEdited, this, &SupplyTab::edited);
     connect(ui->ComboRegulator, &QComboBox::activated, this, &SupplyTab::picked);
+    connect(ui->ButtonSupplySuggest, &QPushButton::clicked, this, [this] {
+        if (handlers_.suggest)
+            handlers_.suggest();
+    });
 
     chart_ = new QChart;
     chart_->setAnimationOptions(QChart::NoAnimation);
@@ -70,11 +75,13 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     trough_ = new QLineSeries;
     required_ = new QLineSeries;
     run_ = new QLineSeries;
+    dropout_ = new QLineSeries;
     const QColor blue(32, 96, 192), orange(230, 130, 20), red(190, 30, 30), grey(120, 120, 120);
     mean_->setPen(QPen(blue, 2));
     trough_->setPen(QPen(orange, 2));
     required_->setPen(QPen(red, 2, Qt::DashLine));
     run_->setPen(QPen(grey, 1, Qt::DotLine));
+    dropout_->setPen(QPen(red, 1, Qt::DashDotLine));
     current_ = new QValueAxis;
     current_->setLabelFormat(u"%.3g"_s);
     voltage_ = new QValueAxis;
@@ -82,7 +89,7 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     retranslate();
     chart_->addAxis(current_, Qt::AlignBottom);
     chart_->addAxis(voltage_, Qt::AlignLeft);
-    for (QLineSeries* s : {run_, required_, trough_, mean_}) {
+    for (QLineSeries* s : {run_, dropout_, required_, trough_, mean_}) {
         chart_->addSeries(s);
         s->attachAxis(current_);
         s->attachAxis(voltage_);
@@ -91,6 +98,7 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     ui->ChartLoad->setChart(chart_);
     delete madeWith;
     ui->ChartLoad->setRenderHint(QPainter::Antialiasing, qEnvironmentVariableIsSet("AA"));
+    checktables::ShowFocusFrame(ui->ChartLoad);
 }
 
 SupplyTab::~SupplyTab() { delete ui; }
@@ -113,6 +121,7 @@ void SupplyTab::retranslate()
     trough_->setName(QCoreApplication::translate("SupplyTab", "Uвх найменша (−10 %, C − допуск)"));
     required_->setName(QCoreApplication::translate("SupplyTab", "Uвих + Uпад"));
     run_->setName(QCoreApplication::translate("SupplyTab", "I0 розрахунку"));
+    dropout_->setName(QCoreApplication::translate("SupplyTab", "випадає з регулювання"));
     current_->setTitleText(QCoreApplication::translate("SupplyTab", "Iвих, A"));
     voltage_->setTitleText(QCoreApplication::translate("SupplyTab", "U, В"));
     QComboBox* regulators = ui->ComboRegulator;
@@ -222,7 +231,7 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
 {
     if (!c || c->current.empty()) {
-        for (QLineSeries* s : {mean_, trough_, required_, run_})
+        for (QLineSeries* s : {mean_, trough_, required_, run_, dropout_})
             s->clear();
         ShowLabel(ui->LabelLoad, c ? c->line : QString());
         ui->ChartLoad->setVisible(false);
@@ -239,18 +248,26 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
         hi = std::max({hi, c->mean[i], c->trough[i]});
     }
     const double room = hi > lo ? (hi - lo) * 0.05 : 1;
-    lo -= room;
-    hi += room;
-    const double x0 = c->current.front(), x1 = c->current[n - 1];
+    // The current from no load; both axes at round ticks.
+    current_->setRange(0, std::max(c->current[n - 1], c->I0));
+    current_->applyNiceNumbers();
+    voltage_->setRange(lo - room, hi + room);
+    voltage_->applyNiceNumbers();
+    lo = voltage_->min();
+    hi = voltage_->max();
+    const double x0 = current_->min(), x1 = current_->max();
     mean_->replace(mean);
     trough_->replace(trough);
     required_->replace({QPointF(x0, c->required), QPointF(x1, c->required)});
     run_->replace({QPointF(c->I0, lo), QPointF(c->I0, hi)});
+    // Where it drops out, when that is on the plot.
+    if (c->dropout && *c->dropout >= x0 && *c->dropout <= x1)
+        dropout_->replace({QPointF(*c->dropout, lo), QPointF(*c->dropout, hi)});
+    else
+        dropout_->clear();
     const QLocale locale = c->separator == ',' ? QLocale(QLocale::Ukrainian) : QLocale::c();
     if (chart_->locale() != locale)
         chart_->setLocale(locale);
-    current_->setRange(x0, x1);
-    voltage_->setRange(lo, hi);
     ShowLabel(ui->LabelLoad, c->line);
     ui->ChartLoad->setAccessibleName(
         QCoreApplication::translate("SupplyTab", "Навантажувальна характеристика: ") +
@@ -297,4 +314,25 @@ void SupplyTab::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
     if (handlers_.shown)
         handlers_.shown(false);
+}
+
+void SupplyTab::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Too narrow for the entries beside the tables (their fields behind a scroll bar, the
+    // quantities cut), the tables go below the entries, each at the tab's width; the window
+    // scrolls as a whole.
+    const int beside = ui->SupplyEntries->minimumSizeHint().width() +
+                       ui->ScrollSupplyEntries->verticalScrollBar()->sizeHint().width() +
+                       ui->TableRegulator->horizontalHeader()->length() -
+                       ui->TableRegulator->horizontalHeader()->sectionSize(0) +
+                       fontMetrics().horizontalAdvance(QCoreApplication::translate(
+                           "SupplyTab", "Uвх без навантаги (мережа +10 %), В"));
+    const auto direction = width() < beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
+    if (ui->LayoutSupply->direction() != direction) {
+        ui->LayoutSupply->setDirection(direction);
+        // Stacked, the entries show whole: the window's own scroll area scrolls them.
+        ui->ScrollSupplyEntries->setMinimumHeight(
+            direction == QBoxLayout::TopToBottom ? ui->SupplyEntries->sizeHint().height() : 0);
+    }
 }

@@ -39,6 +39,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void retranslate();
@@ -58,5 +59,6 @@ private:
     QLineSeries* mean_ = nullptr;
     QLineSeries* trough_ = nullptr;
     QLineSeries* required_ = nullptr;
+    QLineSeries* dropout_ = nullptr;
     QLineSeries* run_ = nullptr;  // the run's current, upright
 };

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "check/checkwindowview.h"
@@ -24,12 +25,13 @@ struct SupplyPageTexts {
 // The load characteristic: for each output current the mean output at nominal mains and the
 // lowest instantaneous output at the low corner, against what the regulator needs.
 struct SupplyCharacteristic {
-    QString line;                 // what it says in words: where the regulator drops out
-    std::vector<double> current;  // the regulator's output current, A
-    std::vector<double> mean;     // V
-    std::vector<double> trough;   // V
-    double required = 0;          // Uout + dropout, V
-    double I0 = 0;                // the run's current, marked
+    QString line;                   // what it says in words: where the regulator drops out
+    std::vector<double> current;    // the regulator's output current, A
+    std::vector<double> mean;       // V
+    std::vector<double> trough;     // V
+    double required = 0;            // Uout + dropout, V
+    double I0 = 0;                  // the run's current, marked
+    std::optional<double> dropout;  // the output current where it drops out, A: marked
     char separator = ',';
 };
 
@@ -45,6 +47,7 @@ struct SupplyPagePresentation {
 struct SupplyPageHandlers {
     std::function<void(const SupplyPageTexts&)> changed;  // an entry typed or a regulator picked
     std::function<void(bool shown)> shown;                // the tab came into view or left it
+    std::function<void()> suggest;                        // "Підібрати деталі"
 };
 
 class SupplyPageView {

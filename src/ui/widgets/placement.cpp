@@ -30,3 +30,14 @@ QRect zelmarith::PlaceBeside(const QRect& monitor, const QRect& main, QSize want
     const int y = std::clamp(main.y(), monitor.y(), monitor.y() + monitor.height() - height);
     return QRect(x, y, width, height);
 }
+
+QPoint zelmarith::MakeRoomBeside(const QRect& monitor, const QRect& main, int width)
+{
+    const int rightRoom = monitor.x() + monitor.width() - (main.x() + main.width());
+    const int leftRoom = main.x() - monitor.x();
+    if (rightRoom >= width || leftRoom >= width)
+        return main.topLeft();
+    if (rightRoom >= leftRoom)
+        return main.topLeft() - QPoint(std::clamp(width - rightRoom, 0, std::max(leftRoom, 0)), 0);
+    return main.topLeft() + QPoint(std::clamp(width - leftRoom, 0, std::max(rightRoom, 0)), 0);
+}

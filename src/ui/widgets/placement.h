@@ -22,4 +22,10 @@ QPoint PlaceOnMonitor(const QRect& monitor, QPoint relative, QSize outer);
 // bottom edge asks.
 QRect PlaceBeside(const QRect& monitor, const QRect& main, QSize wanted, QSize least);
 
+// Where the main window whose outer frame is `main` moves (its outer top-left) so that a window
+// `width` wide fits beside it on `monitor` without covering it: towards the edge it is nearer,
+// as far as that needs and never off the monitor, its top kept; where it stands when a side
+// already has the room.
+QPoint MakeRoomBeside(const QRect& monitor, const QRect& main, int width);
+
 }  // namespace zelmarith

@@ -361,6 +361,12 @@ TEST(LoadCharacteristic, ThirtyPointsAndTheCurrentWhereTheRegulatorDropsOut)
         EXPECT_LT(lc.points[i].U0, lc.points[i - 1].U0);
         EXPECT_LT(lc.points[i].vTroughLow, lc.points[i].U0);
     }
+    // The no-load point: the regulator's own 8 mA alone, above the first point.
+    ASSERT_TRUE(lc.noLoad.has_value());
+    EXPECT_DOUBLE_EQ(lc.noLoad->IL, 8e-3);
+    EXPECT_EQ(lc.noLoad->Iout, 0);
+    EXPECT_GT(lc.noLoad->U0, lc.points.front().U0);
+    EXPECT_GT(lc.noLoad->vTroughLow, lc.points.front().vTroughLow);
     EXPECT_EQ(lc.required, 14);
     ASSERT_TRUE(lc.dropoutCurrent.has_value());
     EXPECT_DOUBLE_EQ(*lc.dropoutOutput, *lc.dropoutCurrent - 8e-3);

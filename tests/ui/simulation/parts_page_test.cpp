@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTabBar>
 #include <QtTest>
 #include <memory>
 
@@ -24,6 +25,8 @@
 #include "filters/tpagesdlg1.h"
 #include "mainwindow/tform1.h"
 #include "check/checkwindowcontroller.h"
+#include "check/supplypage.h"
+#include "parts/regulator.h"
 #include "check/partspage.h"
 #include "check/simulationcomparison.h"
 #include "support/appfixture.h"
@@ -423,27 +426,69 @@ void PartsPageTest::keyboard()
     QCOMPARE(tabs->currentIndex(), 1);
     QCOMPARE(diode->currentIndex(), picked);
 
-    // Every caption that takes the keyboard: the pages, the buttons, the labels of the fields.
-    QStringList captions;
+    // Every caption that takes the keyboard: the pages, the buttons, the labels of the fields;
+    // those of the page in view are reached together with the tabs' and the window's own.
+    const auto takesKeys = [](QWidget* w, QString* caption) {
+        if (auto* b = qobject_cast<QAbstractButton*>(w);
+            b && !b->text().isEmpty() && b->isEnabled())
+            *caption = b->text();
+        else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+            *caption = l->text();
+        else
+            return false;
+        return true;
+    };
+    QStringList tabCaptions;
     for (int i = 0; i < tabs->count(); ++i)
-        captions << tabs->tabText(i);
-    for (QAbstractButton* b : window_->findChildren<QAbstractButton*>())
-        if (!b->text().isEmpty() && b->isEnabled())
-            captions << b->text();
-    for (QLabel* l : window_->findChildren<QLabel*>())
-        if (l->buddy())
-            captions << l->text();
-    QString letters;
-    for (const QString& caption : captions) {
-        const QChar letter = zelmarith::AccessLetter(caption);
-        QVERIFY2(!letter.isNull(), qPrintable(caption));
-        QVERIFY2(!letters.contains(letter.toCaseFolded()), qPrintable(caption));
-        letters += letter.toCaseFolded();
+        tabCaptions << tabs->tabText(i);
+    QList<QStringList> pages(tabs->count());
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+        QString caption;
+        if (!takesKeys(w, &caption))
+            continue;
+        int page = -1;
+        for (int i = 0; i < tabs->count() && page < 0; ++i)
+            if (tabs->widget(i)->isAncestorOf(w))
+                page = i;
+        if (page < 0)
+            tabCaptions << caption;  // the window's own: with every page
+        else
+            pages[page] << caption;
     }
-    // 4 pages, 6 buttons (the ngspice one disabled without ngspice), 17 labels of lists and
+    qsizetype count = tabCaptions.size();
+    for (const QStringList& page : pages) {
+        // Each on a key of its own on the US and the Ukrainian layout: Alt+С is Alt+C's key.
+        const QStringList captions = tabCaptions + page;
+        const QStringList clashes = zelmarith::AccessLetterClashes(captions);
+        QVERIFY2(clashes.isEmpty(),
+                 qPrintable(clashes.join(u" | "_s) + u"\nof: "_s + captions.join(u" | "_s)));
+        count += page.size();
+    }
+    // 4 pages, 7 buttons (the ngspice one disabled without ngspice), 17 labels of lists and
     // fields on the first three, 13 on the regulator's.
     const bool ngspice = window_->findChild<QPushButton*>(u"ButtonNgspice"_s)->isEnabled();
-    QCOMPARE(captions.size(), 39 + (ngspice ? 1 : 0));
+    QCOMPARE(count, 40 + (ngspice ? 1 : 0));
+    // No Tab stop that shows nothing: a plot that takes the focus draws it (the load
+    // characteristic with a regulator on the last page, then the tab bar).
+    zelmarith::RegulatorTexts supply =
+        zelmarith::DefaultRegulatorTexts(zelmarith::DecimalSeparator());
+    supply.regulator = "7812";
+    zelmarith::PutRegulator(supply, *zelmarith::FindRegulator("7812"),
+                            zelmarith::DecimalSeparator());
+    check_->setRegulatorTexts(supply);
+    for (const char* name : {"ChartOutput", "ChartCurrents", "ChartLoad"}) {
+        auto* plot = window_->findChild<QWidget*>(QString::fromLatin1(name));
+        for (QWidget* page = plot; page; page = page->parentWidget())
+            if (tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        QTRY_VERIFY2(plot->isVisible(), name);
+        QVERIFY2(plot->focusPolicy() & Qt::TabFocus, name);
+        tabs->tabBar()->setFocus();
+        const QImage without = plot->grab().toImage();
+        plot->setFocus(Qt::TabFocusReason);
+        QVERIFY(plot->hasFocus());
+        QVERIFY2(plot->grab().toImage() != without, name);
+    }
     // Alt with a letter: the page "Деталі", then the field of "U2н".
     tabs->setCurrentIndex(0);
     QTest::sendKeyEvent(QTest::Click, window_, Qt::Key(QChar(u'Д').unicode()), u"д"_s,

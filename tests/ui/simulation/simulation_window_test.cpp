@@ -107,6 +107,8 @@ private slots:
     void menuItem();
     void placedWithinTheScreen_data();
     void placedWithinTheScreen();
+    void mainWindowMakesRoom_data();
+    void mainWindowMakesRoom();
     void copyAsTabSeparated();
     void savePlots();
     void savePlotsOnAFullDisk();
@@ -548,6 +550,35 @@ void SimulationWindowTest::placedWithinTheScreen()
     const QRect placed = zelmarith::PlaceBeside(monitor, main, QSize(976, 748), QSize(450, 748));
     QCOMPARE(placed, expected);
     QVERIFY(monitor.contains(placed));
+}
+
+// Where neither side has room for the check window as designed, the main window moves towards
+// its nearer edge, as far as that needs and never off the monitor.
+void SimulationWindowTest::mainWindowMakesRoom_data()
+{
+    QTest::addColumn<QRect>("monitor");
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("room on the right")
+        << QRect(0, 0, 1920, 1050) << QRect(0, 0, 500, 420) << QPoint(0, 0);
+    QTest::newRow("room on the left")
+        << QRect(0, 0, 1920, 1050) << QRect(1400, 50, 500, 420) << QPoint(1400, 50);
+    QTest::newRow("1280x1024, in the middle")
+        << QRect(0, 0, 1280, 994) << QRect(390, 100, 500, 420) << QPoint(0, 100);
+    QTest::newRow("1280x1024, right of the middle")
+        << QRect(0, 0, 1280, 994) << QRect(700, 100, 500, 420) << QPoint(780, 100);
+    QTest::newRow("as far as needed")
+        << QRect(0, 0, 1600, 970) << QRect(390, 100, 500, 420) << QPoint(124, 100);
+    QTest::newRow("second monitor")
+        << QRect(1920, 0, 1280, 994) << QRect(2310, 0, 500, 420) << QPoint(1920, 0);
+}
+
+void SimulationWindowTest::mainWindowMakesRoom()
+{
+    QFETCH(QRect, monitor);
+    QFETCH(QRect, main);
+    QFETCH(QPoint, expected);
+    QCOMPARE(zelmarith::MakeRoomBeside(monitor, main, 976), expected);
 }
 
 void SimulationWindowTest::copyAsTabSeparated()

@@ -158,9 +158,13 @@ QPushButton* SpiceCheckTest::button() const
     return check_->window()->findChild<QPushButton*>(u"ButtonNgspice"_s);
 }
 
+// The line shown, which a screen reader reads too: its name says the same, or this says so.
 QString SpiceCheckTest::line() const
 {
-    return check_->window()->findChild<QLabel*>(u"LabelNgspice"_s)->text();
+    const QLabel* label = check_->window()->findChild<QLabel*>(u"LabelNgspice"_s);
+    if (!label->text().isEmpty() && !label->accessibleName().endsWith(label->text()))
+        return u"the accessible name is not the line: "_s + label->accessibleName();
+    return label->text();
 }
 
 QTableWidget* SpiceCheckTest::table() const

@@ -2,28 +2,40 @@
 // The check window's regulator tab on the real main window: its fields and captions, which of
 // them a choice reads, the regulator's ratings for a design as built, a bad entry, the load
 // characteristic computed only while the tab is in view, and the tab in a design file.
+#include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QValueAxis>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "app/designio.h"
 #include "app/partsreport.h"
+#include "app/report.h"
+#include "app/simulationreport.h"
 #include "app/supplyreport.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
 #include "mainwindow/tform1.h"
 #include "check/checkwindowcontroller.h"
+#include "check/simulationcomparison.h"
 #include "check/supplypage.h"
 #include "support/appfixture.h"
 #include "text/entrytexts.h"
 #include "text/messages.h"
+#include "widgets/tedit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +95,10 @@ private slots:
     void badEntry();
     void characteristicOnlyInView();
     void suggestionForTheRegulator();
+    void suggestOnTheTab();
+    void printedWhole();
+    void burstEndsChecked();
+    void readableWhenNarrow();
     void savedAndOpened();
     void markupInAFile();
 
@@ -329,6 +345,115 @@ void SupplyTabTest::characteristicOnlyInView()
     QCOMPARE(check_->characteristics(), before);
     tabs_->setCurrentWidget(supplyTab);
     QTRY_COMPARE(check_->characteristics(), before + 1);
+
+    // The plot: the current from no load at round ticks, the dropout marked where it is, and
+    // its name for screen readers the words shown.
+    auto* chart = window_->findChild<QChartView*>(u"ChartLoad"_s);
+    QTRY_VERIFY(chart->accessibleName().endsWith(words->text()));
+    const auto axes = chart->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    const auto* current = qobject_cast<QValueAxis*>(axes.first());
+    QCOMPARE(current->min(), 0.0);
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->name() == u"U0 середня"_s)
+            QCOMPARE(static_cast<QLineSeries*>(series)->points().first().x(), 0.0);  // no load
+    const double step = (current->max() - current->min()) / (current->tickCount() - 1);
+    const double decade = std::pow(10, std::floor(std::log10(step)));
+    QVERIFY2(std::abs(step / decade - std::round(step / decade)) < 1e-9 ||
+                 std::abs(2 * step / decade - std::round(2 * step / decade)) < 1e-9,
+             qPrintable(QString::number(step)));
+    bool marked = false;
+    for (QAbstractSeries* series : chart->chart()->series())
+        if (series->name() == u"випадає з регулювання"_s)
+            marked = !static_cast<QLineSeries*>(series)->points().isEmpty();
+    QVERIFY(marked);
+}
+
+// The printed page with every section of an LM317 design: its figures with the page's digits,
+// and near its own size (it was shrunk to half its width).
+void SupplyTabTest::printedWhole()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"LM317"_s);
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    const auto parts = zelmarith::PartsReportSection(check_);
+    QVERIFY(parts);
+    const QString output =
+        u"Uвих = "_s + zelmarith::FigureText(built->regulator->Uout, ',') + u" В; корпус"_s;
+    QVERIFY2(parts->html().contains(output), qPrintable(output));
+    const QList<zelmarith::ReportSection> sections = zelmarith::CheckWindowReportSections(check_);
+    QCOMPARE(sections.size(), 4);
+    QTextDocument report;
+    zelmarith::BuildReport(report, *form_, nullptr, QDate(2024, 2, 29), sections);
+    QVERIFY2(report.size().height() <= 1.2 * zelmarith::kReportPageHeight,
+             qPrintable(QString::number(report.size().height())));
+}
+
+// Keys from the window system faster than the check runs (time stamps 1 ms apart, all queued
+// at once): the check may wait for the burst's end, but the end is checked, the tab's supply
+// with it.
+void SupplyTabTest::burstEndsChecked()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QLineEdit* i0 = form_->edit(zelmarith::RectifierField::EditI0);
+    i0->setFocus();
+    i0->end(false);
+    const int before = check_->simulations();
+    constexpr int kKeys = 42;  // Backspace and "2" in turn, ending on "2": "1" -> "2"
+    for (int k = 0; k < kKeys; ++k) {
+        const bool two = k % 2 == 1;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            auto* event = new QKeyEvent(type, two ? Qt::Key_2 : Qt::Key_Backspace, Qt::NoModifier,
+                                        two ? u"2"_s : u"\b"_s);
+            event->setTimestamp(5000 + ulong(k));
+            QCoreApplication::postEvent(i0, event);
+        }
+    }
+    QTRY_COMPARE(i0->text(), u"2"_s);
+    QTRY_VERIFY(check_->shownAsBuilt().has_value());
+    QVERIFY(std::abs(check_->shownAsBuilt()->I0 - 2) < 1e-3);
+    QVERIFY(check_->simulations() - before <= kKeys);
+    QVERIFY(check_->supplyPage().ratings.size() > 0);
+}
+
+// At the window's first width beside a main window on 1280 x 1024 (784 px) the fields are not
+// behind a scroll bar and no quantity of the ratings is cut.
+void SupplyTabTest::readableWhenNarrow()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    window_->resize(784, 720);
+    QTRY_COMPARE(window_->width(), 784);
+    QCoreApplication::processEvents();
+    auto* entries = window_->findChild<QScrollArea*>(u"ScrollSupplyEntries"_s);
+    QVERIFY(!entries->horizontalScrollBar()->isVisible());
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    const QFontMetrics metrics = ratings->fontMetrics();
+    for (int r = 0; r < ratings->rowCount(); ++r)
+        QVERIFY2(metrics.horizontalAdvance(Cell(ratings, r, 0)) < ratings->columnWidth(0),
+                 qPrintable(Cell(ratings, r, 0)));
+}
+
+// The tab's own "Підібрати деталі", where the parts are not all there: the page filled as by
+// the menu command, the tab shows the regulator on them.
+void SupplyTabTest::suggestOnTheTab()
+{
+    QVERIFY(showTab());
+    pick(u"7812"_s);
+    QVERIFY(!check_->shownAsBuilt());
+    auto* button = window_->findChild<QPushButton*>(u"ButtonSupplySuggest"_s);
+    QVERIFY(button && button->isVisible());
+    button->click();
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QVERIFY(built->regulator->headroom.met);
+    QVERIFY(window_->findChild<QLabel*>(u"LabelSupplyState"_s)->isHidden());
+    QVERIFY(table(u"TableRegulator"_s)->rowCount() > 0);
 }
 
 // "Підібрати деталі" sizes the parts for the regulator chosen: the 7812 that the parts typed
