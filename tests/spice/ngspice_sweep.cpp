@@ -8,8 +8,9 @@
 //   spice_ngspice_sweep [-j JOBS] [-k DIR] [-c CIRCUIT] [-n PART] [-e FILE] [-t SHARE]
 // CIRCUIT 0..3 runs that circuit alone; DIR keeps the netlists; PART runs the designs whose
 // names hold it, and prints their figures; -e FILE writes the netlists and the engine's
-// figures into FILE, a line a design, and runs nothing; SHARE (0 to 1) of Rtr is the diodes'
-// slopes (rT), as in a design as built.
+// figures into FILE, a line a design with whether its solves converged and the most segments
+// of one propagation, and runs nothing; SHARE (0 to 1) of Rtr is the diodes' slopes (rT), as
+// in a design as built.
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,7 +120,8 @@ int main(int argc, char** argv)
             std::fprintf(figures, "%s", runs[i].name.c_str());
             for (const SpiceComparison& row : CompareWithEngine(engine.figures, {}))
                 std::fprintf(figures, " %.17g", row.engine);
-            std::fprintf(figures, "\n");
+            std::fprintf(figures, " converged %d segments %d\n", engine.converged ? 1 : 0,
+                         engine.stats.segments);
         }
         std::fclose(figures);
         return 0;

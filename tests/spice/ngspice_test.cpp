@@ -202,6 +202,10 @@ TEST_F(NgspiceTest, GridOfDesignsAgrees)
     grid.push_back({Circuit::Doubling, 48, 1e-3, 1.0, 0.01, 1e-3});
     grid.push_back({Circuit::SinglePhase, 5, 0, 0.7, 0.01, 0.01});
     grid.push_back({Circuit::Bridge, 1e3, 0, 1.0, 0.1, 1e4});  // Rn = 1e9 Ω
+    // Rn/Rtr of 5e9 and 1e12, where the engine's diodes switched back and forth by rounding
+    // until its segment cap, U0 off by 14 % and 7 %.
+    grid.push_back({Circuit::Bridge, 5, 0, 1.0, 0.1, 1e-3});
+    grid.push_back({Circuit::Doubling, 1e3, 0, 1.0, 0.1, 1e-3});
 
     SetDecimalSeparator('.');
     struct Run {
@@ -247,6 +251,7 @@ TEST_F(NgspiceTest, GridOfDesignsAgrees)
     int agreeing = 0;
     for (const Run& r : runs) {
         const SimulationResult engine = SimulateRectifier(r.design.circuit, r.design.p, 0);
+        EXPECT_TRUE(engine.converged) << r.name;
         EXPECT_EQ(r.run.status, 0) << r.name << ":\n" << r.run.output;
         bool agrees = r.run.status == 0 && r.measures.complete();
         std::printf("%-34s ngspice %.2f s", r.name.c_str(), r.run.seconds);

@@ -138,7 +138,19 @@ double Model::symmetryPeriod() const { return circuit == Circuit::SinglePhase ? 
 
 Wave SlotDrive(const Model& m, const Segment& s, int slot)
 {
-    return Sine(m.amplitude(slot, s.halfPeriod), s.theta0) - Constant(m.drop()) - s.x[m.node(slot)];
+    const int node = m.node(slot);
+    const int other = 1 - slot;
+    const bool alone = m.slots() == 1 || m.node(other) != node || !s.on[other];
+    const double b = m.b();
+    if (s.on[slot] && alone && b > kCurrentFromCapacitor) {
+        // what the capacitor takes and the load draws
+        const Wave v = m.states() == 2 ? s.x[0] + s.x[1] : s.x[0];
+        Wave i = (1 / b) * (Derivative(s.x[node], s.rates) + m.a * v);
+        if (m.currentLoad)
+            i.c += m.iL;
+        return i;
+    }
+    return Sine(m.amplitude(slot, s.halfPeriod), s.theta0) - Constant(m.drop()) - s.x[node];
 }
 
 void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
@@ -179,14 +191,33 @@ void Propagate(const Model& m, double thetaA, double thetaB, const double x0[2],
             for (int k = 0; k < slots; ++k) {
                 const Wave h = SlotDrive(m, s, k);
                 const Wave f = on[k] ? -h : h;
-                const double fa = k == justSwitched ? 0 : std::min(0.0, Value(f, s.rates, 0));
                 const double fb = Value(f, s.rates, L);
                 double found = L;
                 auto visit = [&](double xr) {
                     found = xr;
                     return true;
                 };
-                if (Scan(f, s.rates, 0, L, fa, fb, visit, log) && found < L) {
+                bool stopped;
+                if (k != justSwitched) {
+                    stopped =
+                        Scan(f, s.rates, 0, L, std::min(0.0, Value(f, s.rates, 0)), fb, visit, log);
+                } else {
+                    // The diode that has just switched starts at its drive's zero. Where the
+                    // drive leaves it slowly (past a crest with a large b) it stays within the
+                    // rounding of its own terms for a while, and a crossing there is that
+                    // rounding: the diode would switch back and forth at the same instant. A
+                    // crossing counts where the drive has been beyond that band first;
+                    // otherwise the diode switches back where its drive leaves the band.
+                    stopped = Scan(f, s.rates, 0, L, 0, fb, visit, log);
+                    const double band = log.limits.switchingHysteresis * Magnitude(f, L);
+                    if (stopped && !(Value(f, s.rates, 0.5 * found) < -band)) {
+                        Wave beyond = f;
+                        beyond.c -= band;
+                        found = L;
+                        stopped = Scan(beyond, s.rates, 0, L, -band, fb - band, visit, log);
+                    }
+                }
+                if (stopped && found < L) {
                     L = found;
                     switching = k;
                 }

@@ -73,6 +73,13 @@ struct Propagation {
 };
 
 // The signal of a diode slot's source minus its node voltage: Rtr times its current when on.
+// While the diode conducts, that difference is 1/b of its terms, so their rounding places a
+// switching instant only to some b·1e-16 of the phase; past b = 1/sqrt(1e-16) the drive that
+// error leaves after a turn-off rises above the rounding, and the diode switches back on at
+// once. Past this b (well short of that, and past every design of the usual range) the current
+// of a diode that conducts alone into its node comes from its capacitor's equation instead,
+// b·i = x' + a·v (+ b·iL), whose terms are the current's own size.
+inline constexpr double kCurrentFromCapacitor = 1e6;
 Wave SlotDrive(const Model& m, const Segment& s, int slot);
 
 // Integrates from thetaA to thetaB, starting from x0; records the segments when asked.

@@ -123,6 +123,9 @@ struct SolverLimits {
     int switchingSteps = 200;
     // On θ (radians, within 2π): 1e-16·(1 + θ), the rounding of the phase.
     double switchingTolerance = 1e-16;
+    // A diode that has just switched switches back only once its drive has been beyond this
+    // much of the magnitude of the drive's terms: below it the drive is their rounding.
+    double switchingHysteresis = 1e-14;
     // Halvings of one scan for sign changes or extrema (40 at most over the range). Where a
     // signal is lost in the rounding of its own terms no bound decides and only the budget
     // ends the halving; the ends decide there, which is all the rounding allows, not a failure.

@@ -112,6 +112,13 @@ inline double Value(const Wave& w, const Rates& r, double x)
     return v;
 }
 
+// The sum of the magnitudes of w's terms on [0, L]: the scale of its rounding.
+inline double Magnitude(const Wave& w, double L)
+{
+    return std::abs(w.c) + std::abs(w.s) * L + std::abs(w.z.real()) + std::abs(w.z.imag()) +
+           std::abs(w.k[0]) + std::abs(w.k[1]);
+}
+
 // The value and the first derivative.
 inline void Value2(const Wave& w, const Rates& r, double x, double& f, double& f1)
 {

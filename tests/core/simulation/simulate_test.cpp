@@ -182,6 +182,122 @@ TEST(Limits, TinyCapacitorGivesTheRectifiedSineThroughTheDivider)
     EXPECT_NEAR(u1 / u2, 10, 0.01);
 }
 
+// --- a winding that is nearly a wire -----------------------------------------------------
+
+// A root of g in [lo, hi] where g changes sign, by halving.
+template <class G>
+double Bisect(G g, double lo, double hi)
+{
+    const bool rising = g(hi) > 0;
+    for (int i = 0; i < 200 && hi - lo > 1e-15 * hi; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        ((g(mid) > 0) == rising ? hi : lo) = mid;
+    }
+    return 0.5 * (lo + hi);
+}
+
+// The steady state as Rtr → 0: each capacitor follows its source from the instant its diode
+// turns on until its current, C·dv/dt plus what the load draws from it, falls to 0, then
+// carries the load alone. In units of the peak emf E and θ = ωt; a = 1/(ωRnC).
+struct Ideal {
+    double U0, ripplePP;
+};
+
+Ideal IdealDiodes(Circuit c, const SimulationParameters& p)
+{
+    const double E = kSqrt2 * p.U2hh;
+    const double a = 1 / (2 * kPi * p.F * p.Rn * p.C0uF * 1e-6);
+    if (c != Circuit::Doubling) {
+        const double D = (c == Circuit::Bridge ? 2 : 1) * p.DUpr / E;
+        const double P = c == Circuit::SinglePhase ? 2 * kPi : kPi;
+        const double off =
+            Bisect([&](double t) { return std::cos(t) + a * (std::sin(t) - D); }, kPi / 2, kPi);
+        const double xOff = std::sin(off) - D;
+        const double on =
+            Bisect([&](double t) { return std::sin(t) - D - xOff * std::exp(-a * (t + P - off)); },
+                   0, kPi / 2);
+        const double area = std::cos(on) - std::cos(off) - D * (off - on) +
+                            xOff * -std::expm1(-a * (P + on - off)) / a;
+        return {E * area / P, E * (1 - std::sin(on))};
+    }
+    // The doubler: diode 1 charges x0 to sin θ − D from θ1 while x1' = −a(x0 + x1); then both
+    // carry the load, v = x0 + x1 decaying as e^{−2aθ}, until diode 2 charges x1 to −sin θ − D
+    // at θ1 + π, where the two have changed places. Iterated half period by half period.
+    const double D = p.DUpr / E;
+    const double A = -a * a / (1 + a * a), B = a / (1 + a * a);
+    double t1 = kPi / 4, u = 1 - D;  // diode 1's turn-on and x1 there
+    double t2 = 0, k = 0;
+    auto x1 = [&](double t) {
+        return D + A * std::sin(t) + B * std::cos(t) + k * std::exp(-a * (t - t1));
+    };
+    auto v = [&](double t) { return std::sin(t) - D + x1(t); };
+    for (int i = 0; i < 100000; ++i) {
+        k = u - D - A * std::sin(t1) - B * std::cos(t1);
+        t2 = Bisect([&](double t) { return std::cos(t) + a * v(t); }, kPi / 2, kPi);
+        const double v2 = v(t2), d = std::sin(t2) - D - x1(t2);
+        auto decayed = [&](double t) { return v2 * std::exp(-2 * a * (t - t2)); };
+        const double t3 = Bisect(
+            [&](double t) { return -std::sin(t) - D - 0.5 * (decayed(t) - d); }, kPi, 1.5 * kPi);
+        const double next = 0.5 * (decayed(t3) + d);
+        const bool settled = std::abs(t3 - kPi - t1) < 1e-14 && std::abs(next - u) < 1e-14;
+        t1 = t3 - kPi;
+        u = next;
+        if (settled)
+            break;
+    }
+    k = u - D - A * std::sin(t1) - B * std::cos(t1);
+    t2 = Bisect([&](double t) { return std::cos(t) + a * v(t); }, kPi / 2, kPi);
+    const double charging = std::cos(t1) - std::cos(t2) + A * (std::cos(t1) - std::cos(t2)) +
+                            B * (std::sin(t2) - std::sin(t1)) + k * -std::expm1(-a * (t2 - t1)) / a;
+    const double carrying = v(t2) * -std::expm1(-2 * a * (t1 + kPi - t2)) / (2 * a);
+    const double top = Bisect([&](double t) { return std::cos(t) - a * v(t); }, t1, t2);
+    return {E * (charging + carrying) / kPi, E * (v(top) - v(t1))};
+}
+
+// Designs with Rn/Rtr of 5e9 and more, as the window makes them at I0 = 0 with a small Rtr
+// entered: their diodes once switched back and forth by rounding at each turn-off until the
+// segment cap, with U0 7 to 14 % off.
+struct WireCase {
+    const char* name;
+    Circuit circuit;
+    SimulationParameters p;
+};
+
+void PrintTo(const WireCase& c, std::ostream* os) { *os << c.name; }
+
+class NearlyAWire : public ::testing::TestWithParam<WireCase> {};
+
+TEST_P(NearlyAWire, ConvergesToTheIdealDiodes)
+{
+    const WireCase& c = GetParam();
+    const SimulationResult r = SimulateRectifier(c.circuit, c.p, 0);
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.converged);
+    EXPECT_LE(r.stats.segments, 7);
+    const Ideal ideal = IdealDiodes(c.circuit, c.p);
+    const double peak = (c.circuit == Circuit::Doubling ? 2 : 1) * kSqrt2 * c.p.U2hh;
+    EXPECT_NEAR(r.figures.U0, ideal.U0, 1e-6 * peak);
+    EXPECT_NEAR(r.figures.ripplePP, ideal.ripplePP, 1e-6 * peak);
+    // the diodes carry the load's charge
+    EXPECT_NEAR(DiodesPerLoad(c.circuit) * r.figures.diodeMean * c.p.Rn / r.figures.U0, 1, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, NearlyAWire,
+    ::testing::Values(
+        WireCase{"bridge_5V", Circuit::Bridge, {4.9714285727421164, 0.001, 1, 0.0048, 5e6, 50}},
+        WireCase{"bridge_1kV", Circuit::Bridge, {715.68571431249995, 0.01, 1, 2.4e-5, 1e9, 50}},
+        WireCase{"doubling_48V",
+                 Circuit::Doubling,
+                 {17.842857177937066, 0.01, 0.7, 0.0019687499999999996, 4.8e7, 50}},
+        WireCase{"doubling_1kV",
+                 Circuit::Doubling,
+                 {358.14285714821949, 0.001, 1, 9.4500000000000007e-05, 1e9, 50}},
+        WireCase{"doubling_1kV_Rtr10mOhm",
+                 Circuit::Doubling,
+                 {358.14285719648086, 0.01, 1, 9.4499999999999993e-05, 1e9, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- brute force ---------------------------------------------------------------------------
 
 // Every figure of the steady state by a fine fixed-step RK4 integration run for many periods,
