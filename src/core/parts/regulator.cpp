@@ -105,6 +105,23 @@ double Lm317Output(double R1, double R2) { return kLm317Vref * (1 + R2 / R1) + k
 
 double Lm317Iq(double R1) { return 0.1e-3 + kLm317Vref / R1; }
 
+OutputRange Lm317OutputRange(double R1, double R2)
+{
+    const double lo = 1 - kDividerTolerance, hi = 1 + kDividerTolerance;
+    return {kLm317VrefMin * (1 + R2 * lo / (R1 * hi)) + kLm317Iadj * R2 * lo,
+            kLm317VrefMax * (1 + R2 * hi / (R1 * lo)) + kLm317Iadj * R2 * hi};
+}
+
+std::optional<Mounting> MountingByKey(std::string_view key)
+{
+    if (key.empty())
+        return Mounting::Paste;
+    for (const MountingInfo& m : kMountings)
+        if (key == m.key)
+            return m.mounting;
+    return std::nullopt;
+}
+
 Lm317Divider Lm317DividerFor(double asked)
 {
     Lm317Divider best;
@@ -199,6 +216,12 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separato
                 return Negative(it.entry, Shown(it.entry, it.value), separator);
         }
     }
+    if (!(std::isfinite(supply.RthCS) && supply.RthCS >= 0))
+        return RegulatorError{std::nullopt,
+                              std::isfinite(supply.RthCS)
+                                  ? "RθCS = " + texts::Number(supply.RthCS, separator) +
+                                        " K/W: не може бути від'ємним"
+                                  : std::string("RθCS: має бути скінченним числом")};
     if (!std::isfinite(supply.Ta))
         return NotFinite(E::Ta);
     if (!std::isfinite(supply.U1))
@@ -299,6 +322,30 @@ SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
     }
     if (!read(E::Ta) || !read(E::U1))
         return r;
+    const std::optional<Mounting> mounting = MountingByKey(texts.mounting);
+    if (!mounting) {
+        r.error = {std::nullopt, "Монтаж «" + texts.mounting + "»: невідомий"};
+        return r;
+    }
+    r.supply.mounting = *mounting;
+    r.supply.RthCS = MountingOf(*mounting).RthCS;
+    if (*mounting == Mounting::Typed) {
+        const Field f = ReadField(texts.RthCS, separator);
+        switch (f.state) {
+        case Field::State::Empty:
+            r.error = {std::nullopt, "RθCS: не задано"};
+            return r;
+        case Field::State::NotNumber:
+            r.error = {std::nullopt, "RθCS = «" + texts.RthCS + "»: не число"};
+            return r;
+        case Field::State::Overflow:
+            r.error = {std::nullopt, "RθCS = «" + texts.RthCS + "»: число завелике"};
+            return r;
+        case Field::State::Value:
+            r.supply.RthCS = f.value;
+            break;
+        }
+    }
     if (part)
         r.supply.regulator = RegulatorFromPart(*part, r.supply.regulator->Uout);
     else if (!typed)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplypage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "numfield/numfield.h"
@@ -14,6 +15,8 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString F(double v, char sep) { return FigureText(v, sep); }
+
+QString T(const char* source) { return QCoreApplication::translate("SupplyPage", source); }
 
 PartsTableRow RatingRow(const QString& what, const Rating& r, char sep)
 {
@@ -33,6 +36,8 @@ SupplyPageTexts ToSupplyPageTexts(const RegulatorTexts& texts)
     for (const std::string& t : texts.texts)
         page.texts << QString::fromStdString(t);
     page.regulator = QString::fromStdString(texts.regulator);
+    page.mounting = QString::fromStdString(texts.mounting);
+    page.RthCS = QString::fromStdString(texts.RthCS);
     return page;
 }
 
@@ -42,6 +47,8 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& page)
     for (int i = 0; i < kRegulatorEntryCount && i < page.texts.size(); ++i)
         texts.texts[std::size_t(i)] = page.texts[i].toStdString();
     texts.regulator = page.regulator.toStdString();
+    texts.mounting = page.mounting.toStdString();
+    texts.RthCS = page.RthCS.toStdString();
     return texts;
 }
 
@@ -64,6 +71,18 @@ void PutRegulator(RegulatorTexts& t, const RegulatorPart& part, char sep)
     put(E::Rejection, part.rejection);
 }
 
+bool PutMounting(RegulatorTexts& t, char sep)
+{
+    const std::optional<Mounting> m = MountingByKey(t.mounting);
+    if (!m || *m == Mounting::Typed)
+        return false;
+    const std::string figure = FormatGeneral(MountingOf(*m).RthCS, 7, sep);
+    if (t.RthCS == figure)
+        return false;
+    t.RthCS = figure;
+    return true;
+}
+
 QStringList RegulatorNames()
 {
     QStringList names;
@@ -79,6 +98,28 @@ QStringList AdjustableRegulatorNames()
         if (part.adjustable)
             names << QString::fromLatin1(part.name);
     return names;
+}
+
+QString MountingName(Mounting m)
+{
+    switch (m) {
+    case Mounting::Paste:
+        return T("паста, без ізолятора");
+    case Mounting::MicaPaste:
+        return T("слюда з пастою");
+    case Mounting::SiliconePad:
+        return T("силіконова прокладка");
+    case Mounting::Typed:
+        break;
+    }
+    return T("задано");
+}
+
+QString LifeText(const CapacitorLife& life, char sep)
+{
+    return T("%1 год (%2 р.)")
+        .arg(QString::fromStdString(FormatGeneral(std::round(life.hours), 7, sep)),
+             F(life.years(), sep));
 }
 
 QString FuseText(double amperes, char sep)
@@ -97,6 +138,9 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
     rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа ") + high + U("), В")
                                       : U("Uвх − Uвих без навантаги (") + high + U("), В"),
                              c.input, sep));
+    if (c.shortCircuit)
+        rows.push_back(RatingRow(T("Вихід замкнено: Uвх без навантаги (мережа %1), В").arg(high),
+                                 *c.shortCircuit, sep));
     rows.push_back(RatingRow(U("Вихідний струм I0, A"), c.current, sep));
     rows.push_back(
         {{U("Потужність P (мережа ") + high + U("), Вт"), QString(), F(c.power, sep), QString()}});
@@ -126,6 +170,11 @@ std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& b, bool withReg
         withRegulator ? U("Вихідна потужність Uвих · I0, Вт") : U("Вихідна потужність U0 · I0, Вт"),
         F(l.output, sep)));
     rows.push_back(FigureRow(U("ККД, %"), F(l.efficiency * 100, sep)));
+    if (const std::optional<CapacitorLife>& life = b.asBuilt.capacitorLife)
+        rows.push_back(
+            FigureRow(T("Ресурс конденсатора (%1, перегрів %2 K)")
+                          .arg(QString::fromLatin1(kCapacitorSeriesName), F(life->coreRise, sep)),
+                      LifeText(*life, sep)));
     rows.push_back(FigureRow(U("Струм первинної обмотки I1, A"), F(b.mains.I1, sep)));
     rows.push_back(FigureRow(U("Запобіжник у мережі (≥ ") + F(b.mains.fuseRequired, sep) + U(" A)"),
                              b.mains.fuse ? FuseText(*b.mains.fuse, sep) : U("жоден до 10 A"),
@@ -159,6 +208,9 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
             line += U(" (R1 = ") + QString::fromStdString(FormatGeneral(*g->R1, 4, sep)) +
                     U(" Ом, R2 = ") + QString::fromStdString(FormatGeneral(*g->R2, 4, sep)) +
                     U(" Ом)");
+        if (c.outputRange)
+            line += T(", від %1 до %2 В з розкидом опорної 1,20–1,30 В і резисторів ±1 %")
+                        .arg(F(c.outputRange->low, sep), F(c.outputRange->high, sep));
         line += U("; Iq = ") + F(g->Iq * 1000, sep) +
                 U(" мA; навантаження випрямляча IL = I0 + Iq = ") + F(c.IL, sep) +
                 U(" A; пульсації на виході ") + F(c.rippleOut * 1000, sep) + U(" мВ (розмах).");
@@ -169,6 +221,15 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
     }
     page.figures = SupplyFigureRows(*built, g.has_value(), sep);
     page.note = U("Втрати в осерді трансформатора і струм намагнічування не враховано.");
+    if (built->regulator && built->regulator->heatsink)
+        page.note =
+            T("Межу радіатора враховано з RθCS = %1 K/W (%2).")
+                .arg(F(built->regulator->RthCS, sep), MountingName(reading.supply.mounting)) +
+            u' ' + page.note;
+    if (built->regulator && built->regulator->sinkLive)
+        page.note = T("Вивід радіатора LM317 — його вихід: без ізолятора радіатор під напругою "
+                      "Uвих, його не можна кріпити до корпусу.") +
+                    u' ' + page.note;
     return page;
 }
 

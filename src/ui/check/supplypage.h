@@ -19,6 +19,10 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& texts);
 // other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
 void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
 
+// A mounting of the list puts its RθCS into the texts (true when they change); the typed one
+// leaves them.
+bool PutMounting(RegulatorTexts& texts, char separator);
+
 // The built-in regulators' names, in the table's order, and those whose output is asked.
 QStringList RegulatorNames();
 QStringList AdjustableRegulatorNames();
@@ -35,6 +39,10 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& regulator,
 // quantity | value: the losses, the primary current and the fuse.
 std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& built, bool withRegulator,
                                             char separator);
+// The mounting as the tab's choice names it.
+QString MountingName(Mounting mounting);
+// A capacitor's life: "12345 год (1,41 р.)".
+QString LifeText(const CapacitorLife& life, char separator);
 // The fuse as a label would name it: "T 315 мA", "T 1,25 A".
 QString FuseText(double amperes, char separator);
 

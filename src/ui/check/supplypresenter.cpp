@@ -35,6 +35,15 @@ void SupplyPresenter::setUp(CheckWindowView* view,
         };
         supply->setUp(RegulatorNames(), AdjustableRegulatorNames(),
                       QString::fromUtf8(kTypedRegulatorName), std::move(handlers));
+        QStringList labels, keys;
+        for (const MountingInfo& m : kMountings) {
+            const QString name = MountingName(m.mounting);
+            labels << (m.mounting == Mounting::Typed
+                           ? name
+                           : name + u", "_s + FigureText(m.RthCS, DecimalSeparator()) + u" K/W"_s);
+            keys << QString::fromLatin1(m.key);
+        }
+        supply->setMountings(labels, keys);
         supply->setTexts(ToSupplyPageTexts(texts_));
     }
 }
@@ -45,6 +54,7 @@ void SupplyPresenter::setTexts(const RegulatorTexts& texts)
     // A part of the table shows its own figures, whatever a file held for them.
     if (const RegulatorPart* part = FindRegulator(texts.regulator))
         PutRegulator(texts_, *part, DecimalSeparator());
+    PutMounting(texts_, DecimalSeparator());
     if (SupplyPageView* supply = tab())
         supply->setTexts(ToSupplyPageTexts(texts_));
 }
@@ -56,8 +66,10 @@ void SupplyPresenter::pageChanged(const SupplyPageTexts& page)
     const RegulatorPart* part = picked ? FindRegulator(texts.regulator) : nullptr;
     if (part)
         PutRegulator(texts, *part, DecimalSeparator());
+    // A mounting of the list shows its figure; the typed one keeps what was typed.
+    const bool mounted = PutMounting(texts, DecimalSeparator());
     texts_ = std::move(texts);
-    if (SupplyPageView* supply = tab(); part && supply)
+    if (SupplyPageView* supply = tab(); (part || mounted) && supply)
         supply->setTexts(ToSupplyPageTexts(texts_));
 }
 
