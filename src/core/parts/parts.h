@@ -238,6 +238,7 @@ struct Suggestion {
     // voltage and ripple rating meet; none when no capacitor of the series does (C0uF is then
     // the E12 value and UC the standard voltage).
     const SeriesCapacitor* series = nullptr;
+    double neededC0uF = 0;  // the capacitance the design needs, before the series' took its place
 
     // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC (a
     // capacitor of the series has its rating from the table), the

@@ -417,6 +417,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
             break;
         }
 
+    s.neededC0uF = s.C0uF;
     Sizing final = search.size(s.U2n, s.C0uF);
     if (!final.kept)
         return Failed(Status::NoPower, texts::NoPower(s.C0uF, separator));
@@ -425,8 +426,23 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     // little more of it). None: the E12 value stays, with no rating of its ripple.
     if (s.UC) {
         const double hz = RippleFrequency(circuit, run.F);
+        // Whether a capacitor of the series with the given capacitance exists and none of it
+        // carries the ripple: only then is a larger one taken for a capacitance given.
+        bool givenShort = false;
+        if (run.given == Given::Capacitance) {
+            bool any = false, carries = false;
+            for (const SeriesCapacitor& c : CapacitorSeries())
+                if (c.C0uF == s.C0uF && c.UC >= *s.UC) {
+                    any = true;
+                    carries =
+                        carries || MakeRating(final.figures.capacitorRms, RatedRipple(c, hz)).met;
+                }
+            givenShort = any && !carries;
+        }
         for (const SeriesCapacitor* c : SeriesBySize()) {
-            if (c->C0uF < s.C0uF || c->UC < *s.UC)
+            // A capacitance given stays as it is while a capacitor of it carries the ripple.
+            if (c->C0uF < s.C0uF || c->UC < *s.UC ||
+                (run.given == Given::Capacitance && c->C0uF > s.C0uF && !givenShort))
                 continue;
             const Sizing z = c->C0uF == s.C0uF ? final : search.size(s.U2n, c->C0uF);
             if (!z.kept || !MakeRating(z.figures.capacitorRms, RatedRipple(*c, hz)).met)
