@@ -177,6 +177,8 @@ RegulatorTexts DefaultRegulatorTexts(char separator)
                 c = separator;
         t[info.entry] = s;
     }
+    // The first mounting's figure, as the page shows it.
+    t.RthCS = FormatGeneral(kCaseToSink, 7, separator);
     return t;
 }
 
