@@ -444,11 +444,9 @@ bool CheckRegulator(Checker& c, const Design& d)
     const QString& mounting = d.regulator->mounting;
     if (!mounting.isEmpty() && !MountingByKey(mounting.toStdString()))
         return c.fail(u"regulator.mounting"_s,
-                      u""
-                      "_s + mounting.left(40) + u"
-                      " is no mounting (mica, pad or typed)"_s);
+                      u"\""_s + mounting.left(40) + u"\" is no mounting (mica, pad or typed)"_s);
     if (!d.regulator->RthCS.isEmpty() && mounting != u"typed"_s)
-        return c.fail(u"regulator.RthCS"_s, u"a figure is given only for the mounting " typed ""_s);
+        return c.fail(u"regulator.RthCS"_s, u"a figure is given only for the mounting \"typed\""_s);
     return true;
 }
 

@@ -102,7 +102,11 @@ RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator)
     for (std::size_t i = 0; i < regulator->texts.size(); ++i)
         texts.texts[i] = regulator->texts[i].toStdString();
     texts.mounting = regulator->mounting.toStdString();
-    texts.RthCS = regulator->RthCS.toStdString();
+    // A listed mounting shows its own figure, the typed one what was typed.
+    if (const std::optional<Mounting> m = MountingByKey(texts.mounting); m && *m != Mounting::Typed)
+        texts.RthCS = FormatGeneral(MountingOf(*m).RthCS, 7, DecimalSeparator());
+    else
+        texts.RthCS = regulator->RthCS.toStdString();
     switch (DesignRegulatorKind(regulator->kind)) {
     case DesignRegulatorKind::None:
         texts.regulator.clear();

@@ -444,6 +444,10 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
             if (c->C0uF < s.C0uF || c->UC < *s.UC ||
                 (run.given == Given::Capacitance && c->C0uF > s.C0uF && !givenShort))
                 continue;
+            // A larger capacitor charges in narrower pulses, so its ripple current is not
+            // smaller than the needed one's: a rating below that is short without a solve.
+            if (RatedRipple(*c, hz) < final.figures.capacitorRms * (1 - 1e-9))
+                continue;
             const Sizing z = c->C0uF == s.C0uF ? final : search.size(s.U2n, c->C0uF);
             if (!z.kept || !MakeRating(z.figures.capacitorRms, RatedRipple(*c, hz)).met)
                 continue;
