@@ -58,6 +58,10 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
                                   FigureText(d.regulator->RthCS, sep) + u" K/W)"_s)
                      : u"жоден не допоможе: P = "_s + FigureText(d.regulator->power, sep) +
                            u" Вт"_s});
+        if (d.regulator && d.regulator->heatsink && d.regulator->heatsinkPossible &&
+            d.regulator->sinkLive)
+            items.back()[1] += QCoreApplication::translate(
+                "SupplyReport", "; під напругою виходу: ізольований від корпусу");
     }
     items.append({u"Запобіжник FU1 (у колі первинної обмотки)"_s,
                   d.mains.fuse ? FuseText(*d.mains.fuse, sep) + u", повільний"_s
