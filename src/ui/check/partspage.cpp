@@ -133,11 +133,8 @@ std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep, double Ta, boo
         rows.push_back(ripple);
     }
     if (a.capacitorLife)
-        rows.push_back(
-            {{T("Ресурс конденсатора при Ta = %1 °C").arg(FigureText(Ta, sep)), QString(),
-              T("%1 год").arg(QString::fromStdString(
-                  FormatGeneral(std::round(a.capacitorLife->hours), 7, sep))),
-              T("%1 р.").arg(FigureText(a.capacitorLife->years(), sep))}});
+        rows.push_back({{T("Ресурс конденсатора при Ta = %1 °C, років").arg(FigureText(Ta, sep)),
+                         QString(), FigureText(a.capacitorLife->years(), sep), QString()}});
     rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
     // The derating from its figure, with the window's separator.
     PartsTableRow mean = RatingRow("", a.diodeMean, sep);

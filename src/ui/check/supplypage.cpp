@@ -100,6 +100,21 @@ QStringList AdjustableRegulatorNames()
     return names;
 }
 
+QString MountingChoice(Mounting m, char sep)
+{
+    switch (m) {
+    case Mounting::Paste:
+        return T("паста, %1 K/W").arg(F(MountingOf(m).RthCS, sep));
+    case Mounting::MicaPaste:
+        return T("слюда, %1 K/W").arg(F(MountingOf(m).RthCS, sep));
+    case Mounting::SiliconePad:
+        return T("прокладка, %1 K/W").arg(F(MountingOf(m).RthCS, sep));
+    case Mounting::Typed:
+        break;
+    }
+    return T("задано");
+}
+
 QString MountingName(Mounting m)
 {
     switch (m) {
@@ -113,13 +128,6 @@ QString MountingName(Mounting m)
         break;
     }
     return T("задано");
-}
-
-QString LifeText(const CapacitorLife& life, char sep)
-{
-    return T("%1 год (%2 р.)")
-        .arg(QString::fromStdString(FormatGeneral(std::round(life.hours), 7, sep)),
-             F(life.years(), sep));
 }
 
 QString FuseText(double amperes, char sep)
@@ -170,11 +178,14 @@ std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& b, bool withReg
         withRegulator ? U("Вихідна потужність Uвих · I0, Вт") : U("Вихідна потужність U0 · I0, Вт"),
         F(l.output, sep)));
     rows.push_back(FigureRow(U("ККД, %"), F(l.efficiency * 100, sep)));
-    if (const std::optional<CapacitorLife>& life = b.asBuilt.capacitorLife)
-        rows.push_back(
-            FigureRow(T("Ресурс конденсатора (%1, перегрів %2 K)")
-                          .arg(QString::fromLatin1(kCapacitorSeriesName), F(life->coreRise, sep)),
-                      LifeText(*life, sep)));
+    if (const std::optional<CapacitorLife>& life = b.asBuilt.capacitorLife) {
+        const QString what =
+            T("Ресурс конденсатора (%1, перегрів %2 K)")
+                .arg(QString::fromLatin1(kCapacitorSeriesName), F(life->coreRise, sep));
+        rows.push_back(FigureRow(what + T(", год"), QString::fromStdString(FormatGeneral(
+                                                        std::round(life->hours), 7, sep))));
+        rows.push_back(FigureRow(what + T(", років"), F(life->years(), sep)));
+    }
     rows.push_back(FigureRow(U("Струм первинної обмотки I1, A"), F(b.mains.I1, sep)));
     rows.push_back(FigureRow(U("Запобіжник у мережі (≥ ") + F(b.mains.fuseRequired, sep) + U(" A)"),
                              b.mains.fuse ? FuseText(*b.mains.fuse, sep) : U("жоден до 10 A"),

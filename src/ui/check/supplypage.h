@@ -39,10 +39,9 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& regulator,
 // quantity | value: the losses, the primary current and the fuse.
 std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& built, bool withRegulator,
                                             char separator);
-// The mounting as the tab's choice names it.
+// The mounting in words, and as the tab's list names it with its figure.
 QString MountingName(Mounting mounting);
-// A capacitor's life: "12345 год (1,41 р.)".
-QString LifeText(const CapacitorLife& life, char separator);
+QString MountingChoice(Mounting mounting, char separator);
 // The fuse as a label would name it: "T 315 мA", "T 1,25 A".
 QString FuseText(double amperes, char separator);
 

@@ -37,10 +37,7 @@ void SupplyPresenter::setUp(CheckWindowView* view,
                       QString::fromUtf8(kTypedRegulatorName), std::move(handlers));
         QStringList labels, keys;
         for (const MountingInfo& m : kMountings) {
-            const QString name = MountingName(m.mounting);
-            labels << (m.mounting == Mounting::Typed
-                           ? name
-                           : name + u", "_s + FigureText(m.RthCS, DecimalSeparator()) + u" K/W"_s);
+            labels << MountingChoice(m.mounting, DecimalSeparator());
             keys << QString::fromLatin1(m.key);
         }
         supply->setMountings(labels, keys);
