@@ -543,7 +543,6 @@ TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
     }
 }
 
-
 TEST(ReadSupply, MountingTakesItsFigureOrTheTypedOne)
 {
     RegulatorTexts t = DefaultRegulatorTexts(',');
