@@ -248,8 +248,9 @@ void SupplyTabTest::regulatorRatings()
                 .contains(u"стабілізатор 7812, Uвих 12 В"_s));
     const auto parts = zelmarith::PartsReportSection(check_);
     QVERIFY(parts);
-    for (const QString& item : {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s,
-                                u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
+    for (const QString& item :
+         {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s, u"Діод VDP1 (з OUT на IN)"_s,
+          u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
         QVERIFY2(parts->html().contains(item), qPrintable(item));
     const auto supply = zelmarith::SupplyReportSection(check_);
     QVERIFY(supply);
@@ -408,6 +409,8 @@ void SupplyTabTest::mountingAndShortOutput()
     auto* note = window_->findChild<QLabel*>(u"LabelSupplyNote"_s);
     QVERIFY2(note->text().contains(u"радіатор під напругою"_s), qPrintable(note->text()));
     QVERIFY(window_->findChild<QLabel*>(u"LabelRegulator"_s)->text().contains(u"1,20–1,30 В"_s));
+    const auto bill = zelmarith::PartsReportSection(check_);
+    QVERIFY(bill && bill->html().contains(u"Діод VDP2 (з ADJ на OUT)"_s));
 
     auto* mounting = window_->findChild<QComboBox*>(u"ComboMounting"_s);
     QLineEdit* RthCS = edit(u"EditRthCS"_s);
