@@ -458,6 +458,8 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
             break;
         }
     }
+    if (!s.series)
+        s.notes.push_back(texts::NoSeriesCapacitor(kCapacitorSeriesName));
     s.S = final.S;
 
     // The candidates: two kept voltages below, the chosen one, two above, each sized and worked

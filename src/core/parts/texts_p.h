@@ -165,6 +165,12 @@ inline std::string NoDiode()
     return "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів";
 }
 
+inline std::string NoSeriesCapacitor(const char* series)
+{
+    return std::string("Жоден конденсатор серії ") + series +
+           " не має такої ємності, напруги і струму пульсацій: IC задайте за даними конденсатора";
+}
+
 inline std::string NoCapacitorVoltage()
 {
     return "Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу";

@@ -456,6 +456,11 @@ void ExpectSound(Circuit circuit, const CheckDesign& run, const Suggestion& s)
             ASSERT_GT(Kp, run.Kp0) << C;
         }
     }
+    // Without one of the series the window says so.
+    bool said = false;
+    for (const std::string& note : s.notes)
+        said = said || note.find("Жоден конденсатор серії") != std::string::npos;
+    EXPECT_EQ(said, s.series == nullptr);
     if (s.series) {
         EXPECT_EQ(a.seriesCapacitor, s.series);
         ASSERT_TRUE(a.capacitorRipple.has_value());
