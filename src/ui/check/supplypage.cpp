@@ -238,8 +238,8 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
                 .arg(F(built->regulator->RthCS, sep), MountingName(reading.supply.mounting)) +
             u' ' + page.note;
     if (built->regulator && built->regulator->sinkLive)
-        page.note = T("Вивід радіатора LM317 — його вихід: без ізолятора радіатор під напругою "
-                      "Uвих, його не можна кріпити до корпусу.") +
+        page.note = T("Фланець LM317 з'єднаний з його виходом: без ізолятора радіатор під "
+                      "напругою Uвих, його не можна кріпити до корпусу.") +
                     u' ' + page.note;
     return page;
 }
