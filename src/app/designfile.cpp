@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "parts/parts.h"
+#include "parts/regulator.h"
 #include "widgets/filewriter.h"
 
 using namespace Qt::StringLiterals;
@@ -411,7 +412,9 @@ namespace {
 int VersionOf(const Design& d)
 {
     if (d.regulator)
-        return kDesignVersion;
+        return d.regulator->mounting.isEmpty() && d.regulator->RthCS.isEmpty()
+                   ? kDesignVersionWithRegulator
+                   : kDesignVersion;
     return d.parts ? kDesignVersionWithParts : kDesignVersionWithoutParts;
 }
 
@@ -438,6 +441,12 @@ bool CheckRegulator(Checker& c, const Design& d)
         return c.fail(u"regulator.part"_s,
                       u"\""_s + d.regulator->part.left(40) + u"\" is named, but kind "_s +
                           QString::number(d.regulator->kind) + u" is not a part of the table"_s);
+    const QString& mounting = d.regulator->mounting;
+    if (!mounting.isEmpty() && !MountingByKey(mounting.toStdString()))
+        return c.fail(u"regulator.mounting"_s,
+                      u"\""_s + mounting.left(40) + u"\" is no mounting (mica, pad or typed)"_s);
+    if (!d.regulator->RthCS.isEmpty() && mounting != u"typed"_s)
+        return c.fail(u"regulator.RthCS"_s, u"a figure is given only for the mounting \"typed\""_s);
     return true;
 }
 
@@ -558,7 +567,7 @@ DesignRead ReadDesign(const QByteArray& bytes)
         return failed();
     const double versionNumber = versionValue.toDouble();
     if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersionWithParts &&
-        versionNumber != kDesignVersion) {
+        versionNumber != kDesignVersionWithRegulator && versionNumber != kDesignVersion) {
         c.fail(u"version"_s, u"version "_s + QString::number(versionNumber, 'g', 17) +
                                  u" is not supported (this program reads versions "_s +
                                  QString::number(kDesignVersionWithoutParts) + u" to "_s +
@@ -582,7 +591,7 @@ DesignRead ReadDesign(const QByteArray& bytes)
     d.separator = separator == u"."_s ? '.' : ',';
     if (version >= kDesignVersionWithParts)
         d.parts.emplace();
-    if (version >= kDesignVersion)
+    if (version >= kDesignVersionWithRegulator)
         d.regulator.emplace();
 
     // Each object is checked, whole, when its first key comes.

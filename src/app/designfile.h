@@ -42,9 +42,16 @@
 //           "kind": 1, "part": "LM317"
 //       },
 //
+// Version 4 adds the regulator's mounting after "part": "mounting", the key of the choice
+// ("mica", "pad" or "typed"; "" for paste with no insulator), and "RthCS", the case-to-sink
+// resistance typed for "typed" ("" otherwise):
+//
+//           "kind": 1, "part": "LM317", "mounting": "typed", "RthCS": "1,2"
+//
 // A design without parts is written as version 1, and one without a regulator as version 1
-// or 2, so that older programs keep reading them. A version-3 file always has its parts: a
-// design with a regulator and no parts writes the parts page's defaults.
+// or 2, one whose regulator is mounted on paste as version 3, so that older programs keep reading
+// them. A version-3 file always has its parts: a design with a regulator and no parts writes the
+// parts page's defaults.
 //
 // Reading accepts a file only when all of this holds, and otherwise names the first problem:
 // - "format" is the string "zelmarith-design" and "version" the integer 1, 2 or 3;
@@ -92,7 +99,8 @@ namespace zelmarith {
 inline constexpr char kDesignFormat[] = "zelmarith-design";
 // The newest version, the one with the regulator; a design without it is written as version 2
 // with parts and as version 1 without them.
-inline constexpr int kDesignVersion = 3;
+inline constexpr int kDesignVersion = 4;
+inline constexpr int kDesignVersionWithRegulator = 3;
 inline constexpr int kDesignVersionWithParts = 2;
 inline constexpr int kDesignVersionWithoutParts = 1;
 inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
@@ -131,6 +139,10 @@ struct DesignRegulator {
     int kind = 0;  // a DesignRegulatorKind: 0 none, 1 a part of the table, 2 figures typed
     QString part;
     std::array<QString, kRegulatorEntryCount> texts;
+    // From version 4: the mounting's key ("" for paste with no insulator, a file of version 3)
+    // and the RθCS typed for the mounting "typed" ("" otherwise).
+    QString mounting;
+    QString RthCS;
 
     bool operator==(const DesignRegulator&) const = default;
 };
@@ -200,10 +212,12 @@ inline QString& RegulatorText(Design& d, int i)
 }
 inline int& RegulatorKind(Design& d, int) { return d.regulator->kind; }
 inline QString& RegulatorPart(Design& d, int) { return d.regulator->part; }
+inline QString& RegulatorMounting(Design& d, int) { return d.regulator->mounting; }
+inline QString& RegulatorRthCS(Design& d, int) { return d.regulator->RthCS; }
 }  // namespace design_members
 
 inline constexpr int kDesignKeyCount =
-    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kRegulatorEntryCount + 2;
+    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kRegulatorEntryCount + 2 + 2;
 
 inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     namespace m = design_members;
@@ -231,6 +245,8 @@ inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     keys[n++] = {"regulator", "kind",  V::Index,         0, kDesignRegulatorKindCount - 1, 3,
                  0,           nullptr, &m::RegulatorKind};
     keys[n++] = {"regulator", "part", V::Text, 0, 0, 3, 0, &m::RegulatorPart};
+    keys[n++] = {"regulator", "mounting", V::Text, 0, 0, 4, 0, &m::RegulatorMounting};
+    keys[n++] = {"regulator", "RthCS", V::Text, 0, 0, 4, 0, &m::RegulatorRthCS};
     return keys;
 }();
 

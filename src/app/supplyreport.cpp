@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/supplyreport.h"
 
+#include <QCoreApplication>
+
 #include "app/htmltable.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
@@ -8,6 +10,7 @@
 #include "check/simulationcomparison.h"
 #include "check/supplypage.h"
 #include "check/supplyview.h"
+#include "schematic/schematic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,13 +35,33 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
             items.append({u"Резистор R2"_s, Number(*g->R2, sep) + u" Ом ±1 % (ряд E96)"_s});
             items.append({u"Конденсатор CADJ"_s, u"10 мкФ, на виводі ADJ"_s});
         }
+        const QString diode = QString::fromLatin1(kProtectionDiode);
+        items.append({QCoreApplication::translate("SupplyReport", "Діод VDP1 (з OUT на IN)"),
+                      QCoreApplication::translate("SupplyReport",
+                                                  "%1: вихідний конденсатор розряджається повз DA1")
+                          .arg(diode)});
+        if (g->R1 && g->R2)
+            items.append(
+                {QCoreApplication::translate("SupplyReport", "Діод VDP2 (з ADJ на OUT)"),
+                 QCoreApplication::translate("SupplyReport",
+                                             "%1: CADJ розряджається повз DA1 при замиканні виходу")
+                     .arg(diode)});
         if (d.regulator && d.regulator->heatsink)
-            items.append({u"Радіатор для DA1"_s,
-                          d.regulator->heatsinkPossible
-                              ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
-                                    u" K/W, з термопастою"_s
-                              : u"жоден не допоможе: P = "_s + FigureText(d.regulator->power, sep) +
-                                    u" Вт"_s});
+            items.append(
+                {u"Радіатор для DA1"_s,
+                 d.regulator->heatsinkPossible
+                     ? (d.supply.mounting == Mounting::Paste
+                            ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
+                                  u" K/W, з термопастою"_s
+                            : u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) + u" K/W, "_s +
+                                  MountingName(d.supply.mounting) + u" (RθCS "_s +
+                                  FigureText(d.regulator->RthCS, sep) + u" K/W)"_s)
+                     : u"жоден не допоможе: P = "_s + FigureText(d.regulator->power, sep) +
+                           u" Вт"_s});
+        if (d.regulator && d.regulator->heatsink && d.regulator->heatsinkPossible &&
+            d.regulator->sinkLive)
+            items.back()[1] += QCoreApplication::translate(
+                "SupplyReport", "; під напругою виходу: ізольований від корпусу");
     }
     items.append({u"Запобіжник FU1 (у колі первинної обмотки)"_s,
                   d.mains.fuse ? FuseText(*d.mains.fuse, sep) + u", повільний"_s

@@ -300,6 +300,7 @@ private slots:
     void writesFilesAsTheyWere_data();
     void writesFilesAsTheyWere();
     void regulatorWithoutPartsWritesThePageDefaults();
+    void mountingMakesVersion4();
     void readsKeysInAnyOrder();
     void roundTrip_data();
     void roundTrip();
@@ -372,6 +373,38 @@ void DesignFileTest::regulatorWithoutPartsWritesThePageDefaults()
     Design again = *read.design;
     again.results = d.results;
     QCOMPARE(zelmarith::WriteDesign(again), bytes);
+}
+
+// A mounting other than paste is written as version 4, read back as it was; a version-3 file
+// has none (paste), and a mounting the program does not know, or a figure beside a listed
+// mounting, is refused.
+void DesignFileTest::mountingMakesVersion4()
+{
+    Design d = SampleWithRegulator();
+    d.regulator->mounting = u"typed"_s;
+    d.regulator->RthCS = u"1,2"_s;
+    const QByteArray bytes = zelmarith::WriteDesign(d);
+    QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(o[u"version"_s].toInt(), 4);
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QCOMPARE(read.design->regulator->mounting, u"typed"_s);
+    QCOMPARE(read.design->regulator->RthCS, u"1,2"_s);
+    const DesignRead three = zelmarith::ReadDesign(kWrittenVersion3);
+    QVERIFY2(three.design, qPrintable(three.problem));
+    QCOMPARE(three.design->regulator->mounting, QString());
+    const std::pair<QJsonObject, QString> bad[] = {
+        {With(o, u"regulator.mounting"_s, u"glue"_s),
+         u"regulator.mounting: \"glue\" is no mounting (mica, pad or typed)"_s},
+        {With(o, u"regulator.mounting"_s, u"mica"_s),
+         u"regulator.RthCS: a figure is given only for the mounting \"typed\""_s},
+        {With(o, u"regulator.RthCS"_s, kRemove), u"regulator: the key \"RthCS\" is missing"_s},
+    };
+    for (const auto& [object, problem] : bad) {
+        const DesignRead r = zelmarith::ReadDesign(Json(object));
+        QVERIFY(!r.design);
+        QVERIFY2(r.problem.contains(problem), qPrintable(r.problem));
+    }
 }
 
 void DesignFileTest::readsKeysInAnyOrder()
@@ -501,7 +534,7 @@ void DesignFileTest::brokenFiles_data()
                                << u"not a Zelmarith design"_s;
     QTest::newRow("another format")
         << Json(With(o, u"format"_s, u"zelmarith"_s)) << u"format: \"zelmarith\" is not"_s;
-    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(4), QJsonValue(1.5), QJsonValue(-1)})
+    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(5), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
             << Json(With(o, u"version"_s, v)) << u"is not supported"_s;
     QTest::newRow("version as text")

@@ -167,6 +167,10 @@ Supply ReadSupplyCase(const QJsonObject& o)
         s.Ta = Num(o, "Ta");
     if (o.contains("U1"))
         s.U1 = Num(o, "U1");
+    if (o.contains("RthCS")) {
+        s.mounting = Mounting::Typed;
+        s.RthCS = Num(o, "RthCS");
+    }
     const QJsonValue v = o.value("regulator");
     if (v.isUndefined() || v.isNull())
         return s;
@@ -263,6 +267,7 @@ std::string SupplyJson(const SupplyAsBuilt& s)
                         .raw("headroom", RatingJson(c->headroom))
                         .raw("input", RatingJson(c->input))
                         .raw("current", RatingJson(c->current))
+                        .raw("short", c->shortCircuit ? RatingJson(*c->shortCircuit) : "null")
                         .num("power", c->power)
                         .num("TjFree", c->TjFree)
                         .raw("heatsink", OptionalNumber(c->heatsink))
@@ -291,7 +296,7 @@ std::string SupplyCase(const QJsonObject& o)
     try {
         OnlyKeys(o, "the case",
                  {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin",
-                  "regulator", "Ta", "U1"});
+                  "regulator", "Ta", "U1", "RthCS"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
         const CheckDesign run = ReadRun(o, false);
         const Parts parts = ReadPartsCase(o);

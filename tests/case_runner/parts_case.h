@@ -8,7 +8,8 @@
 //    "diode":{"VRRM":1000,"IFAV":1,"IFSM":30,"VF":[[1,1.1]]} or "1N4007","margin":20}
 //     -> {"parameters":{"U2hh",...,"F"},"figures":{the 15 of simulate,"vTroughLow"},
 //         "stress":{"capacitorNoLoad","reverseNoLoad"},"ratings":{"capacitorVoltage":
-//         {"required","rated","met"},"capacitorRipple" or null,"diodeReverse","diodeMean",
+//         {"required","rated","met"},"capacitorRipple" (the typed IC's, or with IC null the
+//         105 °C series' rating when C and UC are one of it) or null,"diodeReverse","diodeMean",
 //         "diodeSurge","transformer"}}
 //   {"kind":"suggest","scheme":2,"mode":1,"run":{... and "U2hh","Rtr"},"reg":10,"margin":20}
 //     -> {"transformer":{"U2n","S"},"capacitor":{"C0uF","UC"},"diode":"1N5401" or null,
@@ -16,10 +17,12 @@
 //         "asbuilt":{as above, for the suggested parts}}
 //   {"kind":"supply", the asbuilt request and "regulator":{"name":"7812"} or
 //    {"name":"LM317","Uout":9} or {"Uout","dropout","VinMax","VdiffMax" (one of them null),"Iq"
-//    (A),"Imax","RthJC","RthJA","TjMax","rejection"}, "Ta":40, "U1":230 (both optional)}
+//    (A),"Imax","RthJC","RthJA","TjMax","rejection"}, "Ta":40, "U1":230 (both optional),
+//    "RthCS":0.5 (K/W, optional: the case-to-sink resistance, typed)}
 //     -> {the asbuilt answer with the current load,
 //         "regulator":{"Uout","R2" or null,"IL","outputNoLoad","headroom":{rating},"input",
-//         "current","power","TjFree","heatsink" or null,"heatsinkPossible","rippleOut"} or null,
+//         "current","short" (the output shorted, for a part limited by Uвх − Uвих) or null,
+//         "power","TjFree","heatsink" or null,"heatsinkPossible","rippleOut"} or null,
 //         "losses":{"diodes","winding","regulator","output","efficiency"},
 //         "mains":{"I1","fuse" or null}}
 //   The suggest kind takes the same "regulator", "Ta" and "U1"; with any of them its

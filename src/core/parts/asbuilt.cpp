@@ -109,8 +109,16 @@ void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
     const double margin = 1 + p.margin / 100;
     a.capacitorVoltage = MakeRating(a.capacitorNoLoad * margin, p.UC);
     a.capacitorRipple.reset();
+    a.capacitorLife.reset();
+    a.seriesCapacitor = FindSeriesCapacitor(p.C0uF, p.UC);
+    a.rippleHz = RippleFrequency(circuit, a.parameters.F);
     if (p.IC)
         a.capacitorRipple = MakeRating(f.capacitorRms, *p.IC);
+    else if (a.seriesCapacitor)
+        a.capacitorRipple = MakeRating(f.capacitorRms, RatedRipple(*a.seriesCapacitor, a.rippleHz));
+    if (a.seriesCapacitor)
+        a.capacitorLife =
+            EstimateCapacitorLife(*a.seriesCapacitor, f.capacitorRms, a.rippleHz, kLifeAmbient);
     a.diodeReverse = MakeRating(a.reverseNoLoad * margin, p.VRRM);
     a.diodeMean = MakeRating(f.diodeMean / kDiodeDerating, p.IFAV);
     a.diodeSurge = MakeRating(f.surgePeak, p.IFSM);
@@ -119,6 +127,11 @@ void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
 }
 
 }  // namespace parts
+
+double RippleFrequency(Circuit circuit, double F)
+{
+    return circuit == Circuit::Bridge || circuit == Circuit::TwoPhase ? 2 * F : F;
+}
 
 Rating MakeRating(double required, double rated)
 {

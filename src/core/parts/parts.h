@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "parts/capseries.h"
 #include "parts/entries.h"
 #include "parts/problem.h"
 #include "rectifier/circuit.h"
@@ -143,6 +144,12 @@ inline constexpr double kOutputTolerancePercent = 5;
 // leaves it 0.8 of the rating.
 inline constexpr double kDiodeDerating = 0.8;
 
+// The ambient temperature of the parts page's capacitor life (the supply's Ta replaces it).
+inline constexpr double kLifeAmbient = 40;  // °C
+// The capacitor's ripple fundamental: F in the single-phase circuit and the doubler, 2F in
+// the bridge and the two-phase circuit.
+double RippleFrequency(Circuit circuit, double F);
+
 struct AsBuilt {
     bool ok = false;
     PartsError error;  // when !ok
@@ -156,13 +163,18 @@ struct AsBuilt {
     double capacitorNoLoad = 0;  // √2·1.1·U2hh, V
     double reverseNoLoad = 0;    // m·√2·1.1·U2hh (m = 1 bridge, 2 otherwise), V
 
-    Rating capacitorVoltage;                // capacitorNoLoad·(1 + margin) against UC
-    std::optional<Rating> capacitorRipple;  // capacitorRms against IC, when IC is given
-    Rating diodeReverse;                    // reverseNoLoad·(1 + margin) against VRRM
-    Rating diodeMean;                       // diodeMean/kDiodeDerating against IF(AV)
-    Rating diodeSurge;                      // surgePeak against IFSM
-    Rating transformer;                     // U2n·windingRms (two-phase ·2), VA, against S
-    double windingRatedCurrent = 0;         // S/U2n (two-phase S/(2·U2n)), A
+    Rating capacitorVoltage;  // capacitorNoLoad·(1 + margin) against UC
+    // capacitorRms against IC: the typed IC, or with IC empty the series' rating at the
+    // ripple's frequency when C and UC are those of a capacitor of the series.
+    std::optional<Rating> capacitorRipple;
+    const SeriesCapacitor* seriesCapacitor = nullptr;  // C and UC of the series' table
+    double rippleHz = 0;                               // the ripple's fundamental, Hz
+    std::optional<CapacitorLife> capacitorLife;        // the series' capacitor at kLifeAmbient
+    Rating diodeReverse;                               // reverseNoLoad·(1 + margin) against VRRM
+    Rating diodeMean;                                  // diodeMean/kDiodeDerating against IF(AV)
+    Rating diodeSurge;                                 // surgePeak against IFSM
+    Rating transformer;              // U2n·windingRms (two-phase ·2), VA, against S
+    double windingRatedCurrent = 0;  // S/U2n (two-phase S/(2·U2n)), A
 
     OutputCheck U0;
     OutputCheck Kp;
@@ -219,7 +231,14 @@ struct Suggestion {
     std::vector<Candidate> candidates;
     int chosen = -1;  // index of the suggested transformer in candidates
 
-    // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC, the
+    // The capacitor of the series (capseries.h) taken: the smallest case whose capacitance,
+    // voltage and ripple rating meet; none when no capacitor of the series does (C0uF is then
+    // the E12 value and UC the standard voltage).
+    const SeriesCapacitor* series = nullptr;
+    double neededC0uF = 0;  // the capacitance the design needs, before the series' took its place
+
+    // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC (a
+    // capacitor of the series has its rating from the table), the
     // diode's figures (when none meets, the table's last silicon rectifier, so that the
     // ratings show how short it is; when no UC, the series' 500 V likewise).
     Parts parts;

@@ -40,6 +40,8 @@ enum class PartsProblem {
     // The regulator's input limit: both given, or neither.
     BothLimits,
     NoLimit,
+    // The mounting's key in a design (text: the key) not one of kMountings.
+    UnknownMounting,
     // A quantity of the run (run): not finite, or value not positive.
     RunNotFinite,
     RunNotPositive,
@@ -56,13 +58,14 @@ enum class PartsProblem {
     NoPower,                 // with value µF no standard power carries the winding's current
 };
 
-// The problem with its entry and figures. Exactly one of entry and regulatorEntry names the
-// entry where the problem is an entry's; neither otherwise.
+// The problem with its entry and figures. Exactly one of entry, regulatorEntry and caseToSink
+// names the entry where the problem is an entry's; none otherwise.
 struct Problem {
     PartsProblem code = PartsProblem::Empty;
     std::optional<PartsEntry> entry;
     std::optional<RegulatorEntry> regulatorEntry;
     std::optional<PartsEntry> other;  // PointHalf: the entry that is given
+    bool caseToSink = false;          // the entry is the mounting's typed RθCS, K/W
     RunQuantity run = RunQuantity::U0;
     SimulationParameter parameter = SimulationParameter::U2hh;
     bool finite = true;  // OutsideModel: the value is finite
@@ -79,6 +82,7 @@ enum class SuggestionNoteCode {
     NoHeadroom,          // none gives the regulator its headroom: at least value V needed
     NoCapacitorVoltage,  // no standard capacitor voltage up to 500 V has the margin
     NoDiode,             // no silicon diode of the table stands the stresses
+    NoSeriesCapacitor,   // no capacitor of the built-in series carries C, its voltage and ripple
 };
 struct SuggestionNote {
     SuggestionNoteCode code = SuggestionNoteCode::NoDiode;

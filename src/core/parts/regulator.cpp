@@ -70,6 +70,16 @@ RegulatorError NotPositive(RegulatorEntry e, double v)
 
 RegulatorError Negative(RegulatorEntry e, double v) { return Error(PartsProblem::Negative, e, v); }
 
+// The mounting's typed RθCS.
+RegulatorError CaseToSink(PartsProblem code, double value = 0)
+{
+    Problem p;
+    p.code = code;
+    p.caseToSink = true;
+    p.value = value;
+    return p;
+}
+
 // The value in the entry's unit: Iq is held in A and typed in mA.
 double Shown(RegulatorEntry e, double v) { return e == RegulatorEntry::Iq ? v * 1e3 : v; }
 
@@ -97,6 +107,23 @@ std::span<const double> E96Resistors()
 double Lm317Output(double R1, double R2) { return kLm317Vref * (1 + R2 / R1) + kLm317Iadj * R2; }
 
 double Lm317Iq(double R1) { return 0.1e-3 + kLm317Vref / R1; }
+
+OutputRange Lm317OutputRange(double R1, double R2)
+{
+    const double lo = 1 - kDividerTolerance, hi = 1 + kDividerTolerance;
+    return {kLm317VrefMin * (1 + R2 * lo / (R1 * hi)) + kLm317Iadj * R2 * lo,
+            kLm317VrefMax * (1 + R2 * hi / (R1 * lo)) + kLm317Iadj * R2 * hi};
+}
+
+std::optional<Mounting> MountingByKey(std::string_view key)
+{
+    if (key.empty())
+        return Mounting::Paste;
+    for (const MountingInfo& m : kMountings)
+        if (key == m.key)
+            return m.mounting;
+    return std::nullopt;
+}
 
 Lm317Divider Lm317DividerFor(double asked)
 {
@@ -153,6 +180,8 @@ RegulatorTexts DefaultRegulatorTexts(char separator)
                 c = separator;
         t[info.entry] = s;
     }
+    // The first mounting's figure, as the page shows it.
+    t.RthCS = FormatGeneral(kCaseToSink, 7, separator);
     return t;
 }
 
@@ -189,6 +218,10 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char /*separa
                 return Negative(it.entry, Shown(it.entry, it.value));
         }
     }
+    if (!std::isfinite(supply.RthCS))
+        return CaseToSink(PartsProblem::NotFinite);
+    if (!(supply.RthCS >= 0))
+        return CaseToSink(PartsProblem::Negative, supply.RthCS);
     if (!std::isfinite(supply.Ta))
         return NotFinite(E::Ta);
     if (!std::isfinite(supply.U1))
@@ -291,6 +324,33 @@ SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
     }
     if (!read(E::Ta) || !read(E::U1))
         return r;
+    const std::optional<Mounting> mounting = MountingByKey(texts.mounting);
+    if (!mounting) {
+        r.error.code = PartsProblem::UnknownMounting;
+        r.error.text = texts.mounting;
+        return r;
+    }
+    r.supply.mounting = *mounting;
+    r.supply.RthCS = MountingOf(*mounting).RthCS;
+    if (*mounting == Mounting::Typed) {
+        const Field f = ReadField(texts.RthCS, separator);
+        switch (f.state) {
+        case Field::State::Empty:
+            r.error = CaseToSink(PartsProblem::Empty);
+            return r;
+        case Field::State::NotNumber:
+            r.error = CaseToSink(PartsProblem::NotNumber);
+            r.error.text = texts.RthCS;
+            return r;
+        case Field::State::Overflow:
+            r.error = CaseToSink(PartsProblem::Overflow);
+            r.error.text = texts.RthCS;
+            return r;
+        case Field::State::Value:
+            r.supply.RthCS = f.value;
+            break;
+        }
+    }
     if (part)
         r.supply.regulator = RegulatorFromPart(*part, r.supply.regulator->Uout);
     else if (!typed)

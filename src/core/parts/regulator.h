@@ -24,8 +24,8 @@
 //   // !a.ok(): a.asBuilt.error says why (a bad entry, or an output that the current load
 //   // draws to 0).
 //
-// The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 240 Ω,
-// R2 = 1.47 kΩ (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.
+// The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 120 Ω,
+// R2 = 732 Ω (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -61,17 +61,28 @@ struct RegulatorPart {
 std::span<const RegulatorPart> BuiltInRegulators();
 const RegulatorPart* FindRegulator(std::string_view name);
 
-// The LM317's divider: R1 = 240 Ω; R2 the E96 value from 100 Ω to 1 MΩ that brings
-// Uout = 1.25·(1 + R2/R1) + 50 µA·R2 nearest to `asked` (a tie: the smaller R2).
-// Lm317DividerFor(9.0) -> {240, 1470, 1.25·(1 + 1470/240) + 50e-6·1470}.
+// The LM317's divider: R1 = 120 Ω, so that the divider alone draws the 10 mA the part needs
+// at the worst to stay in regulation with no load; R2 the E96 value from 100 Ω to 1 MΩ that
+// brings Uout = 1.25·(1 + R2/R1) + 50 µA·R2 nearest to `asked` (a tie: the smaller R2).
+// Lm317DividerFor(9.0) -> {120, 732, 1.25·(1 + 732/120) + 50e-6·732}.
 struct Lm317Divider {
     double R1 = 0;    // Ω
     double R2 = 0;    // Ω
     double Uout = 0;  // V, with that R2
 };
-inline constexpr double kLm317R1 = 240;
+inline constexpr double kLm317R1 = 120;
 inline constexpr double kLm317Vref = 1.25;
 inline constexpr double kLm317Iadj = 50e-6;
+// The reference's spread over the part's range and the resistors' tolerance, for the output's
+// range: Vref 1.20…1.30 V, R1 and R2 ±1 %.
+inline constexpr double kLm317VrefMin = 1.20;
+inline constexpr double kLm317VrefMax = 1.30;
+inline constexpr double kDividerTolerance = 0.01;
+struct OutputRange {
+    double low = 0, high = 0;  // V
+};
+// The lowest (Vref low, R2 low, R1 high) and the highest output the divider may give.
+OutputRange Lm317OutputRange(double R1, double R2);
 Lm317Divider Lm317DividerFor(double asked);
 // Uout with a given divider, and the LM317's own current 0.1 mA + 1.25 V/R1.
 double Lm317Output(double R1, double R2);
@@ -151,6 +162,9 @@ constexpr const RegulatorEntryInfo& RegulatorInfo(RegulatorEntry e)
 struct RegulatorTexts {
     std::string regulator;
     std::array<std::string, kRegulatorEntryCount> texts{};
+    // The mounting's key (kMountings; "" is "paste") and, for "typed", RθCS's text in K/W.
+    std::string mounting;
+    std::string RthCS;
 
     std::string& operator[](RegulatorEntry e) { return texts[static_cast<std::size_t>(e)]; }
     const std::string& operator[](RegulatorEntry e) const
@@ -162,14 +176,37 @@ struct RegulatorTexts {
 // No regulator, every entry at its default text with `separator`.
 RegulatorTexts DefaultRegulatorTexts(char separator = ',');
 
+// How the regulator's tab meets the heat sink, and the case-to-sink resistance of a TO-220
+// mounted so, K/W (the source is named in docs/references.md); Typed: the page's figure.
+enum class Mounting { Paste, MicaPaste, SiliconePad, Typed };
+struct MountingInfo {
+    Mounting mounting;
+    const char* key;  // in design files and the page's choice
+    double RthCS;     // K/W (Typed: 0, the page gives it)
+    bool insulated;   // the tab is insulated from the heat sink
+};
+inline constexpr MountingInfo kMountings[] = {
+    {Mounting::Paste, "paste", 0.5, false},
+    {Mounting::MicaPaste, "mica", 1.6, true},
+    {Mounting::SiliconePad, "pad", 2.5, true},
+    {Mounting::Typed, "typed", 0, false},
+};
+constexpr const MountingInfo& MountingOf(Mounting m)
+{
+    return kMountings[static_cast<std::size_t>(m)];
+}
+std::optional<Mounting> MountingByKey(std::string_view key);
+
 // The conditions of the supply: the regulator (none: the resistor Rn as today), the ambient
-// temperature and the mains voltage.
+// temperature, the mains voltage and the regulator's mounting.
 inline constexpr double kDefaultAmbient = 40;  // °C
 inline constexpr double kDefaultMains = 230;   // V
 struct Supply {
     std::optional<Regulator> regulator;
     double Ta = kDefaultAmbient;
     double U1 = kDefaultMains;
+    Mounting mounting = Mounting::Paste;
+    double RthCS = 0.5;  // K/W, the mounting's (or typed)
 };
 
 // A problem whose regulatorEntry names the entry (none: the regulator's name).
@@ -193,6 +230,7 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separato
 
 // RθCS of a TO-220 on thermal paste, K/W.
 inline constexpr double kCaseToSink = 0.5;
+static_assert(MountingOf(Mounting::Paste).RthCS == kCaseToSink);
 
 struct RegulatorCheck {
     double Uout = 0;               // V
@@ -202,8 +240,15 @@ struct RegulatorCheck {
     Rating headroom;               // required Uout + dropout, rated vTroughLow
     Rating input;                  // required outputNoLoad (LM317: − Uout), rated the limit
     Rating current;                // required I0, rated Imax
-    double power = 0;              // U0max·IL − Uout·I0 at the high corner, W
-    double TjFree = 0;             // Ta + power·RθJA, °C
+    // The output shorted (or the output capacitor empty at switch-on): the whole no-load
+    // input at the high corner against VdiffMax; only for a part limited by Vin − Vout.
+    std::optional<Rating> shortCircuit;
+    std::optional<OutputRange> outputRange;  // the LM317's, from its divider
+    double RthCS = kCaseToSink;              // K/W, used in the heat sink's bound
+    // The tab is the output (the LM317's) and touches the heat sink: the sink carries Uout.
+    bool sinkLive = false;
+    double power = 0;   // U0max·IL − Uout·I0 at the high corner, W
+    double TjFree = 0;  // Ta + power·RθJA, °C
     // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
     // heatsinkPossible false when that bound is 0 or below.
     std::optional<double> heatsink;
@@ -211,7 +256,11 @@ struct RegulatorCheck {
     double rippleOut = 0;  // input ripple p-p × 10^(−rejection/20), V
 
     bool heatMet() const { return !heatsink || heatsinkPossible; }
-    bool allMet() const { return headroom.met && input.met && current.met && heatMet(); }
+    bool allMet() const
+    {
+        return headroom.met && input.met && current.met && heatMet() &&
+               (!shortCircuit || shortCircuit->met);
+    }
 };
 
 // At nominal mains, as built; W, and the efficiency as a fraction.

@@ -197,6 +197,25 @@ private:
     Parts parts_;
 };
 
+// The series in ascending case volume; a tie: the smaller capacitance, then the lower voltage.
+const std::vector<const SeriesCapacitor*>& SeriesBySize()
+{
+    static const std::vector<const SeriesCapacitor*> sorted = [] {
+        std::vector<const SeriesCapacitor*> v;
+        for (const SeriesCapacitor& c : CapacitorSeries())
+            v.push_back(&c);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const SeriesCapacitor* a, const SeriesCapacitor* b) {
+                             const double va = a->D * a->D * a->L, vb = b->D * b->D * b->L;
+                             if (va != vb)
+                                 return va < vb;
+                             return a->C0uF != b->C0uF ? a->C0uF < b->C0uF : a->UC < b->UC;
+                         });
+        return v;
+    }();
+    return sorted;
+}
+
 Suggestion Failed(Suggestion::Status status, Problem problem)
 {
     Suggestion s;
@@ -385,9 +404,57 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         if (!found)
             return Failed(Status::NoCapacitor, texts::NoCapacitor(run.Kp0));
     }
-    const Sizing final = search.size(s.U2n, s.C0uF);
+    const double U2hh = s.U2n * (1 + reg / 100);
+    const double needUC = parts::CapacitorNoLoad(U2hh) * (1 + margin / 100);
+    for (double UC : kCapacitorVoltages)
+        if (MakeRating(needUC, UC).met) {
+            s.UC = UC;
+            break;
+        }
+
+    s.neededC0uF = s.C0uF;
+    Sizing final = search.size(s.U2n, s.C0uF);
     if (!final.kept)
         return Failed(Status::NoPower, texts::NoPower(s.C0uF));
+    // The capacitor of the series: the smallest case at least as large in capacitance and
+    // voltage whose ripple rating carries the ripple with it (a larger capacitance asks a
+    // little more of it). None: the E12 value stays, with no rating of its ripple.
+    if (s.UC) {
+        const double hz = RippleFrequency(circuit, run.F);
+        // Whether a capacitor of the series with the given capacitance exists and none of it
+        // carries the ripple: only then is a larger one taken for a capacitance given.
+        bool givenShort = false;
+        if (run.given == Given::Capacitance) {
+            bool any = false, carries = false;
+            for (const SeriesCapacitor& c : CapacitorSeries())
+                if (c.C0uF == s.C0uF && c.UC >= *s.UC) {
+                    any = true;
+                    carries =
+                        carries || MakeRating(final.figures.capacitorRms, RatedRipple(c, hz)).met;
+                }
+            givenShort = any && !carries;
+        }
+        for (const SeriesCapacitor* c : SeriesBySize()) {
+            // A capacitance given stays as it is while a capacitor of it carries the ripple.
+            if (c->C0uF < s.C0uF || c->UC < *s.UC ||
+                (run.given == Given::Capacitance && c->C0uF > s.C0uF && !givenShort))
+                continue;
+            // A larger capacitor charges in narrower pulses, so its ripple current is not
+            // smaller than the needed one's: a rating below that is short without a solve.
+            if (RatedRipple(*c, hz) < final.figures.capacitorRms * (1 - 1e-9))
+                continue;
+            const Sizing z = c->C0uF == s.C0uF ? final : search.size(s.U2n, c->C0uF);
+            if (!z.kept || !MakeRating(z.figures.capacitorRms, RatedRipple(*c, hz)).met)
+                continue;
+            s.C0uF = c->C0uF;
+            s.UC = c->UC;
+            final = z;
+            s.series = c;
+            break;
+        }
+    }
+    if (!s.series)
+        s.notes.push_back(texts::NoSeriesCapacitor());
     s.S = final.S;
 
     // The candidates: two kept voltages below, the chosen one, two above, each sized and worked
@@ -427,13 +494,6 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         s.candidates.push_back(c);
     }
 
-    const double U2hh = s.U2n * (1 + reg / 100);
-    const double needUC = parts::CapacitorNoLoad(U2hh) * (1 + margin / 100);
-    for (double UC : kCapacitorVoltages)
-        if (MakeRating(needUC, UC).met) {
-            s.UC = UC;
-            break;
-        }
     if (!s.UC)
         s.notes.push_back(texts::NoCapacitorVoltage());
 

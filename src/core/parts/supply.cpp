@@ -48,11 +48,19 @@ RegulatorCheck CheckRegulator(Circuit circuit, const CheckDesign& run, const Reg
     c.input = g.VinMax ? MakeRating(c.outputNoLoad, *g.VinMax)
                        : MakeRating(c.outputNoLoad - g.Uout, *g.VdiffMax);
     c.current = MakeRating(run.I0, g.Imax);
+    // Shorted, the output is 0 V and the whole input is across the part.
+    if (g.VdiffMax)
+        c.shortCircuit = MakeRating(c.outputNoLoad, *g.VdiffMax);
+    if (g.R1 && g.R2)
+        c.outputRange = Lm317OutputRange(*g.R1, *g.R2);
+    c.RthCS = supply.RthCS;
+    c.sinkLive = g.R1.has_value() && !MountingOf(supply.mounting).insulated &&
+                 supply.mounting != Mounting::Typed;
     // With a constant current the input power is exactly mean(v)·IL.
     c.power = f.U0max * c.IL - g.Uout * run.I0;
     c.TjFree = supply.Ta + c.power * g.RthJA;
     if (c.TjFree > g.TjMax) {
-        const double bound = (g.TjMax - supply.Ta) / c.power - g.RthJC - kCaseToSink;
+        const double bound = (g.TjMax - supply.Ta) / c.power - g.RthJC - supply.RthCS;
         c.heatsink = bound;
         c.heatsinkPossible = c.power > 0 && bound > 0;
     }
@@ -121,6 +129,11 @@ SupplyAsBuilt BuildSupply(Circuit circuit, const CheckDesign& run, const Parts& 
         return s;
     if (supply.regulator)
         s.regulator = CheckRegulator(circuit, run, *supply.regulator, supply, s.asBuilt);
+    // The capacitor's life at the supply's ambient.
+    AsBuilt& a = s.asBuilt;
+    if (a.seriesCapacitor)
+        a.capacitorLife = EstimateCapacitorLife(*a.seriesCapacitor, a.check.figures.capacitorRms,
+                                                a.rippleHz, supply.Ta);
     s.losses = Losses(circuit, run, p, supply, s.asBuilt);
     s.mains = Mains(circuit, p, supply, s.asBuilt);
     return s;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/partspage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <optional>
 
@@ -11,6 +12,8 @@ namespace zelmarith {
 namespace {
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QString T(const char* source) { return QCoreApplication::translate("PartsPage", source); }
 
 QString Figure(std::optional<double> v, char sep) { return v ? FigureText(*v, sep) : QString(); }
 
@@ -115,12 +118,23 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     };
 }
 
-std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
+std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep, double Ta, bool typedIC)
 {
     std::vector<PartsTableRow> rows;
     rows.push_back(RatingRow("Напруга конденсатора, В", a.capacitorVoltage, sep));
-    if (a.capacitorRipple)
-        rows.push_back(RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep));
+    if (a.capacitorRipple) {
+        PartsTableRow ripple =
+            RatingRow("Струм пульсацій конденсатора, A", *a.capacitorRipple, sep);
+        // Rated from the series' table (IC left empty): at the ripple's frequency.
+        if (a.seriesCapacitor && !typedIC)
+            ripple.cells[0] =
+                T("Струм пульсацій конденсатора (%1, %2 Гц), A")
+                    .arg(QString::fromLatin1(kCapacitorSeriesName), FigureText(a.rippleHz, sep));
+        rows.push_back(ripple);
+    }
+    if (a.capacitorLife)
+        rows.push_back({{T("Ресурс конденсатора при Ta = %1 °C, років").arg(FigureText(Ta, sep)),
+                         QString(), FigureText(a.capacitorLife->years(), sep), QString()}});
     rows.push_back(RatingRow("Зворотна напруга діода VRRM, В", a.diodeReverse, sep));
     // The derating from its figure, with the window's separator.
     PartsTableRow mean = RatingRow("", a.diodeMean, sep);

@@ -99,7 +99,7 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
                 page.error = Bounded(text::ProblemText(built.error, sep));
             else {
                 page.figures = AsBuiltRows(design, check, built, sep);
-                page.ratings = RatingRows(built, sep);
+                page.ratings = RatingRows(built, sep, used.Ta, reading.parts.IC.has_value());
                 asBuilt_ = AsBuiltDesign{design.circuit,
                                          reading.parts,
                                          texts_.diode,

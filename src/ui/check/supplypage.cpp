@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplypage.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "numfield/numfield.h"
@@ -15,6 +16,8 @@ namespace {
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 QString F(double v, char sep) { return FigureText(v, sep); }
+
+QString T(const char* source) { return QCoreApplication::translate("SupplyPage", source); }
 
 PartsTableRow RatingRow(const QString& what, const Rating& r, char sep)
 {
@@ -34,6 +37,8 @@ SupplyPageTexts ToSupplyPageTexts(const RegulatorTexts& texts)
     for (const std::string& t : texts.texts)
         page.texts << QString::fromStdString(t);
     page.regulator = text::RegulatorNameText(texts.regulator);
+    page.mounting = QString::fromStdString(texts.mounting);
+    page.RthCS = QString::fromStdString(texts.RthCS);
     return page;
 }
 
@@ -43,6 +48,8 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& page)
     for (int i = 0; i < kRegulatorEntryCount && i < page.texts.size(); ++i)
         texts.texts[std::size_t(i)] = page.texts[i].toStdString();
     texts.regulator = text::RegulatorNameKey(page.regulator);
+    texts.mounting = page.mounting.toStdString();
+    texts.RthCS = page.RthCS.toStdString();
     return texts;
 }
 
@@ -65,6 +72,18 @@ void PutRegulator(RegulatorTexts& t, const RegulatorPart& part, char sep)
     put(E::Rejection, part.rejection);
 }
 
+bool PutMounting(RegulatorTexts& t, char sep)
+{
+    const std::optional<Mounting> m = MountingByKey(t.mounting);
+    if (!m || *m == Mounting::Typed)
+        return false;
+    const std::string figure = FormatGeneral(MountingOf(*m).RthCS, 7, sep);
+    if (t.RthCS == figure)
+        return false;
+    t.RthCS = figure;
+    return true;
+}
+
 QStringList RegulatorNames()
 {
     QStringList names;
@@ -80,6 +99,36 @@ QStringList AdjustableRegulatorNames()
         if (part.adjustable)
             names << QString::fromLatin1(part.name);
     return names;
+}
+
+QString MountingChoice(Mounting m, char sep)
+{
+    switch (m) {
+    case Mounting::Paste:
+        return T("паста, %1 K/W").arg(F(MountingOf(m).RthCS, sep));
+    case Mounting::MicaPaste:
+        return T("слюда, %1 K/W").arg(F(MountingOf(m).RthCS, sep));
+    case Mounting::SiliconePad:
+        return T("прокладка, %1 K/W").arg(F(MountingOf(m).RthCS, sep));
+    case Mounting::Typed:
+        break;
+    }
+    return T("задано");
+}
+
+QString MountingName(Mounting m)
+{
+    switch (m) {
+    case Mounting::Paste:
+        return T("паста, без ізолятора");
+    case Mounting::MicaPaste:
+        return T("слюда з пастою");
+    case Mounting::SiliconePad:
+        return T("силіконова прокладка");
+    case Mounting::Typed:
+        break;
+    }
+    return T("задано");
 }
 
 QString FuseText(double amperes, char sep)
@@ -98,6 +147,9 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
     rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа ") + high + U("), В")
                                       : U("Uвх − Uвих без навантаги (") + high + U("), В"),
                              c.input, sep));
+    if (c.shortCircuit)
+        rows.push_back(RatingRow(T("Вихід замкнено: Uвх без навантаги (мережа %1), В").arg(high),
+                                 *c.shortCircuit, sep));
     rows.push_back(RatingRow(U("Вихідний струм I0, A"), c.current, sep));
     rows.push_back(
         {{U("Потужність P (мережа ") + high + U("), Вт"), QString(), F(c.power, sep), QString()}});
@@ -127,6 +179,14 @@ std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& b, bool withReg
         withRegulator ? U("Вихідна потужність Uвих · I0, Вт") : U("Вихідна потужність U0 · I0, Вт"),
         F(l.output, sep)));
     rows.push_back(FigureRow(U("ККД, %"), F(l.efficiency * 100, sep)));
+    if (const std::optional<CapacitorLife>& life = b.asBuilt.capacitorLife) {
+        const QString what =
+            T("Ресурс конденсатора (%1, перегрів %2 K)")
+                .arg(QString::fromLatin1(kCapacitorSeriesName), F(life->coreRise, sep));
+        rows.push_back(FigureRow(what + T(", год"), QString::fromStdString(FormatGeneral(
+                                                        std::round(life->hours), 7, sep))));
+        rows.push_back(FigureRow(what + T(", років"), F(life->years(), sep)));
+    }
     rows.push_back(FigureRow(U("Струм первинної обмотки I1, A"), F(b.mains.I1, sep)));
     rows.push_back(FigureRow(U("Запобіжник у мережі (≥ ") + F(b.mains.fuseRequired, sep) + U(" A)"),
                              b.mains.fuse ? FuseText(*b.mains.fuse, sep) : U("жоден до 10 A"),
@@ -160,6 +220,9 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
             line += U(" (R1 = ") + QString::fromStdString(FormatGeneral(*g->R1, 4, sep)) +
                     U(" Ом, R2 = ") + QString::fromStdString(FormatGeneral(*g->R2, 4, sep)) +
                     U(" Ом)");
+        if (c.outputRange)
+            line += T(", від %1 до %2 В з розкидом опорної 1,20–1,30 В і резисторів ±1 %")
+                        .arg(F(c.outputRange->low, sep), F(c.outputRange->high, sep));
         line += U("; Iq = ") + F(g->Iq * 1000, sep) +
                 U(" мA; навантаження випрямляча IL = I0 + Iq = ") + F(c.IL, sep) +
                 U(" A; пульсації на виході ") + F(c.rippleOut * 1000, sep) + U(" мВ (розмах).");
@@ -170,6 +233,15 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
     }
     page.figures = SupplyFigureRows(*built, g.has_value(), sep);
     page.note = U("Втрати в осерді трансформатора і струм намагнічування не враховано.");
+    if (built->regulator && built->regulator->heatsink)
+        page.note =
+            T("Межу радіатора враховано з RθCS = %1 K/W (%2).")
+                .arg(F(built->regulator->RthCS, sep), MountingName(reading.supply.mounting)) +
+            u' ' + page.note;
+    if (built->regulator && built->regulator->sinkLive)
+        page.note = T("Фланець LM317 з'єднаний з його виходом: без ізолятора радіатор під "
+                      "напругою Uвих, його не можна кріпити до корпусу.") +
+                    u' ' + page.note;
     return page;
 }
 

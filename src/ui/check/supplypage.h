@@ -19,6 +19,10 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& texts);
 // other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
 void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
 
+// A mounting of the list puts its RθCS into the texts (true when they change); the typed one
+// leaves them.
+bool PutMounting(RegulatorTexts& texts, char separator);
+
 // The built-in regulators' names, in the table's order, and those whose output is asked.
 QStringList RegulatorNames();
 QStringList AdjustableRegulatorNames();
@@ -35,6 +39,9 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& regulator,
 // quantity | value: the losses, the primary current and the fuse.
 std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& built, bool withRegulator,
                                             char separator);
+// The mounting in words, and as the tab's list names it with its figure.
+QString MountingName(Mounting mounting);
+QString MountingChoice(Mounting mounting, char separator);
 // The fuse as a label would name it: "T 315 мA", "T 1,25 A".
 QString FuseText(double amperes, char separator);
 

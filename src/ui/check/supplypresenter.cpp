@@ -37,6 +37,12 @@ void SupplyPresenter::setUp(CheckWindowView* view,
         };
         supply->setUp(RegulatorNames(), AdjustableRegulatorNames(), text::TypedRegulatorCaption(),
                       std::move(handlers));
+        QStringList labels, keys;
+        for (const MountingInfo& m : kMountings) {
+            labels << MountingChoice(m.mounting, DecimalSeparator());
+            keys << QString::fromLatin1(m.key);
+        }
+        supply->setMountings(labels, keys);
         supply->setTexts(ToSupplyPageTexts(texts_));
     }
 }
@@ -47,6 +53,7 @@ void SupplyPresenter::setTexts(const RegulatorTexts& texts)
     // A part of the table shows its own figures, whatever a file held for them.
     if (const RegulatorPart* part = FindRegulator(texts.regulator))
         PutRegulator(texts_, *part, DecimalSeparator());
+    PutMounting(texts_, DecimalSeparator());
     if (SupplyPageView* supply = tab())
         supply->setTexts(ToSupplyPageTexts(texts_));
 }
@@ -58,8 +65,10 @@ void SupplyPresenter::pageChanged(const SupplyPageTexts& page)
     const RegulatorPart* part = picked ? FindRegulator(texts.regulator) : nullptr;
     if (part)
         PutRegulator(texts, *part, DecimalSeparator());
+    // A mounting of the list shows its figure; the typed one keeps what was typed.
+    const bool mounted = PutMounting(texts, DecimalSeparator());
     texts_ = std::move(texts);
-    if (SupplyPageView* supply = tab(); part && supply)
+    if (SupplyPageView* supply = tab(); (part || mounted) && supply)
         supply->setTexts(ToSupplyPageTexts(texts_));
 }
 

@@ -62,6 +62,11 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     for (QLineEdit* edit : edits())
         connect(edit, &QLineEdit::textEdited, this, &SupplyTab::edited);
     connect(ui->ComboRegulator, &QComboBox::activated, this, &SupplyTab::picked);
+    connect(ui->EditRthCS, &QLineEdit::textEdited, this, &SupplyTab::edited);
+    connect(ui->ComboMounting, &QComboBox::activated, this, [this] {
+        showMounting();
+        edited();
+    });
 
     chart_ = new QChart;
     chart_->setTitle(u"Навантажувальна характеристика"_s);
@@ -131,7 +136,27 @@ void SupplyTab::setTexts(const zelmarith::SupplyPageTexts& texts)
             all[i]->setText(texts.texts.value(i));
     const int index = texts.regulator.isEmpty() ? 0 : ui->ComboRegulator->findText(texts.regulator);
     ui->ComboRegulator->setCurrentIndex(std::max(index, 0));
+    const int mounting = texts.mounting.isEmpty() ? 0 : ui->ComboMounting->findData(texts.mounting);
+    ui->ComboMounting->setCurrentIndex(std::max(mounting, 0));
+    if (ui->EditRthCS->text() != texts.RthCS)
+        ui->EditRthCS->setText(texts.RthCS);
+    showMounting();
     enableEntries();
+}
+
+void SupplyTab::setMountings(const QStringList& labels, const QStringList& keys)
+{
+    ui->ComboMounting->clear();
+    for (int i = 0; i < labels.size() && i < keys.size(); ++i)
+        ui->ComboMounting->addItem(labels[i], keys[i]);
+    showMounting();
+}
+
+void SupplyTab::showMounting()
+{
+    // The last choice is the figure typed; the others show their own.
+    const int n = ui->ComboMounting->count();
+    ui->EditRthCS->setEnabled(n > 0 && ui->ComboMounting->currentIndex() == n - 1);
 }
 
 zelmarith::SupplyPageTexts SupplyTab::texts() const
@@ -141,6 +166,9 @@ zelmarith::SupplyPageTexts SupplyTab::texts() const
         texts.texts << edit->text();
     if (ui->ComboRegulator->currentIndex() > 0)
         texts.regulator = ui->ComboRegulator->currentText();
+    if (ui->ComboMounting->currentIndex() > 0)
+        texts.mounting = ui->ComboMounting->currentData().toString();
+    texts.RthCS = ui->EditRthCS->text();
     return texts;
 }
 

@@ -40,8 +40,11 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
+    void setMountings(const QStringList& labels, const QStringList& keys) override;
+
 private:
     void edited();
+    void showMounting();
     void picked();
     // Only what the chosen regulator reads can be typed.
     void enableEntries();

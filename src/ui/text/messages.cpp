@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "numfield/numfield.h"
+#include "parts/capseries.h"
 #include "parts/regulator.h"
 #include "text/entrytexts.h"
 
@@ -29,6 +30,8 @@ QString Named(const Problem& p)
         return RegulatorSymbol(*p.regulatorEntry);
     if (p.entry)
         return PartsCaption(*p.entry);
+    if (p.caseToSink)
+        return QStringLiteral("RθCS");
     return {};
 }
 
@@ -38,6 +41,8 @@ QString UnitOf(const Problem& p)
         return RegulatorUnit(*p.regulatorEntry);
     if (p.entry)
         return PartsUnit(*p.entry);
+    if (p.caseToSink)
+        return QStringLiteral("K/W");
     return {};
 }
 
@@ -157,6 +162,8 @@ QString ProblemText(const Problem& p, char sep)
         return Tr(c, "%1 і %2: не задано жодної (потрібна одна з двох)")
             .arg(RegulatorSymbol(RegulatorEntry::VinMax),
                  RegulatorSymbol(RegulatorEntry::VdiffMax));
+    case P::UnknownMounting:
+        return Tr(c, "Монтаж «%1»: невідомий").arg(FromUtf8(p.text));
     case P::RunNotFinite:
         return Tr(c, "%1 розрахунку: не є скінченним числом")
             .arg(QString::fromLatin1(kRunWords[static_cast<std::size_t>(p.run)][0]));
@@ -221,6 +228,11 @@ QString SuggestionNoteText(const SuggestionNote& note, char sep)
         return Tr(c, "Жодна стандартна напруга конденсатора до 500 В не має потрібного запасу");
     case SuggestionNoteCode::NoDiode:
         return Tr(c, "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів");
+    case SuggestionNoteCode::NoSeriesCapacitor:
+        return Tr(c,
+                  "Жоден конденсатор серії %1 не має такої ємності, напруги і струму "
+                  "пульсацій: IC задайте за даними конденсатора")
+            .arg(QString::fromLatin1(kCapacitorSeriesName));
     }
     return {};
 }

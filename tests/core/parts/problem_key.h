@@ -32,6 +32,7 @@ inline const char* ProblemName(PartsProblem code)
         "UnknownRegulator",
         "BothLimits",
         "NoLimit",
+        "UnknownMounting",
         "RunNotFinite",
         "RunNotPositive",
         "OutsideModel",
@@ -58,6 +59,8 @@ inline std::string Key(const Problem& p)
         key += std::string(" ") + PartsInfo(*p.entry).key;
     if (p.regulatorEntry)
         key += std::string(" ") + RegulatorInfo(*p.regulatorEntry).key;
+    if (p.caseToSink)
+        key += " RthCS";
     if (p.other)
         key += std::string(" other=") + PartsInfo(*p.other).key;
     if (p.code == PartsProblem::RunNotFinite || p.code == PartsProblem::RunNotPositive)

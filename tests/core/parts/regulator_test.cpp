@@ -111,22 +111,29 @@ TEST(Regulators, Lm317DividerTakesTheNearestE96AndTheSmallerOnATie)
     EXPECT_EQ(E96Resistors().back(), 1e6);
 
     const Lm317Divider nine = Lm317DividerFor(9.0);
-    EXPECT_EQ(nine.R1, 240);
-    EXPECT_EQ(nine.R2, 1470);  // 8.98 V; 1.5 kΩ gives 9.14 V
-    EXPECT_DOUBLE_EQ(nine.Uout, 1.25 * (1 + 1470.0 / 240) + 50e-6 * 1470);
+    EXPECT_EQ(nine.R1, 120);  // 10.4 mA in the divider: the worst-case minimum load
+    EXPECT_EQ(nine.R2, 732);  // 8.91 V; 750 Ω gives 9.1 V
+    EXPECT_DOUBLE_EQ(nine.Uout, 1.25 * (1 + 732.0 / 120) + 50e-6 * 732);
 
-    // Half way between the outputs of 1.47 kΩ and 1.5 kΩ: the smaller.
-    const double mid = 0.5 * (Lm317Output(240, 1470) + Lm317Output(240, 1500));
-    EXPECT_EQ(Lm317DividerFor(mid).R2, 1470);
-    EXPECT_EQ(Lm317DividerFor(mid + 1e-6).R2, 1500);
+    // Half way between the outputs of 732 Ω and 750 Ω: the smaller.
+    const double mid = 0.5 * (Lm317Output(120, 732) + Lm317Output(120, 750));
+    EXPECT_EQ(Lm317DividerFor(mid).R2, 732);
+    EXPECT_EQ(Lm317DividerFor(mid + 1e-6).R2, 750);
     // Beyond the series' ends: its ends.
     EXPECT_EQ(Lm317DividerFor(1.0).R2, 100);
     EXPECT_EQ(Lm317DividerFor(1e5).R2, 1e6);
 
     const Regulator r = RegulatorFromPart(*FindRegulator("LM317"), 9.0);
     EXPECT_EQ(r.Uout, nine.Uout);  // the divider's, not the asked
-    EXPECT_DOUBLE_EQ(r.Iq, 0.1e-3 + 1.25 / 240);
-    EXPECT_EQ(r.R2, 1470);
+    EXPECT_DOUBLE_EQ(r.Iq, 0.1e-3 + 1.25 / 120);
+    EXPECT_GE(r.Iq, 10e-3);
+    EXPECT_EQ(r.R2, 732);
+    // The output's spread: the reference 1.20…1.30 V, the resistors ±1 % against each other.
+    const OutputRange range = Lm317OutputRange(120, 732);
+    EXPECT_DOUBLE_EQ(range.low, 1.20 * (1 + 732 * 0.99 / (120 * 1.01)) + 50e-6 * 732 * 0.99);
+    EXPECT_DOUBLE_EQ(range.high, 1.30 * (1 + 732 * 1.01 / (120 * 0.99)) + 50e-6 * 732 * 1.01);
+    EXPECT_LT(range.low, nine.Uout);
+    EXPECT_GT(range.high, nine.Uout);
     EXPECT_FALSE(r.VinMax.has_value());
     EXPECT_EQ(r.VdiffMax, 40);
 }
@@ -154,7 +161,7 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
     t[RegulatorEntry::Uout] = "9,0";
     const SupplyReading lm = ReadSupply(t, ',');
     ASSERT_TRUE(lm.ok) << lm.error;
-    EXPECT_EQ(lm.supply.regulator->R2, 1470);
+    EXPECT_EQ(lm.supply.regulator->R2, 732);
 
     t.regulator = kTypedRegulatorName;
     const SupplyReading typed = ReadSupply(t, ',');
@@ -277,6 +284,17 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
     });
     EXPECT_TRUE(diff.input.met);
     EXPECT_EQ(diff.input.required, c.outputNoLoad - 12);
+    // Shorted, the whole no-load input is across a part limited by Uвх − Uвих; a part limited
+    // by Uвх alone has no such rating.
+    ASSERT_TRUE(diff.shortCircuit.has_value());
+    EXPECT_EQ(diff.shortCircuit->required, c.outputNoLoad);
+    EXPECT_FALSE(diff.shortCircuit->met);
+    EXPECT_FALSE(diff.allMet());
+    EXPECT_FALSE(c.shortCircuit.has_value());
+    EXPECT_TRUE(check([&](Regulator& g, Supply&) {
+                    g.VinMax.reset();
+                    g.VdiffMax = c.outputNoLoad;
+                }).shortCircuit->met);
     // The current.
     EXPECT_TRUE(check([&](Regulator& g, Supply&) { g.Imax = run.I0; }).current.met);
     EXPECT_FALSE(check([&](Regulator& g, Supply&) { g.Imax = run.I0 * below; }).current.met);
@@ -291,6 +309,15 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
     ASSERT_TRUE(sink.heatsink.has_value());
     EXPECT_NEAR(*sink.heatsink, 2, 1e-9);
     EXPECT_TRUE(sink.heatsinkPossible);
+    // The mounting's RθCS comes off the sink's bound: mica with paste leaves 0.9 K/W.
+    const RegulatorCheck mica = check([&](Regulator& g, Supply& s) {
+        g.TjMax = 125;
+        s.Ta = 125 - c.power * (5 + 0.5 + 2);
+        s.mounting = Mounting::MicaPaste;
+        s.RthCS = MountingOf(Mounting::MicaPaste).RthCS;
+    });
+    EXPECT_NEAR(*mica.heatsink, 2 + 0.5 - 1.6, 1e-9);
+    EXPECT_EQ(mica.RthCS, 1.6);
     const RegulatorCheck none = check([&](Regulator&, Supply& s) { s.Ta = 125 - c.power * 5.5; });
     ASSERT_TRUE(none.heatsink.has_value());
     EXPECT_LE(*none.heatsink, 1e-9);
@@ -416,7 +443,7 @@ void ExpectRegulated(Circuit circuit, const CheckDesign& run, const Supply& supp
     // Nor any smaller capacitor with the chosen voltage.
     for (int i = 0; i <= s.chosen; ++i) {
         const Candidate& c = s.candidates[i];
-        const double below = i == s.chosen ? s.C0uF : 4 * s.startC0uF * (1 + 1e-12);
+        const double below = i == s.chosen ? s.neededC0uF : 4 * s.startC0uF * (1 + 1e-12);
         Parts p = s.parts;
         p.U2n = c.U2n;
         p.S = c.S;
@@ -511,6 +538,61 @@ TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
         EXPECT_EQ(z.suggestion.asBuilt.check.figures.U0, s.asBuilt.check.figures.U0);
         EXPECT_GT(z.supply.losses.efficiency, 0);
     }
+}
+
+TEST(ReadSupply, MountingTakesItsFigureOrTheTypedOne)
+{
+    RegulatorTexts t = DefaultRegulatorTexts(',');
+    t.regulator = "7812";
+    EXPECT_EQ(ReadSupply(t, ',').supply.RthCS, 0.5);  // no choice: paste, no insulator
+    t.RthCS = "9";                                    // read only when typed
+    const std::pair<const char*, double> listed[] = {{"paste", 0.5}, {"mica", 1.6}, {"pad", 2.5}};
+    for (const auto& [key, figure] : listed) {
+        t.mounting = key;
+        const SupplyReading r = ReadSupply(t, ',');
+        ASSERT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.supply.RthCS, figure) << key;
+    }
+    t.mounting = "typed";
+    t.RthCS = "2,2";
+    EXPECT_EQ(ReadSupply(t, ',').supply.RthCS, 2.2);
+    const std::pair<const char*, const char*> bad[] = {
+        {"", "Empty RthCS"},
+        {"x", "NotNumber RthCS 'x'"},
+        {"1e999", "Overflow RthCS '1e999'"},
+        {"-1", "Negative RthCS -1"},
+    };
+    for (const auto& [text, key] : bad) {
+        t.RthCS = text;
+        EXPECT_EQ(Key(ReadSupply(t, ',').error), key) << text;
+    }
+    Supply infinite = ReadSupply(DefaultRegulatorTexts(','), ',').supply;
+    infinite.RthCS = INFINITY;
+    EXPECT_EQ(Key(*ValidateSupply(infinite, ',')), "NotFinite RthCS");
+    t.mounting = "glue";
+    EXPECT_EQ(Key(ReadSupply(t, ',').error), "UnknownMounting 'glue'");
+}
+
+TEST(CapacitorSeries, RatingAndLifeFollowTheDatasheetsRules)
+{
+    const SeriesCapacitor* c = FindSeriesCapacitor(3300, 35);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(FindSeriesCapacitor(2700, 35), nullptr);
+    EXPECT_EQ(RatedRipple(*c, 100), c->IC120);  // the bridge's 100 Hz as 120 Hz
+    EXPECT_EQ(RatedRipple(*c, 120), c->IC120);
+    EXPECT_DOUBLE_EQ(RatedRipple(*c, 50), 0.85 * c->IC120);
+    EXPECT_DOUBLE_EQ(RippleFrequencyFactor(*FindSeriesCapacitor(470, 25), 50), 0.75);
+    // At 105 °C with the rated ripple: the rated life; 10 K cooler doubles it; no ripple takes
+    // the core's 5 K rise off, a factor 2^0.5.
+    EXPECT_DOUBLE_EQ(EstimateCapacitorLife(*c, c->IC120, 100, 105).hours, c->L0hours);
+    EXPECT_DOUBLE_EQ(EstimateCapacitorLife(*c, c->IC120, 100, 95).hours, 2 * c->L0hours);
+    const CapacitorLife idle = EstimateCapacitorLife(*c, 0, 100, 105);
+    EXPECT_EQ(idle.coreRise, 0);
+    EXPECT_DOUBLE_EQ(idle.hours, std::sqrt(2.0) * c->L0hours);
+    // Twice the rated ripple heats the core four times as much, 20 K: 2^((5 − 20)/10).
+    EXPECT_DOUBLE_EQ(EstimateCapacitorLife(*c, 2 * c->IC120, 100, 105).hours,
+                     c->L0hours * std::exp2(-1.5));
+    EXPECT_DOUBLE_EQ(EstimateCapacitorLife(*c, c->IC120, 100, 105).years(), c->L0hours / 8766);
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ private slots:
     void suggestionForTheRegulator();
     void savedAndOpened();
     void markupInAFile();
+    void mountingAndShortOutput();
 
 private:
     bool showTab();
@@ -252,8 +253,9 @@ void SupplyTabTest::regulatorRatings()
                 .contains(u"стабілізатор 7812, Uвих 12 В"_s));
     const auto parts = zelmarith::PartsReportSection(check_);
     QVERIFY(parts);
-    for (const QString& item : {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s,
-                                u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
+    for (const QString& item :
+         {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s, u"Діод VDP1 (з OUT на IN)"_s,
+          u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
         QVERIFY2(parts->html().contains(item), qPrintable(item));
     const auto supply = zelmarith::SupplyReportSection(check_);
     QVERIFY(supply);
@@ -429,6 +431,65 @@ void SupplyTabTest::markupInAFile()
         for (QLabel* label : top->findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()),
                      qPrintable(label->objectName() + u": "_s + label->text()));
+}
+
+// The LM317: the output shorted rated in a row of its own, the heat sink live on paste; the
+// mounting's figure shown, typed only for "задано", used in the heat sink's bound and kept in
+// the file.
+void SupplyTabTest::mountingAndShortOutput()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"LM317"_s);
+    Type(edit(u"EditUout"_s), u"9"_s);
+    auto built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator && built->regulator->shortCircuit);
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    const int shorted = RowOf(ratings, u"Вихід замкнено"_s);
+    QVERIFY(shorted >= 0);
+    QCOMPARE(Cell(ratings, shorted, 1),
+             zelmarith::FigureText(built->regulator->shortCircuit->required, ','));
+    QCOMPARE(Cell(ratings, shorted, 2), u"40"_s);
+    auto* note = window_->findChild<QLabel*>(u"LabelSupplyNote"_s);
+    QVERIFY2(note->text().contains(u"радіатор під напругою"_s), qPrintable(note->text()));
+    QVERIFY(window_->findChild<QLabel*>(u"LabelRegulator"_s)->text().contains(u"1,20–1,30 В"_s));
+    const auto bill = zelmarith::PartsReportSection(check_);
+    QVERIFY(bill && bill->html().contains(u"Діод VDP2 (з ADJ на OUT)"_s));
+
+    auto* mounting = window_->findChild<QComboBox*>(u"ComboMounting"_s);
+    QLineEdit* RthCS = edit(u"EditRthCS"_s);
+    QVERIFY(!mounting->accessibleName().isEmpty() && !RthCS->accessibleName().isEmpty());
+    QCOMPARE(mounting->count(), 4);
+    QCOMPARE(RthCS->text(), u"0,5"_s);
+    QVERIFY(!RthCS->isEnabled());
+    auto choose = [&](int index) {
+        mounting->setCurrentIndex(index);
+        emit mounting->activated(index);
+    };
+    choose(1);  // mica with paste
+    QCOMPARE(RthCS->text(), u"1,6"_s);
+    QVERIFY(!RthCS->isEnabled());
+    QCOMPARE(check_->shownAsBuilt()->regulator->RthCS, 1.6);
+    QVERIFY(!note->text().contains(u"радіатор під напругою"_s));
+    choose(3);  // typed
+    QVERIFY(RthCS->isEnabled());
+    Type(RthCS, u"3"_s);
+    QCOMPARE(check_->shownAsBuilt()->regulator->RthCS, 3.0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"mounted.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"version\": 4"));
+    QVERIFY(bytes.contains("\"mounting\": \"typed\""));
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QVERIFY(showTab());
+    QCOMPARE(window_->findChild<QComboBox*>(u"ComboMounting"_s)->currentIndex(), 3);
+    QCOMPARE(edit(u"EditRthCS"_s)->text(), u"3"_s);
 }
 
 QTEST_MAIN(SupplyTabTest)

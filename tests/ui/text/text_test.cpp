@@ -50,6 +50,14 @@ Problem Reg(P code, R entry, double value = 0, const char* text = "")
     return p;
 }
 
+Problem CaseToSink(P code, double value = 0, const char* text = "")
+{
+    Problem p = Of(code, std::nullopt, value);
+    p.caseToSink = true;
+    p.text = text;
+    return p;
+}
+
 Problem Run(P code, RunQuantity q, double value = 0)
 {
     Problem p = Of(code, std::nullopt, value);
@@ -238,6 +246,18 @@ void TextTest::problems_data()
     QTest::newRow("unknown regulator") << Reg(P::UnknownRegulator, R::Uout, 0, "7809")
                                        << u"Стабілізатор «7809»: немає у вбудованій таблиці"_s;
     QTest::newRow("RthJC") << Reg(P::NotFinite, R::RthJC) << u"RθJC: має бути скінченним числом"_s;
+    // The mounting and its typed RθCS.
+    QTest::newRow("unknown mounting")
+        << WithText(P::UnknownMounting, std::nullopt, "glue") << u"Монтаж «glue»: невідомий"_s;
+    QTest::newRow("RthCS empty") << CaseToSink(P::Empty) << u"RθCS: не задано"_s;
+    QTest::newRow("RthCS not a number")
+        << CaseToSink(P::NotNumber, 0, "x") << u"RθCS = «x»: не число"_s;
+    QTest::newRow("RthCS overflow")
+        << CaseToSink(P::Overflow, 0, "1e999") << u"RθCS = «1e999»: число завелике"_s;
+    QTest::newRow("RthCS negative")
+        << CaseToSink(P::Negative, -1.5) << u"RθCS = -1,5 K/W: не може бути від'ємним"_s;
+    QTest::newRow("RthCS not finite")
+        << CaseToSink(P::NotFinite) << u"RθCS: має бути скінченним числом"_s;
     // Why a suggestion cannot be made.
     QTest::newRow("beyond 1 F")
         << Of(P::CapacitanceBeyondRange, std::nullopt, 2e6)
@@ -279,6 +299,10 @@ void TextTest::notes_data()
     QTest::newRow("no diode")
         << SuggestionNote{N::NoDiode, 0, 0}
         << u"Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів"_s;
+    QTest::newRow("no series capacitor")
+        << SuggestionNote{N::NoSeriesCapacitor, 0, 0}
+        << u"Жоден конденсатор серії Nichicon VZ (UVZ) не має такої ємності, напруги і струму "
+           u"пульсацій: IC задайте за даними конденсатора"_s;
 }
 
 void TextTest::notes()
