@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/supplyreport.h"
 
+#include <cmath>
+
 #include "app/htmltable.h"
 #include "app/partsreport.h"
 #include "numfield/numfield.h"
@@ -37,8 +39,8 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
                           d.regulator->heatsinkPossible
                               ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
                                     u" K/W, з термопастою"_s
-                              : u"жоден не допоможе: P = "_s + FigureText(d.regulator->power, sep) +
-                                    u" Вт"_s});
+                              : u"жоден не допоможе: P = "_s +
+                                    FigureText(d.regulator->power.value_or(NAN), sep) + u" Вт"_s});
     }
     items.append({u"Запобіжник FU1 (у колі первинної обмотки)"_s,
                   d.mains.fuse ? FuseText(*d.mains.fuse, sep) + u", повільний"_s

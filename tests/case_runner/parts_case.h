@@ -18,9 +18,11 @@
 //    {"name":"LM317","Uout":9} or {"Uout","dropout","VinMax","VdiffMax" (one of them null),"Iq"
 //    (A),"Imax","RthJC","RthJA","TjMax","rejection"}, "Ta":40, "U1":230 (both optional)}
 //     -> {the asbuilt answer with the current load,
-//         "regulator":{"Uout","R2" or null,"IL","outputNoLoad","headroom":{rating},"input",
-//         "current","power","TjFree","heatsink" or null,"heatsinkPossible","rippleOut"} or null,
-//         "losses":{"diodes","winding","regulator","output","efficiency"},
+//         "regulator":{"inRegulation","Uout","R2" or null,"IL","outputNoLoad","headroom":
+//         {rating},"input","current","power","TjFree","heatsink" or null,"heatsinkPossible",
+//         "rippleOut"} or null, "losses":{"diodes","winding","regulator","output","efficiency"}
+//         (with "inRegulation" false, the input's mean at nominal mains below Uout + dropout:
+//         "power", "TjFree", "heatsink" and "losses" null),
 //         "mains":{"I1","fuse" or null}}
 //   The suggest kind takes the same "regulator", "Ta" and "U1"; with any of them its
 //   "asbuilt" is the supply's answer for the suggested parts.

@@ -40,6 +40,9 @@ enum class PartsProblem {
     // The regulator's input limit: both given, or neither.
     BothLimits,
     NoLimit,
+    // A regulator's figure against another (value the entry's, limit the other's).
+    AmbientNotBelowJunction,  // Ta = value not below TJmax = limit
+    RthJANotAboveRthJC,       // RθJA = value not above RθJC = limit
     // A quantity of the run (run): not finite, or value not positive.
     RunNotFinite,
     RunNotPositive,

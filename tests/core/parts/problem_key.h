@@ -32,6 +32,8 @@ inline const char* ProblemName(PartsProblem code)
         "UnknownRegulator",
         "BothLimits",
         "NoLimit",
+        "AmbientNotBelowJunction",
+        "RthJANotAboveRthJC",
         "RunNotFinite",
         "RunNotPositive",
         "OutsideModel",

@@ -238,6 +238,28 @@ void TextTest::problems_data()
     QTest::newRow("unknown regulator") << Reg(P::UnknownRegulator, R::Uout, 0, "7809")
                                        << u"Стабілізатор «7809»: немає у вбудованій таблиці"_s;
     QTest::newRow("RthJC") << Reg(P::NotFinite, R::RthJC) << u"RθJC: має бути скінченним числом"_s;
+    // The regulator's entries beyond their ranges, and against each other.
+    const auto range = [](R entry, double value, double lo, double hi) {
+        Problem p = Reg(P::OutsideRange, entry, value);
+        p.limit = lo;
+        p.upper = hi;
+        return p;
+    };
+    QTest::newRow("Uout beyond")
+        << range(R::Uout, 1e308, 0.1, 1e4)
+        << u"Uвих = 1E308 В: поза межами моделі, має бути від 0,1 до 10000 В"_s;
+    QTest::newRow("Ta below") << range(R::Ta, -300, -55, 125)
+                              << u"Ta = -300 °C: поза межами моделі, має бути від -55 до 125 °C"_s;
+    QTest::newRow("Iq beyond") << range(R::Iq, 2000, 0, 1000)
+                               << u"Iq = 2000 мA: поза межами моделі, має бути не більшим за "
+                                  u"1000 мA"_s;
+    Problem ambient = Reg(P::AmbientNotBelowJunction, R::Ta, 40);
+    ambient.limit = 30;
+    QTest::newRow("Ta above TJmax") << ambient << u"Ta = 40 °C: має бути нижчою за TJmax = 30 °C"_s;
+    Problem resistance = Reg(P::RthJANotAboveRthJC, R::RthJA, 50);
+    resistance.limit = 60;
+    QTest::newRow("RthJA below RthJC")
+        << resistance << u"RθJA = 50 K/W: має бути більшим за RθJC = 60 K/W"_s;
     // Why a suggestion cannot be made.
     QTest::newRow("beyond 1 F")
         << Of(P::CapacitanceBeyondRange, std::nullopt, 2e6)
