@@ -169,7 +169,7 @@ void BM_SupplyCheck(benchmark::State& state)
     const Supply& supply = Regulators(static_cast<int>(state.range(1)));
     const Parts parts = SuggestFor(d, supply).suggestion.parts;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildSupply(d.circuit, d.run, parts, supply).losses.efficiency);
+        benchmark::DoNotOptimize(BuildSupply(d.circuit, d.run, parts, supply).losses);
     state.SetLabel(supply.regulator->name);
 }
 BENCHMARK(BM_SupplyCheck)->ArgsProduct({{0, 1, 2, 3}, {1, 3}})->Unit(benchmark::kMicrosecond);
@@ -247,7 +247,7 @@ void BM_SupplyCheckWorstOfSweep(benchmark::State& state)
     const Supply& supply = Regulators(w.regulator);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            BuildSupply(w.design.circuit, w.design.run, w.parts, supply).losses.efficiency);
+            BuildSupply(w.design.circuit, w.design.run, w.parts, supply).losses);
     state.SetLabel(SupplyLabel(w));
 }
 BENCHMARK(BM_SupplyCheckWorstOfSweep)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "numfield/numfield.h"
 #include "parts/parts.h"
 #include "parts/regulator.h"
 #include "widgets/filewriter.h"
@@ -402,6 +403,47 @@ bool DiodeAsBuiltIn(Checker& c, const DesignParts& parts, char separator)
     return true;
 }
 
+// A part of the regulators' table likewise comes with its own figures: an entry it fixes holds
+// the table's figure under either separator, or nothing (the page puts it in). The adjustable
+// part's output is the one asked of it, and the conditions are the user's.
+// The LM317's R1 before it went to 120 Ω for the part's minimum load.
+constexpr double kLm317R1Before = 240;
+
+bool RegulatorAsBuiltIn(Checker& c, const DesignRegulator& regulator, char separator)
+{
+    if (regulator.kind != int(DesignRegulatorKind::Part))
+        return true;
+    const RegulatorPart* part = FindRegulator(regulator.part.toStdString());
+    if (!part)
+        return true;  // the tab names an unknown part itself
+    RegulatorTexts own[2];
+    PutRegulator(own[0], *part, separator);
+    PutRegulator(own[1], *part, separator == '.' ? ',' : '.');
+    for (const RegulatorEntryInfo& info : kRegulatorEntries) {
+        if (info.entry >= RegulatorEntry::Ta ||
+            (info.entry == RegulatorEntry::Uout && part->adjustable))
+            continue;
+        const std::string typed =
+            regulator.texts[static_cast<std::size_t>(info.entry)].toStdString();
+        if (typed.empty() || typed == own[0][info.entry] || typed == own[1][info.entry])
+            continue;
+        // The adjustable part's Iq follows its divider: files written while R1 was 240 Ω hold
+        // that divider's figure, which opens as the part it is.
+        if (info.entry == RegulatorEntry::Iq && part->adjustable) {
+            const double before = Lm317Iq(kLm317R1Before) * 1000;
+            if (typed == FormatGeneral(before, 7, ',') || typed == FormatGeneral(before, 7, '.'))
+                continue;
+        }
+        const std::string& figure = own[0][info.entry];
+        return c.fail(u"regulator.texts."_s + QString::fromLatin1(info.key),
+                      u"\""_s + Quoted(QString::fromStdString(typed)) +
+                          u"\" is not the figure of the built-in regulator "_s + regulator.part +
+                          (figure.empty() ? u" (it has none)"_s
+                                          : u" (\""_s + QString::fromStdString(figure) + u"\")"_s));
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -639,6 +681,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
         return failed();
 
     if (d.parts && !DiodeAsBuiltIn(c, *d.parts, d.separator))
+        return failed();
+    if (d.regulator && !RegulatorAsBuiltIn(c, *d.regulator, d.separator))
         return failed();
 
     if (top.contains(u"results"_s) &&

@@ -70,7 +70,10 @@
 //   since the window would show one figure and rate the part by another;
 // - "scheme" is an integer 0 to 3 (the item of Shema), "mode" 0 or 1 (the item of TypeConst);
 //   "rtrEntered", "realTime" and "trueTime" are true or false; "regulator.kind" is 0 to 2, and
-//   "regulator.part" names a part exactly when "kind" is 1;
+//   "regulator.part" names a part exactly when "kind" is 1; a part of the regulators' table
+//   has, in each entry it fixes (all of its figures, its output unless it is the LM317), its
+//   own figure under either separator or an empty text, which the tab fills: a file with
+//   other figures is refused, as one with a built-in diode's is;
 // - "results", when present, is an object. It is written for the reader of the file; reading
 //   never looks inside it, since opening a design recomputes;
 // - keys may come in any order; every required key is present and no other key is (so a

@@ -2,6 +2,7 @@
 #include "app/supplyreport.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "app/htmltable.h"
 #include "app/partsreport.h"
@@ -56,8 +57,8 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
                             : u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) + u" K/W, "_s +
                                   MountingName(d.supply.mounting) + u" (RθCS "_s +
                                   FigureText(d.regulator->RthCS, sep) + u" K/W)"_s)
-                     : u"жоден не допоможе: P = "_s + FigureText(d.regulator->power, sep) +
-                           u" Вт"_s});
+                     : u"жоден не допоможе: P = "_s +
+                           FigureText(d.regulator->power.value_or(NAN), sep) + u" Вт"_s});
         if (d.regulator && d.regulator->heatsink && d.regulator->heatsinkPossible &&
             d.regulator->sinkLive)
             items.back()[1] += QCoreApplication::translate(

@@ -301,6 +301,7 @@ private slots:
     void writesFilesAsTheyWere();
     void regulatorWithoutPartsWritesThePageDefaults();
     void mountingMakesVersion4();
+    void builtInRegulatorsOwnFigures();
     void readsKeysInAnyOrder();
     void roundTrip_data();
     void roundTrip();
@@ -351,6 +352,37 @@ void DesignFileTest::writesFilesAsTheyWere()
     Design again = *read.design;
     again.results = d.results;
     QCOMPARE(zelmarith::WriteDesign(again), bytes);
+}
+
+// A part of the table's figures as the tab puts them in, under either separator, or left
+// empty for the tab to fill, are its own; the adjustable part's output is the one asked.
+void DesignFileTest::builtInRegulatorsOwnFigures()
+{
+    const QJsonObject three = QJsonDocument::fromJson(kWrittenVersion3).object();
+    QJsonObject own = With(three, u"regulator.part"_s, u"7805"_s);
+    const QList<QPair<QString, QString>> figures = {
+        {u"Uout"_s, u"5"_s},      {u"dropout"_s, u"2"_s}, {u"VinMax"_s, u"35"_s},
+        {u"VdiffMax"_s, u""_s},   {u"Iq"_s, u"8"_s},      {u"Imax"_s, u"1.5"_s},
+        {u"RthJC"_s, u"5"_s},     {u"RthJA"_s, u"50"_s},  {u"TjMax"_s, u"125"_s},
+        {u"rejection"_s, u"62"_s}};
+    for (const auto& [key, text] : figures)
+        own = With(own, u"regulator.texts."_s + key, text);
+    for (const QJsonObject& file : {own, With(own, u"regulator.texts.Imax"_s, u"1,5"_s),
+                                    With(own, u"regulator.texts.Imax"_s, u""_s), three,
+                                    With(three, u"regulator.texts.Uout"_s, u"24"_s)}) {
+        const DesignRead read = zelmarith::ReadDesign(Json(file));
+        QVERIFY2(read.design, qPrintable(read.problem));
+    }
+    // The LM317's Iq follows its divider: the figure of today's R1 and that of the 240 Ω which
+    // files written before hold both open, another is refused (the sample is an LM317).
+    const QJsonObject& lm = three;
+    for (const QString& iq : {u"10.51667"_s, u"5.308333"_s, u"5,308333"_s}) {
+        const DesignRead read = zelmarith::ReadDesign(Json(With(lm, u"regulator.texts.Iq"_s, iq)));
+        QVERIFY2(read.design, qPrintable(iq + u": "_s + read.problem));
+    }
+    const DesignRead other = zelmarith::ReadDesign(Json(With(lm, u"regulator.texts.Iq"_s, u"7"_s)));
+    QVERIFY(!other.design);
+    QVERIFY2(other.problem.contains(u"regulator.texts.Iq"_s), qPrintable(other.problem));
 }
 
 // A version-3 file holds the parts whole: a design with a regulator and an untouched parts
@@ -700,6 +732,21 @@ void DesignFileTest::brokenFiles_data()
             << Json(With(three, u"regulator.kind"_s, kind))
             << u"regulator.part: \"LM317\" is named, but kind "_s + QString::number(kind) +
                    u" is not a part of the table"_s;
+    // A part of the table comes with its figures, as a built-in diode does.
+    QTest::newRow("a regulator of the table with a figure of its own")
+        << Json(With(three, u"regulator.texts.Imax"_s, u"100"_s))
+        << u"regulator.texts.Imax: \"100\" is not the figure of the built-in regulator LM317 "
+           u"(\"1,5\")"_s;
+    const QJsonObject fixed = With(three, u"regulator.part"_s, u"7805"_s);
+    QTest::newRow("a fixed regulator with another output")
+        << Json(With(fixed, u"regulator.texts.Uout"_s, u"24"_s))
+        << u"regulator.texts.Uout: \"24\" is not the figure of the built-in regulator 7805 "
+           u"(\"5\")"_s;
+    QTest::newRow("a fixed regulator with a limit it has not")
+        << Json(With(With(fixed, u"regulator.texts.Uout"_s, u"5"_s), u"regulator.texts.VdiffMax"_s,
+                     u"40"_s))
+        << u"regulator.texts.VdiffMax: \"40\" is not the figure of the built-in regulator 7805 "
+           u"(it has none)"_s;
 
     // Texts that are not Unicode: an escaped surrogate without its other half parses, but no
     // save could write it back. A pair in its order is a character (readsKeysInAnyOrder).

@@ -260,6 +260,7 @@ std::string SupplyJson(const SupplyAsBuilt& s)
     std::string regulator = "null";
     if (const std::optional<RegulatorCheck>& c = s.regulator) {
         regulator = Json()
+                        .flag("inRegulation", c->inRegulation)
                         .num("Uout", c->Uout)
                         .raw("R2", OptionalNumber(c->R2))
                         .num("IL", c->IL)
@@ -268,22 +269,24 @@ std::string SupplyJson(const SupplyAsBuilt& s)
                         .raw("input", RatingJson(c->input))
                         .raw("current", RatingJson(c->current))
                         .raw("short", c->shortCircuit ? RatingJson(*c->shortCircuit) : "null")
-                        .num("power", c->power)
-                        .num("TjFree", c->TjFree)
+                        .raw("power", OptionalNumber(c->power))
+                        .raw("TjFree", OptionalNumber(c->TjFree))
                         .raw("heatsink", OptionalNumber(c->heatsink))
                         .flag("heatsinkPossible", c->heatsinkPossible)
                         .num("rippleOut", c->rippleOut)
                         .str();
     }
-    const SupplyLosses& l = s.losses;
+    std::string losses = "null";
+    if (const std::optional<SupplyLosses>& l = s.losses)
+        losses = Json()
+                     .num("diodes", l->diodes)
+                     .num("winding", l->winding)
+                     .num("regulator", l->regulator)
+                     .num("output", l->output)
+                     .num("efficiency", l->efficiency)
+                     .str();
     json += ",\"regulator\":" + regulator;
-    json += ",\"losses\":" + Json()
-                                 .num("diodes", l.diodes)
-                                 .num("winding", l.winding)
-                                 .num("regulator", l.regulator)
-                                 .num("output", l.output)
-                                 .num("efficiency", l.efficiency)
-                                 .str();
+    json += ",\"losses\":" + losses;
     json += ",\"mains\":" +
             Json().num("I1", s.mains.I1).raw("fuse", OptionalNumber(s.mains.fuse)).str();
     return json + "}";

@@ -20,10 +20,12 @@
 //    (A),"Imax","RthJC","RthJA","TjMax","rejection"}, "Ta":40, "U1":230 (both optional),
 //    "RthCS":0.5 (K/W, optional: the case-to-sink resistance, typed)}
 //     -> {the asbuilt answer with the current load,
-//         "regulator":{"Uout","R2" or null,"IL","outputNoLoad","headroom":{rating},"input",
-//         "current","short" (the output shorted, for a part limited by Uвх − Uвих) or null,
-//         "power","TjFree","heatsink" or null,"heatsinkPossible","rippleOut"} or null,
-//         "losses":{"diodes","winding","regulator","output","efficiency"},
+//         "regulator":{"inRegulation","Uout","R2" or null,"IL","outputNoLoad","headroom":
+//         {rating},"input","current","short" (the output shorted, for a part limited by
+//         Vin − Vout) or null,"power","TjFree","heatsink" or null,"heatsinkPossible",
+//         "rippleOut"} or null, "losses":{"diodes","winding","regulator","output","efficiency"}
+//         (with "inRegulation" false, the input's mean at nominal mains below Uout + dropout:
+//         "power", "TjFree", "heatsink" and "losses" null),
 //         "mains":{"I1","fuse" or null}}
 //   The suggest kind takes the same "regulator", "Ta" and "U1"; with any of them its
 //   "asbuilt" is the supply's answer for the suggested parts.

@@ -109,6 +109,11 @@ struct CheckDesign {
     double U2hh = 0, Rtr = 0;
     // The method's figures.
     double Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
+    // The current as typed in the main window: a run's I0 carries kCurrentAddend, which a
+    // rating against a part's limit must not see. None: I0 is the current as given.
+    std::optional<double> enteredI0;
+
+    double enteredCurrent() const { return enteredI0.value_or(I0); }
 
     // The circuit model of the run: the winding's emf and resistance, the diode's drop, the
     // capacitance, the load and the mains frequency.
@@ -119,6 +124,10 @@ struct CheckDesign {
 CheckDesign CheckDesignOf(Circuit circuit, Given given, const RectifierQuantities& q);
 // The design a run left (a failed run's quantities are those of the steps it reached).
 CheckDesign CheckDesignOf(const RunRecord& run);
+// The current as typed, from a run's I0 = entered + kCurrentAddend rounded to a double: of the
+// doubles that the run would have rounded to that I0, the one with the fewest digits (a typed
+// "1" is 1, not 0.99999999999999989).
+double EnteredCurrentOf(double I0);
 
 // A rating: met when rated >= required.
 struct Rating {
@@ -131,12 +140,14 @@ Rating MakeRating(double required, double rated);
 
 // An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 % for U0;
 // for Kp only more ripple than asked falls short, so it is within up to +5 % and any amount
-// below.
+// below. Not judged (within, and judged false) where something after the capacitor sets the
+// output: a regulator needs a higher U0 than the one asked of the bare rectifier.
 struct OutputCheck {
     double asked = 0;
     double asBuilt = 0;
     std::optional<double> deviationPercent;  // none when asked is 0
     bool within = true;
+    bool judged = true;
 };
 inline constexpr double kOutputTolerancePercent = 5;
 

@@ -42,6 +42,9 @@ enum class PartsProblem {
     NoLimit,
     // The mounting's key in a design (text: the key) not one of kMountings.
     UnknownMounting,
+    // A regulator's figure against another (value the entry's, limit the other's).
+    AmbientNotBelowJunction,  // Ta = value not below TJmax = limit
+    RthJANotAboveRthJC,       // RθJA = value not above RθJC = limit
     // A quantity of the run (run): not finite, or value not positive.
     RunNotFinite,
     RunNotPositive,

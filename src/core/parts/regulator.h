@@ -197,6 +197,11 @@ constexpr const MountingInfo& MountingOf(Mounting m)
 }
 std::optional<Mounting> MountingByKey(std::string_view key);
 
+// A part of the table fills the figures it fixes, to be shown (read-only) as the diode's are
+// on the parts page: its output unless it is adjustable, its dropout, its input limit (the
+// other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
+void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
+
 // The conditions of the supply: the regulator (none: the resistor Rn as today), the ambient
 // temperature, the mains voltage and the regulator's mounting.
 inline constexpr double kDefaultAmbient = 40;  // °C
@@ -208,6 +213,32 @@ struct Supply {
     Mounting mounting = Mounting::Paste;
     double RthCS = 0.5;  // K/W, the mounting's (or typed)
 };
+
+// The range each entry may take, in the entry's unit (Iq in mA): beyond it a figure is no
+// longer a regulator's or a room's, and the supply's figures would leave the numbers (TJ
+// with RθJA = 1e308 K/W, a primary current of U2/1e-320).
+struct RegulatorRange {
+    double lo, hi;
+};
+inline constexpr RegulatorRange kRegulatorRanges[] = {
+    {0.1, 1e4},   // Uout, V
+    {0.01, 1e3},  // dropout, V
+    {0.1, 1e5},   // VinMax, V
+    {0.1, 1e5},   // VdiffMax, V
+    {0, 1e3},     // Iq, mA
+    {1e-3, 1e3},  // Imax, A
+    {0.01, 1e3},  // RθJC, K/W
+    {0.01, 1e3},  // RθJA, K/W
+    {-55, 300},   // TJmax, °C
+    {0, 200},     // rejection, dB
+    {-55, 125},   // Ta, °C
+    {1, 1e5},     // U1, V
+};
+static_assert(std::size(kRegulatorRanges) == kRegulatorEntryCount, "one range for each entry");
+constexpr RegulatorRange RangeOf(RegulatorEntry e)
+{
+    return kRegulatorRanges[static_cast<std::size_t>(e)];
+}
 
 // A problem whose regulatorEntry names the entry (none: the regulator's name).
 using RegulatorError = Problem;
@@ -223,23 +254,30 @@ struct SupplyReading {
 SupplyReading ReadSupply(const RegulatorTexts& texts, char separator);
 
 // The first thing wrong: every figure finite; Uout, dropout, the input limit, Imax, RθJC,
-// RθJA and U1 positive; Iq and the rejection not negative; exactly one input limit.
+// RθJA and U1 positive; Iq and the rejection not negative; exactly one input limit; every
+// figure within its RangeOf; RθJC below RθJA; Ta below TJmax.
 std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separator);
 
 // ---- The ratings, the losses, the mains side ----
 
-// RθCS of a TO-220 on thermal paste, K/W.
+// RθCS of a TO-220 on thermal paste, K/W; a typed one from 0 up to the range of RθJC.
 inline constexpr double kCaseToSink = 0.5;
+inline constexpr double kCaseToSinkMax = 1e3;
 static_assert(MountingOf(Mounting::Paste).RthCS == kCaseToSink);
 
 struct RegulatorCheck {
+    // The input's mean at nominal mains reaches Uout + dropout. When it does not, the part
+    // cannot regulate: its output is not Uout, so power, TjFree and heatsink are none, and the
+    // supply's losses too.
+    bool inRegulation = true;
+    double inputMean = 0;          // the input's mean at nominal mains (U0 as built), V
     double Uout = 0;               // V
     std::optional<double> R1, R2;  // Ω, the LM317's divider
     double IL = 0;                 // the rectifier's load I0 + Iq, A
     double outputNoLoad = 0;       // capacitorNoLoad, the doubler's ×2, V
     Rating headroom;               // required Uout + dropout, rated vTroughLow
     Rating input;                  // required outputNoLoad (LM317: − Uout), rated the limit
-    Rating current;                // required I0, rated Imax
+    Rating current;                // required I0 as entered, rated Imax
     // The output shorted (or the output capacitor empty at switch-on): the whole no-load
     // input at the high corner against VdiffMax; only for a part limited by Vin − Vout.
     std::optional<Rating> shortCircuit;
@@ -247,8 +285,8 @@ struct RegulatorCheck {
     double RthCS = kCaseToSink;              // K/W, used in the heat sink's bound
     // The tab is the output (the LM317's) and touches the heat sink: the sink carries Uout.
     bool sinkLive = false;
-    double power = 0;   // U0max·IL − Uout·I0 at the high corner, W
-    double TjFree = 0;  // Ta + power·RθJA, °C
+    std::optional<double> power;   // U0max·IL − Uout·I0 at the high corner, W
+    std::optional<double> TjFree;  // Ta + power·RθJA, °C
     // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
     // heatsinkPossible false when that bound is 0 or below.
     std::optional<double> heatsink;
@@ -258,7 +296,7 @@ struct RegulatorCheck {
     bool heatMet() const { return !heatsink || heatsinkPossible; }
     bool allMet() const
     {
-        return headroom.met && input.met && current.met && heatMet() &&
+        return inRegulation && headroom.met && input.met && current.met && heatMet() &&
                (!shortCircuit || shortCircuit->met);
     }
 };
@@ -289,13 +327,14 @@ struct MainsSide {
 // ---- The design as built, as a supply ----
 
 // AsBuilt (parts.h) with the supply: with a regulator the check runs with the current load
-// and `regulator` holds its ratings; the losses and the mains side are filled with or without
-// one. A bad supply, or a design whose output falls to 0 under the current load, gives !ok
-// with the error.
+// and `regulator` holds its ratings, and U0 is not judged against the one asked; the losses
+// and the mains side are filled with or without one, the losses not for a regulator out of
+// regulation. A bad supply, or a design whose output falls to 0 under the current load, gives
+// !ok with the error.
 struct SupplyAsBuilt {
     AsBuilt asBuilt;
     std::optional<RegulatorCheck> regulator;
-    SupplyLosses losses;
+    std::optional<SupplyLosses> losses;
     MainsSide mains;
     bool ok() const { return asBuilt.ok; }
 };
@@ -324,6 +363,7 @@ struct LoadCharacteristic {
     Problem problem;  // when !ok
     std::vector<LoadPoint> points;
     double required = 0;                   // Uout + dropout, V
+    double Imax = 0;                       // the regulator's current limit, A
     std::optional<double> dropoutCurrent;  // IL, A
     std::optional<double> dropoutOutput;   // the same as the output current IL − Iq, A
     bool dropsOutEverywhere = false;       // already at 0.1·I0

@@ -56,7 +56,10 @@ PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* 
     QString deviation;
     if (o.deviationPercent) {
         deviation = FigureText(*o.deviationPercent, sep) + U(" %");
-        if (!o.within)
+        if (!o.judged)
+            deviation +=
+                QCoreApplication::translate("PartsPage", ", не оцінюється: вихід дає стабілізатор");
+        else if (!o.within)
             deviation +=
                 U(", поза ") + U(sign) + FigureText(kOutputTolerancePercent, sep) + U(" %");
     }

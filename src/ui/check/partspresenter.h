@@ -28,7 +28,7 @@ struct AsBuiltDesign {
     // or its entries are bad), the regulator's ratings, the losses and the mains side.
     Supply supply;
     std::optional<RegulatorCheck> regulator;
-    SupplyLosses losses;
+    std::optional<SupplyLosses> losses;  // none for a regulator out of regulation
     MainsSide mains;
     double I0 = 0;  // the run's
 };

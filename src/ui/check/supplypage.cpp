@@ -53,25 +53,6 @@ RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& page)
     return texts;
 }
 
-void PutRegulator(RegulatorTexts& t, const RegulatorPart& part, char sep)
-{
-    using E = RegulatorEntry;
-    const auto put = [&](E e, double v) {
-        t[e] = v > 0 ? FormatGeneral(v, 7, sep) : std::string();
-    };
-    if (!part.adjustable)
-        put(E::Uout, part.Uout);
-    put(E::Dropout, part.dropout);
-    put(E::VinMax, part.VinMax);
-    put(E::VdiffMax, part.VdiffMax);
-    put(E::Iq, (part.adjustable ? Lm317Iq(kLm317R1) : part.Iq) * 1000);
-    put(E::Imax, part.Imax);
-    put(E::RthJC, part.RthJC);
-    put(E::RthJA, part.RthJA);
-    put(E::TjMax, part.TjMax);
-    put(E::Rejection, part.rejection);
-}
-
 bool PutMounting(RegulatorTexts& t, char sep)
 {
     const std::optional<Mounting> m = MountingByKey(t.mounting);
@@ -142,6 +123,10 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
                                                char sep)
 {
     std::vector<PartsTableRow> rows;
+    if (!c.inRegulation)
+        rows.push_back({{T("Стабілізація: U0 ≥ Uвих + Uпад (мережа ном.), В"),
+                         F(g.Uout + g.dropout, sep), F(c.inputMean, sep), T("не стабілізує")},
+                        true});
     rows.push_back(RatingRow(U("Запас: Uвх мін ≥ Uвих + Uпад, В"), c.headroom, sep));
     const QString high = CornerChange(kMainsHighFactor, sep);
     rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа ") + high + U("), В")
@@ -151,34 +136,41 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
         rows.push_back(RatingRow(T("Вихід замкнено: Uвх без навантаги (мережа %1), В").arg(high),
                                  *c.shortCircuit, sep));
     rows.push_back(RatingRow(U("Вихідний струм I0, A"), c.current, sep));
+    // Out of regulation its output is not Uout: no heat of a regulator to rate.
+    if (!c.power || !c.TjFree)
+        return rows;
+    const double power = *c.power;
     rows.push_back(
-        {{U("Потужність P (мережа ") + high + U("), Вт"), QString(), F(c.power, sep), QString()}});
+        {{U("Потужність P (мережа ") + high + U("), Вт"), QString(), F(power, sep), QString()}});
     QString verdict = U("виконано");
     if (c.heatsink)
-        verdict = c.heatsinkPossible ? U("радіатор ≤ ") + F(*c.heatsink, sep) + U(" K/W")
-                                     : U("не виконано: радіатор не допоможе при P = ") +
-                                           F(c.power, sep) + U(" Вт");
+        verdict = c.heatsinkPossible
+                      ? U("радіатор ≤ ") + F(*c.heatsink, sep) + U(" K/W")
+                      : U("не виконано: радіатор не допоможе при P = ") + F(power, sep) + U(" Вт");
     rows.push_back(
-        {{U("TJ без радіатора, °C"), U("≤ ") + F(g.TjMax, sep), F(c.TjFree, sep), verdict},
+        {{U("TJ без радіатора, °C"), U("≤ ") + F(g.TjMax, sep), F(*c.TjFree, sep), verdict},
          !c.heatMet()});
     return rows;
 }
 
 std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& b, bool withRegulator, char sep)
 {
-    const SupplyLosses& l = b.losses;
     std::vector<PartsTableRow> rows;
-    rows.push_back(FigureRow(U("Втрати в діодах (") + QString::number(l.diodeCount) + U(" × ") +
-                                 F(l.diode, sep) + U(" Вт), Вт"),
-                             F(l.diodes, sep)));
-    rows.push_back(FigureRow(U("Втрати в міді обмотки, Вт"), F(l.winding, sep)));
-    if (withRegulator)
-        rows.push_back(
-            FigureRow(U("Втрати в стабілізаторі (мережа ном.), Вт"), F(l.regulator, sep)));
-    rows.push_back(FigureRow(
-        withRegulator ? U("Вихідна потужність Uвих · I0, Вт") : U("Вихідна потужність U0 · I0, Вт"),
-        F(l.output, sep)));
-    rows.push_back(FigureRow(U("ККД, %"), F(l.efficiency * 100, sep)));
+    // None for a regulator out of regulation: its output, and so the efficiency, is unknown.
+    if (b.losses) {
+        const SupplyLosses& l = *b.losses;
+        rows.push_back(FigureRow(U("Втрати в діодах (") + QString::number(l.diodeCount) + U(" × ") +
+                                     F(l.diode, sep) + U(" Вт), Вт"),
+                                 F(l.diodes, sep)));
+        rows.push_back(FigureRow(U("Втрати в міді обмотки, Вт"), F(l.winding, sep)));
+        if (withRegulator)
+            rows.push_back(
+                FigureRow(U("Втрати в стабілізаторі (мережа ном.), Вт"), F(l.regulator, sep)));
+        rows.push_back(FigureRow(withRegulator ? U("Вихідна потужність Uвих · I0, Вт")
+                                               : U("Вихідна потужність U0 · I0, Вт"),
+                                 F(l.output, sep)));
+        rows.push_back(FigureRow(U("ККД, %"), F(l.efficiency * 100, sep)));
+    }
     if (const std::optional<CapacitorLife>& life = b.asBuilt.capacitorLife) {
         const QString what =
             T("Ресурс конденсатора (%1, перегрів %2 K)")
@@ -224,8 +216,15 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
             line += T(", від %1 до %2 В з розкидом опорної 1,20–1,30 В і резисторів ±1 %")
                         .arg(F(c.outputRange->low, sep), F(c.outputRange->high, sep));
         line += U("; Iq = ") + F(g->Iq * 1000, sep) +
-                U(" мA; навантаження випрямляча IL = I0 + Iq = ") + F(c.IL, sep) +
-                U(" A; пульсації на виході ") + F(c.rippleOut * 1000, sep) + U(" мВ (розмах).");
+                U(" мA; навантаження випрямляча IL = I0 + Iq = ") + F(c.IL, sep) + U(" A");
+        if (c.inRegulation)
+            line += U("; пульсації на виході ") + F(c.rippleOut * 1000, sep) + U(" мВ (розмах).");
+        else
+            line += U(". ") +
+                    T("Стабілізатор не може стабілізувати: середня напруга на його вході за "
+                      "номінальної мережі, %1 В, нижча за Uвих + Uпад = %2 В. Потужність, TJ, "
+                      "радіатор, втрати і ККД для нього не наводяться.")
+                        .arg(F(c.inputMean, sep), F(g->Uout + g->dropout, sep));
         page.regulator = line;
         page.ratings = RegulatorRatingRows(*g, c, sep);
     } else {
@@ -260,11 +259,18 @@ SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, c
         c.mean.push_back(p.U0);
         c.trough.push_back(p.vTroughLow);
     }
+    // Above its current limit the part limits the current before it can drop out.
+    const QString limitFirst =
+        T("до струму обмеження Imax = %1 A стабілізатор не випадає з регулювання: "
+          "першим спрацьовує обмеження струму")
+            .arg(F(lc.Imax, sep));
     if (lc.dropsOutEverywhere)
         c.line = U("стабілізатор випадає з регулювання при будь-якому струмі");
-    else if (lc.dropoutOutput)
+    else if (lc.dropoutOutput && *lc.dropoutOutput <= lc.Imax)
         c.line =
             U("стабілізатор випадає з регулювання при I > ") + F(*lc.dropoutOutput, sep) + U(" A");
+    else if (lc.dropoutOutput || lc.Imax < 1000 * I0)
+        c.line = limitFirst;
     else
         c.line = U("стабілізатор не випадає з регулювання до I = 1000 · I0");
     return c;

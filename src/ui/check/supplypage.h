@@ -14,11 +14,6 @@ namespace zelmarith {
 SupplyPageTexts ToSupplyPageTexts(const RegulatorTexts& texts);
 RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& texts);
 
-// A part of the table fills the figures it fixes, to be shown (read-only) as the diode's are
-// on the parts page: its output unless it is adjustable, its dropout, its input limit (the
-// other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
-void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
-
 // A mounting of the list puts its RθCS into the texts (true when they change); the typed one
 // leaves them.
 bool PutMounting(RegulatorTexts& texts, char separator);

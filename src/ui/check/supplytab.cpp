@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "check/supplytab.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -201,7 +202,21 @@ void SupplyTab::picked()
 
 void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
 {
-    ShowLabel(ui->LabelSupplyError, page.error);
+    QLabel* error = ui->LabelSupplyError;
+    const QString shown = zelmarith::EscapedLines(page.error);
+    const bool changed = error->text() != shown || error->isHidden() != page.error.isEmpty();
+    if (error->text() != shown) {
+        // A screen reader reads the message itself, and is told of a new one at once.
+        error->setAccessibleName(page.error.isEmpty()
+                                     ? tr("Помилка в даних стабілізатора")
+                                     : tr("Помилка в даних стабілізатора: %1").arg(shown));
+        error->setAccessibleDescription(shown);
+    }
+    ShowLabel(error, page.error);
+    if (changed && !page.error.isEmpty()) {
+        QAccessibleEvent alert(error, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     ShowLabel(ui->LabelSupplyState, page.status);
     ShowLabel(ui->LabelRegulator, page.regulator);
     ShowLabel(ui->LabelSupplyNote, page.note);
@@ -209,10 +224,6 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
     ui->TableRegulator->setVisible(!page.ratings.empty());
     FillTable(ui->TableSupply, page.figures);
     ui->TableSupply->setVisible(!page.figures.empty());
-    // Something named for screen readers changes with what it says.
-    ui->LabelSupplyError->setAccessibleName(
-        page.error.isEmpty() ? u"Помилка в даних стабілізатора"_s
-                             : u"Помилка: "_s + zelmarith::EscapedLines(page.error));
 }
 
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)

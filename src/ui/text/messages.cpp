@@ -130,7 +130,9 @@ QString ProblemText(const Problem& p, char sep)
         if (!std::isfinite(p.upper))
             return Tr(c, "%1: поза межами моделі, має бути не меншим за %2")
                 .arg(what, WithUnit(p.limit, UnitOf(p), sep));
-        if (!(p.limit > 0))
+        // 0 is no lower end (the figure is positive already); a range such as a room's
+        // temperature may start below 0.
+        if (p.limit == 0)
             return Tr(c, "%1: поза межами моделі, має бути не більшим за %2")
                 .arg(what, WithUnit(p.upper, UnitOf(p), sep));
         return Tr(c, "%1: поза межами моделі, має бути від %2 до %3")
@@ -164,6 +166,14 @@ QString ProblemText(const Problem& p, char sep)
                  RegulatorSymbol(RegulatorEntry::VdiffMax));
     case P::UnknownMounting:
         return Tr(c, "Монтаж «%1»: невідомий").arg(FromUtf8(p.text));
+    case P::AmbientNotBelowJunction:
+        return Tr(c, "%1: має бути нижчою за %2 = %3")
+            .arg(WithValue(p, p.value, sep), RegulatorSymbol(RegulatorEntry::TjMax),
+                 WithUnit(p.limit, RegulatorUnit(RegulatorEntry::TjMax), sep));
+    case P::RthJANotAboveRthJC:
+        return Tr(c, "%1: має бути більшим за %2 = %3")
+            .arg(WithValue(p, p.value, sep), RegulatorSymbol(RegulatorEntry::RthJC),
+                 WithUnit(p.limit, RegulatorUnit(RegulatorEntry::RthJC), sep));
     case P::RunNotFinite:
         return Tr(c, "%1 розрахунку: не є скінченним числом")
             .arg(QString::fromLatin1(kRunWords[static_cast<std::size_t>(p.run)][0]));

@@ -33,6 +33,8 @@ inline const char* ProblemName(PartsProblem code)
         "BothLimits",
         "NoLimit",
         "UnknownMounting",
+        "AmbientNotBelowJunction",
+        "RthJANotAboveRthJC",
         "RunNotFinite",
         "RunNotPositive",
         "OutsideModel",

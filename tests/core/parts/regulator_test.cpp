@@ -5,9 +5,11 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "arith/extended.h"
 #include "fakes/rectifier_fake.h"
 #include "numfield/numfield.h"
 #include "parts/regulator.h"
@@ -203,6 +205,178 @@ TEST(ReadSupply, ReadsEachKindAndNamesBadEntries)
     EXPECT_EQ(Key(*ValidateSupply(nan, ',')), "NotFinite RthJC");
 }
 
+// Every entry within the range its figures keep a regulator's, each refusal naming the entry,
+// its value and the range or the figure it must pass.
+TEST(ReadSupply, EveryEntryIsBoundedByName)
+{
+    RegulatorTexts t = DefaultRegulatorTexts(',');
+    t.regulator = kTypedRegulatorName;
+    ASSERT_TRUE(ReadSupply(t, ',').ok);
+    struct Row {
+        const char* regulator;
+        RegulatorEntry entry;
+        const char* text;
+        const char* problem;
+    };
+    using E = RegulatorEntry;
+    const char* typed = kTypedRegulatorName;
+    const Row rows[] = {
+        {typed, E::Uout, "1e308", "OutsideRange Uout 1E308 0.1 10000"},
+        {typed, E::Uout, "1e-320", "OutsideRange Uout 9.999889E-321 0.1 10000"},
+        {"LM317", E::Uout, "1e308", "OutsideRange Uout 1E308 0.1 10000"},
+        {typed, E::Dropout, "2000", "OutsideRange dropout 2000 0.01 1000"},
+        {typed, E::VinMax, "1e6", "OutsideRange VinMax 1000000 0.1 100000"},
+        {typed, E::Iq, "2000", "OutsideRange Iq 2000 0 1000"},
+        {typed, E::Imax, "1e-6", "OutsideRange Imax 1E-6 0.001 1000"},
+        {typed, E::RthJA, "1e308", "OutsideRange RthJA 1E308 0.01 1000"},
+        {typed, E::RthJC, "60", "RthJANotAboveRthJC RthJA 50 60"},
+        {typed, E::RthJA, "5", "RthJANotAboveRthJC RthJA 5 5"},
+        {typed, E::TjMax, "1e308", "OutsideRange TjMax 1E308 -55 300"},
+        {typed, E::TjMax, "40", "AmbientNotBelowJunction Ta 40 40"},
+        {"7812", E::Ta, "125", "AmbientNotBelowJunction Ta 125 125"},
+        {typed, E::Rejection, "1e308", "OutsideRange rejection 1E308 0 200"},
+        {"", E::Ta, "-300", "OutsideRange Ta -300 -55 125"},
+        {"", E::Ta, "1e308", "OutsideRange Ta 1E308 -55 125"},
+        {"", E::U1, "1e308", "OutsideRange U1 1E308 1 100000"},
+        {"", E::U1, "1e-320", "OutsideRange U1 9.999889E-321 1 100000"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        RegulatorTexts bad = t;
+        bad.regulator = row.regulator;
+        bad[row.entry] = row.text;
+        const SupplyReading r = ReadSupply(bad, ',');
+        ASSERT_FALSE(r.ok);
+        EXPECT_EQ(Key(r.error), row.problem);
+    }
+    // Each range's own ends are taken.
+    const CheckDesign run = RegulatedRun();
+    const Parts parts = RegulatedParts();
+    for (const RegulatorEntryInfo& info : kRegulatorEntries) {
+        const RegulatorRange range = RangeOf(info.entry);
+        for (const double end : {range.lo, range.hi}) {
+            Supply s = With("7812");
+            s.regulator->RthJC = 0.01;
+            s.regulator->RthJA = 1000;
+            s.regulator->TjMax = 300;
+            s.Ta = -55;
+            Regulator& g = *s.regulator;
+            double* slot[] = {&g.Uout,  &g.dropout, &*g.VinMax, nullptr,      &g.Iq, &g.Imax,
+                              &g.RthJC, &g.RthJA,   &g.TjMax,   &g.rejection, &s.Ta, &s.U1};
+            double* at = slot[static_cast<std::size_t>(info.entry)];
+            if (!at)
+                continue;
+            *at = info.entry == E::Iq ? end / 1e3 : end;
+            if (info.entry == E::TjMax && end == range.lo)
+                continue;  // only above the lowest ambient
+            if (info.entry == E::Ta && end == range.hi)
+                g.TjMax = 300;
+            if (info.entry == E::RthJC && end == range.hi)
+                continue;  // RθJA cannot be above it
+            if (info.entry == E::RthJA && end == range.lo)
+                continue;
+            EXPECT_FALSE(ValidateSupply(s, ',').has_value()) << info.key << " " << end;
+            // An entry taken gives figures, never a cell without a number.
+            const SupplyAsBuilt b = BuildSupply(Circuit::Bridge, run, parts, s);
+            if (!b.ok())
+                continue;  // an output drawn to 0, named as such
+            const RegulatorCheck& c = *b.regulator;
+            std::vector<double> all = {
+                c.rippleOut,          c.input.required,          b.mains.I1,
+                b.mains.fuseRequired, c.headroom.shortByPercent, c.current.shortByPercent};
+            for (const std::optional<double>& v : {c.power, c.TjFree, c.heatsink})
+                if (v)
+                    all.push_back(*v);
+            if (b.losses)
+                all.insert(all.end(), {b.losses->regulator, b.losses->efficiency});
+            for (const double v : all)
+                EXPECT_TRUE(std::isfinite(v)) << info.key << " " << end;
+            if (b.losses) {
+                EXPECT_GE(b.losses->regulator, 0) << info.key << " " << end;
+                EXPECT_LE(b.losses->efficiency, 1) << info.key << " " << end;
+            }
+        }
+    }
+}
+
+// The current as typed, though the run carries it with a micro-ampere added.
+TEST(BuildSupply, TheCurrentIsRatedAsEntered)
+{
+    for (const double typed : {1.0, 8.0, 0.25, 32.0, 2048.0, 1.5, 0.001, 0.1, 3.7, 0.0}) {
+        const double I0 = Store(Ext(kCurrentAddend) + typed);
+        EXPECT_EQ(EnteredCurrentOf(I0), typed) << typed;
+    }
+    const CheckDesign run = InitialRun(2);
+    ASSERT_EQ(run.enteredCurrent(), 1);
+    Supply s = With("7812");
+    s.regulator->name = kTypedRegulatorName;
+    s.regulator->Imax = 1;
+    Parts p = RegulatedParts();
+    const SupplyAsBuilt a = BuildSupply(Circuit::Bridge, run, p, s);
+    ASSERT_TRUE(a.ok()) << a.asBuilt.error;
+    EXPECT_EQ(a.regulator->current.required, 1);
+    EXPECT_TRUE(a.regulator->current.met);
+    EXPECT_EQ(a.regulator->current.shortByPercent, 0);
+    // The load is still the run's current.
+    EXPECT_EQ(a.regulator->IL, run.I0 + 8e-3);
+}
+
+// The initial 12 V bridge cannot feed a 7824: said so, with no heat, losses or efficiency,
+// and no U0 judged against the bare rectifier's; a 7812 on it regulates.
+TEST(BuildSupply, OutOfRegulationIsSaidNotRated)
+{
+    const CheckDesign run = InitialRun(2);
+    Parts p = RegulatedParts();
+    p.U2n = 12;
+    const SupplyAsBuilt out = BuildSupply(Circuit::Bridge, run, p, With("7824"));
+    ASSERT_TRUE(out.ok()) << out.asBuilt.error;
+    const RegulatorCheck& c = *out.regulator;
+    EXPECT_FALSE(c.inRegulation);
+    EXPECT_EQ(c.inputMean, out.asBuilt.check.figures.U0);
+    EXPECT_LT(c.inputMean, 26);
+    EXPECT_FALSE(c.power || c.TjFree || c.heatsink);
+    EXPECT_FALSE(out.losses.has_value());
+    EXPECT_FALSE(c.allMet());
+    EXPECT_FALSE(out.asBuilt.U0.judged);
+    EXPECT_TRUE(out.asBuilt.U0.within);
+
+    // At exactly Uout + dropout it regulates (m − 12 is exact for m from 6 to 24).
+    Supply edge = With("7812");
+    edge.regulator->name = kTypedRegulatorName;
+    edge.regulator->dropout = c.inputMean - 12;
+    ASSERT_EQ(12 + edge.regulator->dropout, c.inputMean);
+    const SupplyAsBuilt at = BuildSupply(Circuit::Bridge, run, p, edge);
+    ASSERT_TRUE(at.ok());
+    EXPECT_TRUE(at.regulator->inRegulation);
+    EXPECT_TRUE(at.regulator->power && at.losses);
+
+    // The LM317 asked for 5000 V likewise.
+    const SupplyAsBuilt high = BuildSupply(Circuit::Bridge, run, p, With("LM317", 5000));
+    ASSERT_TRUE(high.ok()) << high.asBuilt.error;
+    EXPECT_FALSE(high.regulator->inRegulation);
+    EXPECT_FALSE(high.losses.has_value());
+
+    // Wherever a loss is given it is not negative, and the efficiency is at most 1.
+    for (const Circuit circuit : kCircuits)
+        for (const RegulatorPart& part : BuiltInRegulators())
+            for (const double U2n : {6.0, 12.0, 15.0, 30.0}) {
+                Parts q = RegulatedParts();
+                q.U2n = U2n;
+                const SupplyAsBuilt s = BuildSupply(circuit, run, q, With(part.name, 9));
+                ASSERT_TRUE(s.ok()) << s.asBuilt.error;
+                EXPECT_EQ(s.losses.has_value(), s.regulator->inRegulation);
+                if (!s.losses)
+                    continue;
+                EXPECT_GE(s.losses->regulator, 0) << part.name << " " << U2n;
+                EXPECT_GE(*s.regulator->power, 0);
+                EXPECT_GT(s.losses->efficiency, 0);
+                EXPECT_LE(s.losses->efficiency, 1);
+            }
+
+    const SupplyAsBuilt plain = BuildSupply(Circuit::Bridge, run, p, Supply{});
+    EXPECT_TRUE(plain.asBuilt.U0.judged);
+}
+
 TEST(BuildSupply, WithoutARegulatorTheAsBuiltIsTodays)
 {
     for (const Circuit circuit : kCircuits) {
@@ -214,8 +388,9 @@ TEST(BuildSupply, WithoutARegulatorTheAsBuiltIsTodays)
         EXPECT_EQ(s.asBuilt.check.figures.U0, plain.check.figures.U0);
         EXPECT_EQ(s.asBuilt.check.figures.reverseMax, plain.check.figures.reverseMax);
         EXPECT_EQ(s.asBuilt.vTroughLow, plain.vTroughLow);
-        EXPECT_EQ(s.losses.output, plain.check.figures.U0 * run.I0);
-        EXPECT_EQ(s.losses.regulator, 0);
+        ASSERT_TRUE(s.losses.has_value());
+        EXPECT_EQ(s.losses->output, plain.check.figures.U0 * run.I0);
+        EXPECT_EQ(s.losses->regulator, 0);
     }
 }
 
@@ -256,8 +431,10 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
     EXPECT_EQ(c.outputNoLoad, a.capacitorNoLoad);
     EXPECT_EQ(c.headroom.required, 14);
     EXPECT_EQ(c.headroom.rated, a.vTroughLow);
-    EXPECT_DOUBLE_EQ(c.power, a.check.figures.U0max * c.IL - 12 * run.I0);
-    EXPECT_DOUBLE_EQ(c.TjFree, 40 + c.power * 50);
+    ASSERT_TRUE(c.inRegulation && c.power && c.TjFree);
+    const double power = *c.power;
+    EXPECT_DOUBLE_EQ(power, a.check.figures.U0max * c.IL - 12 * run.I0);
+    EXPECT_DOUBLE_EQ(*c.TjFree, 40 + power * 50);
     EXPECT_DOUBLE_EQ(c.rippleOut, a.check.figures.ripplePP * std::pow(10, -55.0 / 20));
 
     auto check = [&](auto edit) {
@@ -299,12 +476,15 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
     EXPECT_TRUE(check([&](Regulator& g, Supply&) { g.Imax = run.I0; }).current.met);
     EXPECT_FALSE(check([&](Regulator& g, Supply&) { g.Imax = run.I0 * below; }).current.met);
     // The heat: free air at TJmax exactly, then a heat sink, then none that can hold it.
-    const RegulatorCheck free = check([&](Regulator& g, Supply&) { g.TjMax = c.TjFree; });
+    const RegulatorCheck free = check([&](Regulator& g, Supply&) {
+        g.RthJA = 10;
+        g.TjMax = 40 + power * 10;
+    });
     EXPECT_FALSE(free.heatsink.has_value());
     EXPECT_TRUE(free.heatMet());
     const RegulatorCheck sink = check([&](Regulator& g, Supply& s) {
         g.TjMax = 125;
-        s.Ta = 125 - c.power * (5 + 0.5 + 2);  // leaves 2 K/W for the sink
+        s.Ta = 125 - power * (5 + 0.5 + 2);  // leaves 2 K/W for the sink
     });
     ASSERT_TRUE(sink.heatsink.has_value());
     EXPECT_NEAR(*sink.heatsink, 2, 1e-9);
@@ -312,16 +492,16 @@ TEST(BuildSupply, EachRegulatorRatingAtItsEdges)
     // The mounting's RθCS comes off the sink's bound: mica with paste leaves 0.9 K/W.
     const RegulatorCheck mica = check([&](Regulator& g, Supply& s) {
         g.TjMax = 125;
-        s.Ta = 125 - c.power * (5 + 0.5 + 2);
+        s.Ta = 125 - power * (5 + 0.5 + 2);
         s.mounting = Mounting::MicaPaste;
         s.RthCS = MountingOf(Mounting::MicaPaste).RthCS;
     });
     EXPECT_NEAR(*mica.heatsink, 2 + 0.5 - 1.6, 1e-9);
     EXPECT_EQ(mica.RthCS, 1.6);
-    const RegulatorCheck none = check([&](Regulator&, Supply& s) { s.Ta = 125 - c.power * 5.5; });
+    const RegulatorCheck none = check([&](Regulator&, Supply& s) { s.Ta = 125 - power * 5.5; });
     ASSERT_TRUE(none.heatsink.has_value());
     EXPECT_LE(*none.heatsink, 1e-9);
-    const RegulatorCheck hot = check([&](Regulator&, Supply& s) { s.Ta = 125 - c.power * 5; });
+    const RegulatorCheck hot = check([&](Regulator&, Supply& s) { s.Ta = 125 - power * 5; });
     EXPECT_FALSE(hot.heatsinkPossible);
     EXPECT_FALSE(hot.heatMet());
     EXPECT_FALSE(hot.allMet());
@@ -343,7 +523,8 @@ TEST(BuildSupply, LossesAndTheMainsSideOfEveryCircuit)
         ASSERT_TRUE(s.ok()) << s.asBuilt.error;
         const SimulationFigures& f = s.asBuilt.check.figures;
         const double VT0 = 0.85, rT = 0.05;  // through (1 A, 0.9 V) and (3 A, 1.0 V)
-        const SupplyLosses& l = s.losses;
+        ASSERT_TRUE(s.losses.has_value());
+        const SupplyLosses& l = *s.losses;
         EXPECT_EQ(l.diodeCount, diodes[CircuitIndex(circuit)]);
         EXPECT_NEAR(l.diode, VT0 * f.diodeMean + rT * f.diodeRms * f.diodeRms, 1e-12);
         EXPECT_NEAR(l.diodes, l.diodeCount * l.diode, 1e-12);
@@ -536,7 +717,8 @@ TEST(SuggestSupply, NoVoltageGivesTheHeadroomAndNoRegulatorIsTodays)
         EXPECT_EQ(z.suggestion.C0uF, s.C0uF);
         EXPECT_EQ(z.suggestion.diode, s.diode);
         EXPECT_EQ(z.suggestion.asBuilt.check.figures.U0, s.asBuilt.check.figures.U0);
-        EXPECT_GT(z.supply.losses.efficiency, 0);
+        ASSERT_TRUE(z.supply.losses.has_value());
+        EXPECT_GT(z.supply.losses->efficiency, 0);
     }
 }
 
@@ -561,6 +743,7 @@ TEST(ReadSupply, MountingTakesItsFigureOrTheTypedOne)
         {"x", "NotNumber RthCS 'x'"},
         {"1e999", "Overflow RthCS '1e999'"},
         {"-1", "Negative RthCS -1"},
+        {"1e308", "OutsideRange RthCS 1E308 0 1000"},
     };
     for (const auto& [text, key] : bad) {
         t.RthCS = text;

@@ -2,6 +2,7 @@
 // The check window's regulator tab on the real main window: its fields and captions, which of
 // them a choice reads, the regulator's ratings for a design as built, a bad entry, the load
 // characteristic computed only while the tab is in view, and the tab in a design file.
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -79,6 +80,8 @@ private slots:
     void choiceEnablesWhatItReads_data();
     void choiceEnablesWhatItReads();
     void regulatorRatings();
+    void outOfRegulation();
+    void dropoutAboveTheCurrentLimit();
     void badEntry_data();
     void badEntry();
     void characteristicOnlyInView();
@@ -271,6 +274,77 @@ void SupplyTabTest::regulatorRatings()
     QVERIFY(RowOf(figures, u"Запобіжник"_s) >= 0);
 }
 
+// The initial bridge of 12 V parts cannot feed a 7824: the tab says so and rates no heat, no
+// losses and no efficiency for it; the parts page leaves U0 against the one asked unjudged.
+void SupplyTabTest::outOfRegulation()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    QTableWidget* figures = table(u"TableSupply"_s);
+    QVERIFY(RowOf(ratings, u"TJ без радіатора"_s) >= 0);
+    QVERIFY(RowOf(figures, u"ККД"_s) >= 0);
+    QVERIFY(RowOf(ratings, u"Стабілізація"_s) < 0);
+
+    pick(u"7824"_s);
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QVERIFY(!built->regulator->inRegulation);
+    QVERIFY(!built->losses);
+    auto* line = window_->findChild<QLabel*>(u"LabelRegulator"_s);
+    QVERIFY2(line->text().contains(u"не може стабілізувати"_s), qPrintable(line->text()));
+    const int regulation = RowOf(ratings, u"Стабілізація"_s);
+    QCOMPARE(regulation, 0);
+    QCOMPARE(Cell(ratings, regulation, 1), u"26"_s);
+    QCOMPARE(Cell(ratings, regulation, 2),
+             zelmarith::FigureText(built->asBuilt.check.figures.U0, ','));
+    QVERIFY(ratings->item(regulation, 3)->background().style() != Qt::NoBrush);
+    for (const QString& gone : {u"Потужність"_s, u"TJ"_s})
+        QVERIFY2(RowOf(ratings, gone) < 0, qPrintable(gone));
+    for (const QString& gone : {u"Втрати"_s, u"Вихідна потужність"_s, u"ККД"_s})
+        QVERIFY2(RowOf(figures, gone) < 0, qPrintable(gone));
+    QVERIFY(RowOf(figures, u"Запобіжник"_s) >= 0);
+    for (QTableWidget* t : {ratings, figures})
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                QVERIFY2(!Cell(t, r, c).contains(u"—"_s), qPrintable(Cell(t, r, c)));
+                QVERIFY2(!Cell(t, r, c).startsWith(u"-"_s), qPrintable(Cell(t, r, c)));
+            }
+
+    // U0 as built is the regulator's input: not marked against the bare rectifier's U0.
+    QTableWidget* partsRatings = table(u"TableRatings"_s);
+    const int u0 = RowOf(partsRatings, u"U0 (задана"_s);
+    QVERIFY(u0 >= 0);
+    QVERIFY2(Cell(partsRatings, u0, 3).contains(u"не оцінюється"_s),
+             qPrintable(Cell(partsRatings, u0, 3)));
+    QCOMPARE(partsRatings->item(u0, 3)->background().style(), Qt::NoBrush);
+    pick(u"немає"_s);
+    QVERIFY(!Cell(partsRatings, u0, 3).contains(u"не оцінюється"_s));
+}
+
+// The words of the load characteristic name the current where the part drops out only up to
+// its current limit; above it the limit comes first.
+void SupplyTabTest::dropoutAboveTheCurrentLimit()
+{
+    zelmarith::LoadCharacteristic lc;
+    lc.ok = true;
+    lc.required = 14;
+    lc.Imax = 1;
+    lc.dropoutCurrent = 4.298;
+    lc.dropoutOutput = 4.29;
+    const QString above = zelmarith::CharacteristicOf(lc, 1, ',').line;
+    QVERIFY2(above.contains(u"обмеження струму"_s) && !above.contains(u"4,29"_s),
+             qPrintable(above));
+    QVERIFY(above.contains(u"Imax = 1 A"_s));
+    lc.dropoutOutput = 0.9;
+    QCOMPARE(zelmarith::CharacteristicOf(lc, 1, ',').line,
+             u"стабілізатор випадає з регулювання при I > 0,9 A"_s);
+    lc.dropoutCurrent.reset();
+    lc.dropoutOutput.reset();
+    QVERIFY(zelmarith::CharacteristicOf(lc, 1, ',').line.contains(u"обмеження струму"_s));
+}
+
 void SupplyTabTest::badEntry_data()
 {
     QTest::addColumn<QString>("regulator");
@@ -284,6 +358,23 @@ void SupplyTabTest::badEntry_data()
         << u"інший"_s << Key(E::RthJA) << u"0"_s << u"RθJA = 0"_s;
     QTest::newRow("own current negative") << u"інший"_s << Key(E::Iq) << u"-1"_s << u"Iq = -1"_s;
     QTest::newRow("no input limit") << u"інший"_s << Key(E::VinMax) << QString() << u"Uвх max"_s;
+    // Bounded: every figure within a regulator's and a room's range, named with it.
+    QTest::newRow("output beyond the model")
+        << u"інший"_s << Key(E::Uout) << u"1e308"_s
+        << u"Uвих = 1E308 В: поза межами моделі, має бути від 0,1 до 10000 В"_s;
+    QTest::newRow("thermal resistance beyond the model")
+        << u"інший"_s << Key(E::RthJA) << u"1e308"_s << u"RθJA = 1E308 K/W: поза межами"_s;
+    QTest::newRow("case resistance above the air's")
+        << u"інший"_s << Key(E::RthJC) << u"60"_s
+        << u"RθJA = 50 K/W: має бути більшим за RθJC = 60 K/W"_s;
+    QTest::newRow("junction limit below the room")
+        << u"інший"_s << Key(E::TjMax) << u"30"_s
+        << u"Ta = 40 °C: має бути нижчою за TJmax = 30 °C"_s;
+    QTest::newRow("room far below freezing")
+        << u"7812"_s << Key(E::Ta) << u"-300"_s
+        << u"Ta = -300 °C: поза межами моделі, має бути від -55 до 125 °C"_s;
+    QTest::newRow("mains next to nothing")
+        << u"немає"_s << Key(E::U1) << u"1e-320"_s << u"U1 = 9,999889E-321 В: поза"_s;
 }
 
 // A bad entry names itself and its value; the tables go, and no NaN shows anywhere.
@@ -301,7 +392,12 @@ void SupplyTabTest::badEntry()
     auto* error = window_->findChild<QLabel*>(u"LabelSupplyError"_s);
     QVERIFY(!error->isHidden());
     QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
+    // A screen reader reads the message itself.
     QVERIFY(error->accessibleName().contains(error->text()));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(error);
+    QVERIFY(read);
+    QVERIFY(read->text(QAccessible::Name).endsWith(error->text()));
+    QCOMPARE(read->text(QAccessible::Description), error->text());
     QCOMPARE(table(u"TableRegulator"_s)->rowCount(), 0);
     QCOMPARE(table(u"TableSupply"_s)->rowCount(), 0);
     // The parts page goes on without the regulator.
@@ -384,14 +480,16 @@ void SupplyTabTest::savedAndOpened()
     QVERIFY(edit(u"EditUout"_s)->isEnabled());
     QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
 
-    // A file whose part of the table has other figures opens with the part's own.
+    // A file whose part of the table has other figures says two things: it is refused,
+    // naming the entry, as one with a built-in diode's other figures is.
     QVERIFY(bytes.contains("\"dropout\": \"2,5\""));
     QByteArray tampered = bytes;
     tampered.replace("\"dropout\": \"2,5\"", "\"dropout\": \"99\"");
-    QVERIFY(zelmarith::WriteDesignFile(path, tampered).isEmpty());
-    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
-    QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
-    QCOMPARE(check_->regulatorTexts(), saved);
+    const zelmarith::DesignRead read = zelmarith::ReadDesign(tampered);
+    QVERIFY(!read.design);
+    QCOMPARE(read.problem,
+             u"regulator.texts.dropout: \"99\" is not the figure of the built-in "
+             u"regulator LM317 (\"2,5\")"_s);
 }
 
 // A stranger's file whose entry is markup shows it as the text it is, its control characters

@@ -258,6 +258,33 @@ void TextTest::problems_data()
         << CaseToSink(P::Negative, -1.5) << u"RθCS = -1,5 K/W: не може бути від'ємним"_s;
     QTest::newRow("RthCS not finite")
         << CaseToSink(P::NotFinite) << u"RθCS: має бути скінченним числом"_s;
+    QTest::newRow("RthCS beyond") << [] {
+        Problem p = CaseToSink(P::OutsideRange, 1e308);
+        p.upper = 1e3;
+        return p;
+    }() << u"RθCS = 1E308 K/W: поза межами моделі, має бути не більшим за 1000 K/W"_s;
+    // The regulator's entries beyond their ranges, and against each other.
+    const auto range = [](R entry, double value, double lo, double hi) {
+        Problem p = Reg(P::OutsideRange, entry, value);
+        p.limit = lo;
+        p.upper = hi;
+        return p;
+    };
+    QTest::newRow("Uout beyond")
+        << range(R::Uout, 1e308, 0.1, 1e4)
+        << u"Uвих = 1E308 В: поза межами моделі, має бути від 0,1 до 10000 В"_s;
+    QTest::newRow("Ta below") << range(R::Ta, -300, -55, 125)
+                              << u"Ta = -300 °C: поза межами моделі, має бути від -55 до 125 °C"_s;
+    QTest::newRow("Iq beyond") << range(R::Iq, 2000, 0, 1000)
+                               << u"Iq = 2000 мA: поза межами моделі, має бути не більшим за "
+                                  u"1000 мA"_s;
+    Problem ambient = Reg(P::AmbientNotBelowJunction, R::Ta, 40);
+    ambient.limit = 30;
+    QTest::newRow("Ta above TJmax") << ambient << u"Ta = 40 °C: має бути нижчою за TJmax = 30 °C"_s;
+    Problem resistance = Reg(P::RthJANotAboveRthJC, R::RthJA, 50);
+    resistance.limit = 60;
+    QTest::newRow("RthJA below RthJC")
+        << resistance << u"RθJA = 50 K/W: має бути більшим за RθJC = 60 K/W"_s;
     // Why a suggestion cannot be made.
     QTest::newRow("beyond 1 F")
         << Of(P::CapacitanceBeyondRange, std::nullopt, 2e6)
