@@ -410,8 +410,10 @@ namespace {
 // The version a design is written as: the oldest that holds all it has.
 int VersionOf(const Design& d)
 {
-    if (d.regulator)
+    if (d.mains)
         return kDesignVersion;
+    if (d.regulator)
+        return kDesignVersionWithRegulator;
     return d.parts ? kDesignVersionWithParts : kDesignVersionWithoutParts;
 }
 
@@ -419,6 +421,15 @@ int VersionOf(const Design& d)
 // page's defaults, which read back as the same page.
 void FillPartsForRegulator(Design& d)
 {
+    // A version-4 file holds the regulator too: an untouched tab, no regulator.
+    if (d.mains && !d.regulator) {
+        d.regulator.emplace();
+        d.regulator->kind = int(DesignRegulatorKind::None);
+        const RegulatorTexts defaults = DefaultRegulatorTexts(d.separator == '.' ? '.' : ',');
+        for (int i = 0; i < kRegulatorEntryCount; ++i)
+            d.regulator->texts[std::size_t(i)] =
+                QString::fromStdString(defaults.texts[std::size_t(i)]);
+    }
     if (!d.regulator || d.parts)
         return;
     d.parts.emplace();
@@ -466,7 +477,7 @@ bool Design::sameInputs(const Design& other) const
            mode == other.mode && rtrEntered == other.rtrEntered && realTime == other.realTime &&
            editR == other.editR && editC == other.editC && comboBoxKR == other.comboBoxKR &&
            comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts &&
-           regulator == other.regulator;
+           regulator == other.regulator && mains == other.mains;
 }
 
 QByteArray WriteDesign(const Design& design)
@@ -558,7 +569,7 @@ DesignRead ReadDesign(const QByteArray& bytes)
         return failed();
     const double versionNumber = versionValue.toDouble();
     if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersionWithParts &&
-        versionNumber != kDesignVersion) {
+        versionNumber != kDesignVersionWithRegulator && versionNumber != kDesignVersion) {
         c.fail(u"version"_s, u"version "_s + QString::number(versionNumber, 'g', 17) +
                                  u" is not supported (this program reads versions "_s +
                                  QString::number(kDesignVersionWithoutParts) + u" to "_s +
@@ -582,8 +593,10 @@ DesignRead ReadDesign(const QByteArray& bytes)
     d.separator = separator == u"."_s ? '.' : ',';
     if (version >= kDesignVersionWithParts)
         d.parts.emplace();
-    if (version >= kDesignVersion)
+    if (version >= kDesignVersionWithRegulator)
         d.regulator.emplace();
+    if (version >= kDesignVersion)
+        d.mains.emplace();
 
     // Each object is checked, whole, when its first key comes.
     QHash<QString, QJsonObject> objects{{QString(), top}};

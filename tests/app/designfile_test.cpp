@@ -501,7 +501,7 @@ void DesignFileTest::brokenFiles_data()
                                << u"not a Zelmarith design"_s;
     QTest::newRow("another format")
         << Json(With(o, u"format"_s, u"zelmarith"_s)) << u"format: \"zelmarith\" is not"_s;
-    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(4), QJsonValue(1.5), QJsonValue(-1)})
+    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(5), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
             << Json(With(o, u"version"_s, v)) << u"is not supported"_s;
     QTest::newRow("version as text")

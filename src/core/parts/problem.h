@@ -49,6 +49,10 @@ enum class PartsProblem {
     FiguresOutsideRange,  // its figures beyond the range of a double
     // The load characteristic without a regulator.
     NoRegulator,
+    // A mains tolerance (value, %; !finite: not a finite number) outside 0 to below limit
+    // (low) or 0 to limit (high).
+    MainsLowOutsideRange,
+    MainsHighOutsideRange,
     // Why a suggestion cannot be made.
     CapacitanceBeyondRange,  // the starting capacitance value, µF, above 1 F
     NoVoltage,               // no standard voltage with a standard power that carries it

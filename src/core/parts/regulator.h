@@ -163,13 +163,14 @@ struct RegulatorTexts {
 RegulatorTexts DefaultRegulatorTexts(char separator = ',');
 
 // The conditions of the supply: the regulator (none: the resistor Rn as today), the ambient
-// temperature and the mains voltage.
+// temperature, the mains voltage and its tolerances.
 inline constexpr double kDefaultAmbient = 40;  // °C
 inline constexpr double kDefaultMains = 230;   // V
 struct Supply {
     std::optional<Regulator> regulator;
     double Ta = kDefaultAmbient;
     double U1 = kDefaultMains;
+    MainsTolerance mains;
 };
 
 // A problem whose regulatorEntry names the entry (none: the regulator's name).
@@ -202,7 +203,7 @@ struct RegulatorCheck {
     Rating headroom;               // required Uout + dropout, rated vTroughLow
     Rating input;                  // required outputNoLoad (LM317: − Uout), rated the limit
     Rating current;                // required I0, rated Imax
-    double power = 0;              // U0max·IL − Uout·I0 at the high corner, W
+    double power = 0;              // U0max·IL − Uout·I0 at the high corner of the mains, W
     double TjFree = 0;             // Ta + power·RθJA, °C
     // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
     // heatsinkPossible false when that bound is 0 or below.
@@ -288,12 +289,16 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
 
 // SuggestParts (parts.h) sized for the supply: with a regulator every figure has the current
 // load; with Kp given the transformer is the lowest voltage with an E12 capacitor up to
-// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. When
-// no voltage gives the headroom: the highest, `headroom` false and a note. Without a
-// regulator it is exactly SuggestParts.
+// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. A
+// voltage whose no-load input at the high corner of the mains is beyond the regulator's input
+// limit is passed over; when none keeps both, the lowest with the headroom is taken and
+// `inputLimit` is false. When no voltage gives the headroom: the highest within the input
+// limit (else the highest), `headroom` false and a note. Every corner at supply.mains. Without
+// a regulator it is exactly SuggestParts with supply.mains.
 struct SupplySuggestion {
     Suggestion suggestion;  // its asBuilt is supply.asBuilt
     bool headroom = true;
+    bool inputLimit = true;  // the chosen voltage's no-load input keeps the regulator's limit
     SupplyAsBuilt supply;  // of the suggested parts (when made)
 };
 SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,

@@ -199,7 +199,9 @@ struct ExactDesign {
     bool converged = true;
     SolverStats stats;
 };
+// The exact design's figures take their corners at `corners`.
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
-                             double U0target, double Kp0target, const SolverLimits& limits = {});
+                             double U0target, double Kp0target, const SolverLimits& limits = {},
+                             const CornerFactors& corners = {});
 
 }  // namespace zelmarith
