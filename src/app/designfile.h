@@ -220,9 +220,8 @@ inline QString& Mains(Design& d, int i) { return d.mains->texts[static_cast<std:
 inline QString& RegulatorPart(Design& d, int) { return d.regulator->part; }
 }  // namespace design_members
 
-inline constexpr int kDesignKeyCount =
-    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kRegulatorEntryCount + 2 +
-    kMainsEntryCount;
+inline constexpr int kDesignKeyCount = kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 +
+                                       kRegulatorEntryCount + 2 + kMainsEntryCount;
 
 inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     namespace m = design_members;

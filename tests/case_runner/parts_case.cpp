@@ -344,8 +344,8 @@ std::string SuggestCase(const QJsonObject& o)
         SupplySuggestion z;
         const Supply supply = ReadSupplyCase(o);
         if (asSupply)
-            z = SuggestSupply(circuit, run, Num(o, "reg"), Num(o, "margin"), {run.DUpr, 0},
-                              supply, kSeparator);
+            z = SuggestSupply(circuit, run, Num(o, "reg"), Num(o, "margin"), {run.DUpr, 0}, supply,
+                              kSeparator);
         else
             z.suggestion = SuggestParts(circuit, run, Num(o, "reg"), Num(o, "margin"),
                                         {run.DUpr, 0}, kSeparator, supply.mains);

@@ -152,8 +152,7 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const CheckDesign& run, 
 AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& p, char separator,
                      int samplesPerPeriod, const MainsTolerance& mains)
 {
-    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt,
-                                mains);
+    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt, mains);
 }
 
 AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Parts& p,

@@ -19,8 +19,7 @@ double TransformerRequired(Circuit circuit, double U2n, double windingRms);
 // BuildAsBuilt, with the load the constant current IL when given (the switch-on surge keeps
 // the run's Rn).
 AsBuilt BuildWithLoad(Circuit circuit, const CheckDesign& run, const Parts& p, char separator,
-                      int samplesPerPeriod, std::optional<double> IL,
-                      const MainsTolerance& mains);
+                      int samplesPerPeriod, std::optional<double> IL, const MainsTolerance& mains);
 // The first entry that takes the design as built beyond the range the circuit model is meant
 // for, named with the values it may take; none within it.
 std::optional<PartsError> BeyondModel(Circuit circuit, const CheckDesign& run, const Parts& p,

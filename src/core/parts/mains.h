@@ -75,10 +75,7 @@ std::optional<MainsFault> ValidateMains(const MainsTolerance& mains);
 struct MainsTexts {
     std::array<std::string, kMainsEntryCount> texts{};
     std::string& operator[](MainsEntry e) { return texts[static_cast<std::size_t>(e)]; }
-    const std::string& operator[](MainsEntry e) const
-    {
-        return texts[static_cast<std::size_t>(e)];
-    }
+    const std::string& operator[](MainsEntry e) const { return texts[static_cast<std::size_t>(e)]; }
     bool operator==(const MainsTexts&) const = default;
 };
 inline MainsTexts DefaultMainsTexts()

@@ -299,7 +299,7 @@ struct SupplySuggestion {
     Suggestion suggestion;  // its asBuilt is supply.asBuilt
     bool headroom = true;
     bool inputLimit = true;  // the chosen voltage's no-load input keeps the regulator's limit
-    SupplyAsBuilt supply;  // of the suggested parts (when made)
+    SupplyAsBuilt supply;    // of the suggested parts (when made)
 };
 SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,
                                DiodeForward forward, const Supply& supply, char separator = ',');

@@ -389,8 +389,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         return Failed(Status::NoVoltage, texts::NoVoltage());
     if (kept && regulator) {
         kept->headroom = headroomKept;
-        kept->inputLimit =
-            InputKept(circuit, *regulator, kSecondaryVoltages[chosen], reg, mains);
+        kept->inputLimit = InputKept(circuit, *regulator, kSecondaryVoltages[chosen], reg, mains);
     }
 
     Suggestion s;

@@ -174,9 +174,8 @@ std::optional<zelmarith::CheckDesign> CheckWindowController::latestDesign() cons
 void CheckWindowController::checkParts()
 {
     const bool waveforms = view_ && view_->plotsAsBuilt();
-    const zelmarith::SupplyInput supply =
-        parts_.check(checks_.design(), checks_.comparison(), supply_->texts(), waveforms,
-                     checks_.mains());
+    const zelmarith::SupplyInput supply = parts_.check(
+        checks_.design(), checks_.comparison(), supply_->texts(), waveforms, checks_.mains());
     if (view_)
         view_->presentParts(parts_.page());
     supply_->present(supply);
@@ -316,8 +315,7 @@ bool CheckWindowController::suggestFromMenu()
 
 bool CheckWindowController::suggestParts()
 {
-    if (parts_.suggest(checks_.design(), checks_.comparison(), supply_->texts(),
-                       checks_.mains()) ==
+    if (parts_.suggest(checks_.design(), checks_.comparison(), supply_->texts(), checks_.mains()) ==
         zelmarith::PartsPresenter::Suggested::Refused) {
         checkParts();
         return false;

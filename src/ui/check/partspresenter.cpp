@@ -33,8 +33,8 @@ QString InputLimitNote(const SupplySuggestion& made, const MainsTolerance& mains
     const bool difference = c.input.required != c.outputNoLoad;
     const QString what = difference ? u"Uвх − Uвих"_s : u"Uвх"_s;
     const QString figures =
-        QCoreApplication::translate(
-            "PartsPresenter", "без навантаги за мережі %1 %2 = %3 В, а допустимо до %4 В.")
+        QCoreApplication::translate("PartsPresenter",
+                                    "без навантаги за мережі %1 %2 = %3 В, а допустимо до %4 В.")
             .arg(MainsChange(mains.high, true, sep), what, FigureText(c.input.required, sep),
                  FigureText(c.input.rated, sep));
     if (made.headroom)
@@ -180,9 +180,9 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
         return refuse(u"Підібрати деталі неможливо: "_s + text::ProblemText(supply.error, sep));
     supply.supply.mains = mains.mains;
     const CheckDesign& design = *checked;
-    const SupplySuggestion made = SuggestSupply(design.circuit, design, entered.parts.reg,
-                                                entered.parts.margin, {design.DUpr, 0},
-                                                supply.supply, sep);
+    const SupplySuggestion made =
+        SuggestSupply(design.circuit, design, entered.parts.reg, entered.parts.margin,
+                      {design.DUpr, 0}, supply.supply, sep);
     const Suggestion& s = made.suggestion;
     if (s.status != Suggestion::Status::Made)
         return refuse(text::ProblemText(s.problem, sep));

@@ -150,8 +150,8 @@ QString OutsideModelText(const SimulationError& e, char sep)
 bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
                   const SolverLimits& limits)
 {
-    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0,
-                                               in.Kp0, limits, CheckCorners(check.mains));
+    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0,
+                                               limits, CheckCorners(check.mains));
     if (!exact.converged) {
         check.exactNote = U("Точної схеми немає: розв'язок не збігся.");
         return false;

@@ -527,8 +527,8 @@ TEST(Mains, EveryCornerFollowsTheTolerances)
     EXPECT_EQ(plain.asBuilt.corners.mainsHigh, kMainsHighFactor);
 
     for (const Circuit circuit : kCircuits)
-        for (const MainsTolerance mains : {MainsTolerance{15, 20}, MainsTolerance{0, 0},
-                                           MainsTolerance{49.5, 50}}) {
+        for (const MainsTolerance mains :
+             {MainsTolerance{15, 20}, MainsTolerance{0, 0}, MainsTolerance{49.5, 50}}) {
             SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)) + " −" +
                          std::to_string(mains.low) + " +" + std::to_string(mains.high));
             Supply supply = With("7812");
@@ -563,7 +563,8 @@ TEST(Mains, EveryCornerFollowsTheTolerances)
             const LoadCharacteristic lc = ComputeLoadCharacteristic(circuit, run, p, supply);
             ASSERT_TRUE(lc.ok) << lc.message;
             ASSERT_FALSE(lc.points.empty());
-            SimulationParameters q = SupplyParameters(circuit, run, p, ForwardModel(p, 1.0), supply);
+            SimulationParameters q =
+                SupplyParameters(circuit, run, p, ForwardModel(p, 1.0), supply);
             q.U2hh *= lo;
             q.C0uF *= 0.8;
             q.IL = lc.points.front().IL;
@@ -654,8 +655,7 @@ TEST(SuggestSupply, TheInputLimitIsKeptOrSaid)
         ++notKept;
         // The same voltage, whose input a high corner of +5 % keeps.
         supply.mains.high = 5;
-        const SupplySuggestion narrow =
-            SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
+        const SupplySuggestion narrow = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
         EXPECT_EQ(narrow.suggestion.U2n, z.suggestion.U2n);
         EXPECT_EQ(narrow.inputLimit, circuit != Circuit::Doubling);
         EXPECT_EQ(narrow.supply.regulator->input.met, narrow.inputLimit);
@@ -687,14 +687,12 @@ TEST(SuggestSupply, TheCandidatesCornersFollowTheTolerances)
         for (const double low : {0.0, 10.0, 20.0, 30.0}) {
             Supply supply = With("7812");
             supply.mains = {low, 15};
-            const SupplySuggestion z =
-                SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
+            const SupplySuggestion z = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
             ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.message;
             EXPECT_GE(z.suggestion.U2n, previous) << low;
             previous = z.suggestion.U2n;
             const Candidate& chosen = z.suggestion.candidates[std::size_t(z.suggestion.chosen)];
-            EXPECT_NEAR(chosen.U0min, z.supply.asBuilt.check.figures.U0min,
-                        1e-9 * chosen.U0min);
+            EXPECT_NEAR(chosen.U0min, z.supply.asBuilt.check.figures.U0min, 1e-9 * chosen.U0min);
             // The capacitor's voltage from the high corner.
             EXPECT_GE(*z.suggestion.UC, z.supply.asBuilt.capacitorVoltage.required);
             EXPECT_TRUE(z.supply.asBuilt.capacitorVoltage.met);

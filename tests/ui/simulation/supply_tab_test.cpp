@@ -505,7 +505,8 @@ void SupplyTabTest::mainsForEveryTab()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.contains("\"version\": 4"));
-    QVERIFY(bytes.contains("\"mains\": {\n        \"mainsLow\": \"15\",\n        \"mainsHigh\": \"20\""));
+    QVERIFY(bytes.contains(
+        "\"mains\": {\n        \"mainsLow\": \"15\",\n        \"mainsHigh\": \"20\""));
     cleanup();
     init();
     QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
