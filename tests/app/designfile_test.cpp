@@ -300,6 +300,7 @@ private slots:
     void writesFilesAsTheyWere_data();
     void writesFilesAsTheyWere();
     void regulatorWithoutPartsWritesThePageDefaults();
+    void mainsWriteVersion4();
     void readsKeysInAnyOrder();
     void roundTrip_data();
     void roundTrip();
@@ -372,6 +373,39 @@ void DesignFileTest::regulatorWithoutPartsWritesThePageDefaults()
     Design again = *read.design;
     again.results = d.results;
     QCOMPARE(zelmarith::WriteDesign(again), bytes);
+}
+
+// The mains' tolerances make a version-4 file, after the regulator, with the parts and the
+// regulator whole (an untouched tab: no regulator, its defaults); the same bytes again once
+// read back. A version-4 file must hold them; an older one never does.
+void DesignFileTest::mainsWriteVersion4()
+{
+    Design d = SampleWithParts();
+    d.mains = zelmarith::DesignMains{{u"15"_s, u"7,5"_s}};
+    const QByteArray bytes = zelmarith::WriteDesign(d);
+    QVERIFY(bytes.contains("\"version\": 4,"));
+    QVERIFY(
+        bytes.contains("\"part\": \"\"\n    },\n    \"mains\": {\n        \"mainsLow\": "
+                       "\"15\",\n        \"mainsHigh\": \"7,5\"\n    }"));
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->mains && read.design->regulator && read.design->parts);
+    QCOMPARE(read.design->mains->texts[1], u"7,5"_s);
+    QCOMPARE(read.design->regulator->kind, 0);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
+
+    QJsonObject top = QJsonDocument::fromJson(bytes).object();
+    top.remove(u"mains"_s);
+    const DesignRead without = zelmarith::ReadDesign(QJsonDocument(top).toJson());
+    QVERIFY(!without.design);
+    QVERIFY2(without.problem.contains(u"mains"_s), qPrintable(without.problem));
+    top = QJsonDocument::fromJson(kWrittenVersion3).object();
+    top.insert(u"mains"_s, QJsonObject{{u"mainsLow"_s, u"15"_s}, {u"mainsHigh"_s, u"10"_s}});
+    QVERIFY(!zelmarith::ReadDesign(QJsonDocument(top).toJson()).design);
+    // An older file opens with no tolerances of its own: the window's 10 and 10.
+    QVERIFY(!zelmarith::ReadDesign(kWrittenVersion3).design->mains);
 }
 
 void DesignFileTest::readsKeysInAnyOrder()
