@@ -63,8 +63,8 @@ Problem MainsProblem(const MainsFault& fault)
     Problem p;
     p.code = fault.entry == MainsEntry::Low ? PartsProblem::MainsLowOutsideRange
                                             : PartsProblem::MainsHighOutsideRange;
-    p.value = fault.value;
     p.finite = std::isfinite(fault.value);
+    p.value = p.finite ? fault.value : 0;
     p.limit = MainsInfo(fault.entry).max;
     return p;
 }

@@ -49,15 +49,15 @@ enum class PartsProblem {
     FiguresOutsideRange,  // its figures beyond the range of a double
     // The load characteristic without a regulator.
     NoRegulator,
-    // A mains tolerance (value, %; !finite: not a finite number) outside 0 to below limit
-    // (low) or 0 to limit (high).
-    MainsLowOutsideRange,
-    MainsHighOutsideRange,
     // Why a suggestion cannot be made.
     CapacitanceBeyondRange,  // the starting capacitance value, µF, above 1 F
     NoVoltage,               // no standard voltage with a standard power that carries it
     NoCapacitor,             // no E12 value up to 1 F gives Kp <= value (Kp0)
     NoPower,                 // with value µF no standard power carries the winding's current
+    // A mains tolerance (value, %; !finite: not a finite number) outside 0 to below limit
+    // (low) or 0 to limit (high).
+    MainsLowOutsideRange,
+    MainsHighOutsideRange,
 };
 
 // The problem with its entry and figures. Exactly one of entry and regulatorEntry names the

@@ -75,8 +75,9 @@ struct SimulationError {
 
 // The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold
 // unless the user sets other tolerances (MainsTolerance, parts/mains.h, which every caller
-// passes as CornerFactors); C 20 % low is the common tolerance of aluminium electrolytics. The low corner takes both
-// (the least U0, the most ripple), the high one the emf alone (the largest reverse voltage).
+// passes as CornerFactors); C 20 % low is the common tolerance of aluminium electrolytics.
+// The low corner takes both (the least U0, the most ripple), the high one the emf alone (the
+// largest reverse voltage).
 inline constexpr double kMainsLowFactor = 0.9;
 inline constexpr double kMainsHighFactor = 1.1;
 inline constexpr double kCapacitanceLowFactor = 0.8;

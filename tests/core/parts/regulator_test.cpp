@@ -534,7 +534,7 @@ TEST(Mains, EveryCornerFollowsTheTolerances)
             Supply supply = With("7812");
             supply.mains = mains;
             const SupplyAsBuilt s = BuildSupply(circuit, run, p, supply);
-            ASSERT_TRUE(s.ok()) << s.asBuilt.error.message;
+            ASSERT_TRUE(s.ok()) << s.asBuilt.error;
             const AsBuilt& a = s.asBuilt;
             const double lo = 1 - mains.low / 100, hi = 1 + mains.high / 100;
             EXPECT_EQ(a.corners.mainsLow, lo);
@@ -561,7 +561,7 @@ TEST(Mains, EveryCornerFollowsTheTolerances)
             EXPECT_DOUBLE_EQ(c.power, a.check.figures.U0max * c.IL - c.Uout * run.I0);
             // The load characteristic's trough at the low corner too.
             const LoadCharacteristic lc = ComputeLoadCharacteristic(circuit, run, p, supply);
-            ASSERT_TRUE(lc.ok) << lc.message;
+            ASSERT_TRUE(lc.ok) << lc.problem;
             ASSERT_FALSE(lc.points.empty());
             SimulationParameters q =
                 SupplyParameters(circuit, run, p, ForwardModel(p, 1.0), supply);
@@ -576,22 +576,22 @@ TEST(Mains, ToleranceOutsideItsRangeIsRefusedByName)
 {
     const struct {
         double low, high;
-        const char* message;  // empty: good
+        const char* key;  // empty: good
     } rows[] = {
         {0, 0, ""},
         {49.99, 50, ""},
-        {50, 10, "Допуск мережі вниз = 50 %: має бути від 0 до менше 50 %"},
-        {-1, 10, "Допуск мережі вниз = -1 %: має бути від 0 до менше 50 %"},
-        {10, 50.5, "Допуск мережі вгору = 50,5 %: має бути від 0 до 50 %"},
-        {NAN, 10, "Допуск мережі вниз: має бути від 0 до менше 50 %"},
-        {10, INFINITY, "Допуск мережі вгору: має бути від 0 до 50 %"},
+        {50, 10, "MainsLowOutsideRange 50 50"},
+        {-1, 10, "MainsLowOutsideRange -1 50"},
+        {10, 50.5, "MainsHighOutsideRange 50.5 50"},
+        {NAN, 10, "MainsLowOutsideRange 0 50"},
+        {10, INFINITY, "MainsHighOutsideRange 0 50"},
     };
     const CheckDesign run = RegulatedRun();
     CheckDesign initial = InitialRun(2);
     for (const auto& row : rows) {
-        SCOPED_TRACE(row.message);
+        SCOPED_TRACE(row.key);
         const MainsTolerance mains{row.low, row.high};
-        const bool good = *row.message == 0;
+        const bool good = *row.key == 0;
         EXPECT_EQ(!ValidateMains(mains), good);
         const AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, RegulatedParts(), ',', 0, mains);
         EXPECT_EQ(a.ok, good);
@@ -605,10 +605,11 @@ TEST(Mains, ToleranceOutsideItsRangeIsRefusedByName)
             EXPECT_EQ(z.suggestion.status, Suggestion::Status::Made);
             continue;
         }
-        EXPECT_EQ(a.error.message, row.message);
-        EXPECT_EQ(s.asBuilt.error.message, row.message);
+        EXPECT_EQ(Key(a.error), row.key);
+        EXPECT_EQ(a.error.finite, std::isfinite(row.low) && std::isfinite(row.high));
+        EXPECT_EQ(Key(s.asBuilt.error), row.key);
         EXPECT_EQ(z.suggestion.status, Suggestion::Status::BadInput);
-        EXPECT_EQ(z.suggestion.message, row.message);
+        EXPECT_EQ(Key(z.suggestion.problem), row.key);
     }
 
     // The texts as typed: either mark, and a fault for each kind of bad text.
@@ -645,7 +646,7 @@ TEST(SuggestSupply, TheInputLimitIsKeptOrSaid)
         SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)));
         Supply supply = With("7824");
         const SupplySuggestion z = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
-        ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.message;
+        ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
         ASSERT_TRUE(z.supply.regulator);
         EXPECT_TRUE(z.headroom);
         EXPECT_EQ(z.inputLimit, z.supply.regulator->input.met);
@@ -669,7 +670,7 @@ TEST(SuggestSupply, TheInputLimitIsKeptOrSaid)
     run.U2hh = 15;
     run.Rtr = 0.5;
     const SupplySuggestion z = SuggestSupply(Circuit::Bridge, run, 10, 20, {1.0, 0}, high);
-    ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.message;
+    ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
     EXPECT_FALSE(z.headroom);
     EXPECT_TRUE(z.inputLimit);
     EXPECT_EQ(z.suggestion.U2n, 22);  // √2·1.1·1.1·22 V = 37.6 V; 24 V would give 41.1 V
@@ -688,7 +689,7 @@ TEST(SuggestSupply, TheCandidatesCornersFollowTheTolerances)
             Supply supply = With("7812");
             supply.mains = {low, 15};
             const SupplySuggestion z = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
-            ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.message;
+            ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
             EXPECT_GE(z.suggestion.U2n, previous) << low;
             previous = z.suggestion.U2n;
             const Candidate& chosen = z.suggestion.candidates[std::size_t(z.suggestion.chosen)];
@@ -700,7 +701,7 @@ TEST(SuggestSupply, TheCandidatesCornersFollowTheTolerances)
         // Without a regulator likewise.
         const Suggestion s =
             SuggestParts(circuit, run, 10, 20, {run.DUpr, 0}, ',', MainsTolerance{15, 15});
-        ASSERT_EQ(s.status, Suggestion::Status::Made) << s.message;
+        ASSERT_EQ(s.status, Suggestion::Status::Made) << s.problem;
         EXPECT_EQ(s.asBuilt.corners.mainsLow, 0.85);
         EXPECT_NEAR(s.candidates[std::size_t(s.chosen)].U0min, s.asBuilt.check.figures.U0min,
                     1e-9 * s.asBuilt.check.figures.U0min);
