@@ -194,8 +194,7 @@ QString ProblemText(const Problem& p, char sep)
                                   : Tr(c, "має бути від 0 до %1 %").arg(Number(p.limit, sep));
         if (!p.finite)
             return name + QStringLiteral(": ") + range;
-        return name + QStringLiteral(" = ") + Number(p.value, sep) + QStringLiteral(" %: ") +
-               range;
+        return name + QStringLiteral(" = ") + Number(p.value, sep) + QStringLiteral(" %: ") + range;
     }
     case P::CapacitanceBeyondRange:
         return Tr(c, "Підібрати деталі неможливо: початкова ємність %1 мкФ більша за 1 Ф")
