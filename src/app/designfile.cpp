@@ -453,10 +453,12 @@ namespace {
 // The version a design is written as: the oldest that holds all it has.
 int VersionOf(const Design& d)
 {
+    // Version 4 holds the mains' tolerances and the regulator's mounting.
+    if (d.mains ||
+        (d.regulator && (!d.regulator->mounting.isEmpty() || !d.regulator->RthCS.isEmpty())))
+        return kDesignVersion;
     if (d.regulator)
-        return d.regulator->mounting.isEmpty() && d.regulator->RthCS.isEmpty()
-                   ? kDesignVersionWithRegulator
-                   : kDesignVersion;
+        return kDesignVersionWithRegulator;
     return d.parts ? kDesignVersionWithParts : kDesignVersionWithoutParts;
 }
 
@@ -464,6 +466,22 @@ int VersionOf(const Design& d)
 // page's defaults, which read back as the same page.
 void FillPartsForRegulator(Design& d)
 {
+    // A version-4 file holds the regulator too: an untouched tab, no regulator.
+    if (d.mains && !d.regulator) {
+        d.regulator.emplace();
+        d.regulator->kind = int(DesignRegulatorKind::None);
+        const RegulatorTexts defaults = DefaultRegulatorTexts(d.separator == '.' ? '.' : ',');
+        for (int i = 0; i < kRegulatorEntryCount; ++i)
+            d.regulator->texts[std::size_t(i)] =
+                QString::fromStdString(defaults.texts[std::size_t(i)]);
+    }
+    // ... and the mains' tolerances: a mounting alone writes them at their defaults.
+    if (!d.mains && VersionOf(d) == kDesignVersion) {
+        d.mains.emplace();
+        const MainsTexts defaults = DefaultMainsTexts();
+        for (std::size_t i = 0; i < d.mains->texts.size(); ++i)
+            d.mains->texts[i] = QString::fromStdString(defaults.texts[i]);
+    }
     if (!d.regulator || d.parts)
         return;
     d.parts.emplace();
@@ -517,7 +535,7 @@ bool Design::sameInputs(const Design& other) const
            mode == other.mode && rtrEntered == other.rtrEntered && realTime == other.realTime &&
            editR == other.editR && editC == other.editC && comboBoxKR == other.comboBoxKR &&
            comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts &&
-           regulator == other.regulator;
+           regulator == other.regulator && mains == other.mains;
 }
 
 QByteArray WriteDesign(const Design& design)
@@ -635,6 +653,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
         d.parts.emplace();
     if (version >= kDesignVersionWithRegulator)
         d.regulator.emplace();
+    if (version >= kDesignVersion)
+        d.mains.emplace();
 
     // Each object is checked, whole, when its first key comes.
     QHash<QString, QJsonObject> objects{{QString(), top}};

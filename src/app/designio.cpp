@@ -94,6 +94,26 @@ std::optional<DesignRegulator> DesignRegulatorOf(const RegulatorTexts& texts)
     return regulator;
 }
 
+std::optional<DesignMains> DesignMainsOf(const MainsTexts& texts)
+{
+    if (texts == DefaultMainsTexts())
+        return std::nullopt;
+    DesignMains mains;
+    for (std::size_t i = 0; i < mains.texts.size(); ++i)
+        mains.texts[i] = QString::fromStdString(texts.texts[i]);
+    return mains;
+}
+
+MainsTexts MainsTextsOf(const std::optional<DesignMains>& mains)
+{
+    MainsTexts texts = DefaultMainsTexts();
+    if (!mains)
+        return texts;
+    for (std::size_t i = 0; i < mains->texts.size(); ++i)
+        texts.texts[i] = mains->texts[i].toStdString();
+    return texts;
+}
+
 RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator)
 {
     RegulatorTexts texts = DefaultRegulatorTexts(DecimalSeparator());
@@ -149,6 +169,7 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters, const CheckWindow
     if (check) {
         d.parts = DesignPartsOf(check->partsTexts());
         d.regulator = DesignRegulatorOf(check->regulatorTexts());
+        d.mains = DesignMainsOf(check->mainsTexts());
     }
     return d;
 }
@@ -190,6 +211,7 @@ void ShowDesign(TForm1& form, TPagesDlg1* filters, const QString& path, const De
         filters->setInputsQuietly({d.editR, d.editC, d.comboBoxKR, d.comboBoxKC, d.trueTime});
     // Before the run: the check window, if shown, checks the parts with it.
     if (check) {
+        check->setMainsTexts(MainsTextsOf(d.mains));
         check->setRegulatorTexts(RegulatorTextsOf(d.regulator));
         check->setPartsTexts(PartsTextsOf(d.parts));
     }

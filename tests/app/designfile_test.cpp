@@ -302,6 +302,7 @@ private slots:
     void regulatorWithoutPartsWritesThePageDefaults();
     void mountingMakesVersion4();
     void builtInRegulatorsOwnFigures();
+    void mainsWriteVersion4();
     void readsKeysInAnyOrder();
     void roundTrip_data();
     void roundTrip();
@@ -422,6 +423,13 @@ void DesignFileTest::mountingMakesVersion4()
     QVERIFY2(read.design, qPrintable(read.problem));
     QCOMPARE(read.design->regulator->mounting, u"typed"_s);
     QCOMPARE(read.design->regulator->RthCS, u"1,2"_s);
+    // Version 4 holds the mains' tolerances too: a mounting alone writes them at 10 and 10.
+    QVERIFY(read.design->mains);
+    QCOMPARE(read.design->mains->texts[0], u"10"_s);
+    QCOMPARE(read.design->mains->texts[1], u"10"_s);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
     const DesignRead three = zelmarith::ReadDesign(kWrittenVersion3);
     QVERIFY2(three.design, qPrintable(three.problem));
     QCOMPARE(three.design->regulator->mounting, QString());
@@ -437,6 +445,40 @@ void DesignFileTest::mountingMakesVersion4()
         QVERIFY(!r.design);
         QVERIFY2(r.problem.contains(problem), qPrintable(r.problem));
     }
+}
+
+// The mains' tolerances make a version-4 file, after the regulator, with the parts and the
+// regulator whole (an untouched tab: no regulator, its defaults); the same bytes again once
+// read back. A version-4 file must hold them; an older one never does.
+void DesignFileTest::mainsWriteVersion4()
+{
+    Design d = SampleWithParts();
+    d.mains = zelmarith::DesignMains{{u"15"_s, u"7,5"_s}};
+    const QByteArray bytes = zelmarith::WriteDesign(d);
+    QVERIFY(bytes.contains("\"version\": 4,"));
+    QVERIFY(
+        bytes.contains("\"part\": \"\",\n        \"mounting\": \"\",\n        \"RthCS\": \"\"\n"
+                       "    },\n    \"mains\": {\n        \"mainsLow\": \"15\",\n        "
+                       "\"mainsHigh\": \"7,5\"\n    }"));
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->mains && read.design->regulator && read.design->parts);
+    QCOMPARE(read.design->mains->texts[1], u"7,5"_s);
+    QCOMPARE(read.design->regulator->kind, 0);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
+
+    QJsonObject top = QJsonDocument::fromJson(bytes).object();
+    top.remove(u"mains"_s);
+    const DesignRead without = zelmarith::ReadDesign(QJsonDocument(top).toJson());
+    QVERIFY(!without.design);
+    QVERIFY2(without.problem.contains(u"mains"_s), qPrintable(without.problem));
+    top = QJsonDocument::fromJson(kWrittenVersion3).object();
+    top.insert(u"mains"_s, QJsonObject{{u"mainsLow"_s, u"15"_s}, {u"mainsHigh"_s, u"10"_s}});
+    QVERIFY(!zelmarith::ReadDesign(QJsonDocument(top).toJson()).design);
+    // An older file opens with no tolerances of its own: the window's 10 and 10.
+    QVERIFY(!zelmarith::ReadDesign(kWrittenVersion3).design->mains);
 }
 
 void DesignFileTest::readsKeysInAnyOrder()

@@ -28,7 +28,12 @@
 //         "power", "TjFree", "heatsink" and "losses" null),
 //         "mains":{"I1","fuse" or null}}
 //   The suggest kind takes the same "regulator", "Ta" and "U1"; with any of them its
-//   "asbuilt" is the supply's answer for the suggested parts.
+//   "asbuilt" is the supply's answer for the suggested parts. With a regulator it answers
+//   "headroom" and "inputLimit" (true or false) after "reached": whether the chosen voltage
+//   gives the regulator its headroom and keeps its input limit with no load.
+//   asbuilt, supply and suggest take "mainsLow" and "mainsHigh", the mains' tolerances in per
+//   cent (10 each when left out; low from 0 to below 50, high from 0 to 50): every corner
+//   follows them.
 // Numbers with 17 significant digits; {"error":"..."} for bad parts (the window's Ukrainian
 // sentence), a suggestion that cannot be made, or a malformed case.
 #include <QJsonObject>

@@ -91,11 +91,11 @@ OutputCheck Output(double asked, double asBuilt, bool lessIsBetter)
 
 namespace parts {
 
-double CapacitorNoLoad(double U2hh) { return std::numbers::sqrt2 * kMainsHighFactor * U2hh; }
+double CapacitorNoLoad(double U2hh, double high) { return std::numbers::sqrt2 * high * U2hh; }
 
-double ReverseNoLoad(Circuit circuit, double U2hh)
+double ReverseNoLoad(Circuit circuit, double U2hh, double high)
 {
-    return Topology(circuit).reversePeaks * std::numbers::sqrt2 * kMainsHighFactor * U2hh;
+    return Topology(circuit).reversePeaks * std::numbers::sqrt2 * high * U2hh;
 }
 
 double TransformerRequired(Circuit circuit, double U2n, double windingRms)
@@ -163,17 +163,22 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const CheckDesign& run, 
 }
 
 AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& p, char separator,
-                     int samplesPerPeriod)
+                     int samplesPerPeriod, const MainsTolerance& mains)
 {
-    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt);
+    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt, mains);
 }
 
 AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Parts& p,
-                             char separator, int samplesPerPeriod, std::optional<double> IL)
+                             char separator, int samplesPerPeriod, std::optional<double> IL,
+                             const MainsTolerance& mains)
 {
     AsBuilt a;
     if (const auto error = ValidateParts(p, separator)) {
         a.error = *error;
+        return a;
+    }
+    if (const auto fault = ValidateMains(mains)) {
+        a.error = MainsProblem(*fault);
         return a;
     }
     struct RunItem {
@@ -202,7 +207,7 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
         a.parameters.load = LoadKind::ConstantCurrent;
         a.parameters.IL = *IL;
     }
-    a.corners = CornerFactors{kMainsLowFactor, kMainsHighFactor, 1 - p.tol / 100};
+    a.corners = CornerFactors{mains.lowFactor(), mains.highFactor(), 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {
         a.error = a.check.error.overload
@@ -214,8 +219,8 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
     low.U2hh *= a.corners.mainsLow;
     low.C0uF *= a.corners.capacitanceLow;
     a.vTroughLow = LowestOutput(circuit, low);
-    a.capacitorNoLoad = parts::CapacitorNoLoad(a.parameters.U2hh);
-    a.reverseNoLoad = parts::ReverseNoLoad(circuit, a.parameters.U2hh);
+    a.capacitorNoLoad = parts::CapacitorNoLoad(a.parameters.U2hh, a.corners.mainsHigh);
+    a.reverseNoLoad = parts::ReverseNoLoad(circuit, a.parameters.U2hh, a.corners.mainsHigh);
     if (!AllFinite(a.check.figures) || !std::isfinite(a.vTroughLow) ||
         !std::isfinite(a.reverseNoLoad)) {
         a.error = texts::FiguresOutsideRange();

@@ -8,7 +8,8 @@
 // Rw = (reg/100)·U2n²/S (two-phase: each half, rated S/2, 2·(reg/100)·U2n²/S); the diode
 // VF = VT0 + rT·IF from two datasheet points, or VT0 = the run's DUpr and rT = 0 from one or
 // none; Rtr = Rw + k·rT (k = 2 in the bridge, where two diodes conduct in series);
-// DUpr = VT0; C0uF = C; Rn and F from the run. Corners: the emf ±10 %, C at 1 − tol/100 low.
+// DUpr = VT0; C0uF = C; Rn and F from the run. Corners: the emf at the mains tolerances
+// (MainsTolerance, mains.h: ±10 % unless set), C at 1 − tol/100 low.
 #include <optional>
 #include <span>
 #include <string>
@@ -18,6 +19,7 @@
 #include "parts/capseries.h"
 #include "parts/entries.h"
 #include "parts/problem.h"
+#include "parts/mains.h"
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
 #include "rectifier/runrecord.h"
@@ -171,8 +173,8 @@ struct AsBuilt {
     SimulationResult check;  // figures (and waveforms when asked) of the design as built
     double vTroughLow = 0;   // lowest instantaneous output at the low corner, V
 
-    double capacitorNoLoad = 0;  // √2·1.1·U2hh, V
-    double reverseNoLoad = 0;    // m·√2·1.1·U2hh (m = 1 bridge, 2 otherwise), V
+    double capacitorNoLoad = 0;  // √2·h·U2hh (h = corners.mainsHigh), V
+    double reverseNoLoad = 0;    // m·√2·h·U2hh (m = 1 bridge, 2 otherwise), V
 
     Rating capacitorVoltage;  // capacitorNoLoad·(1 + margin) against UC
     // capacitorRms against IC: the typed IC, or with IC empty the series' rating at the
@@ -195,9 +197,11 @@ struct AsBuilt {
 };
 
 // The whole as-built check of a run's design with the parts. Bad parts or run quantities give
-// !ok with the error; never NaN. samplesPerPeriod: waveforms for the plots (0: none).
+// !ok with the error; never NaN. samplesPerPeriod: waveforms for the plots (0: none). The
+// corners at the mains tolerances `mains` (a bad one: !ok).
 AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& parts,
-                     char separator = ',', int samplesPerPeriod = 0);
+                     char separator = ',', int samplesPerPeriod = 0,
+                     const MainsTolerance& mains = {});
 
 // The parts as built into the check's parameters (no test of the parts): Rtr holds the
 // diodes' slope, and rT gives it apart for the reverse voltage. A resistive load Rn.
@@ -257,8 +261,10 @@ struct Suggestion {
 };
 
 // The suggestion for a run's design: the diode's drop is `forward` (the run's DUpr with rT = 0
-// for the silicon parts suggested), with the entered regulation and margin.
+// for the silicon parts suggested), with the entered regulation and margin; every corner, the
+// candidates' too, at the mains tolerances `mains`.
 Suggestion SuggestParts(Circuit circuit, const CheckDesign& run, double reg, double margin,
-                        DiodeForward forward, char separator = ',');
+                        DiodeForward forward, char separator = ',',
+                        const MainsTolerance& mains = {});
 
 }  // namespace zelmarith

@@ -59,6 +59,10 @@ enum class PartsProblem {
     NoVoltage,               // no standard voltage with a standard power that carries it
     NoCapacitor,             // no E12 value up to 1 F gives Kp <= value (Kp0)
     NoPower,                 // with value µF no standard power carries the winding's current
+    // A mains tolerance (value, %; !finite: not a finite number) outside 0 to below limit
+    // (low) or 0 to limit (high).
+    MainsLowOutsideRange,
+    MainsHighOutsideRange,
 };
 
 // The problem with its entry and figures. Exactly one of entry, regulatorEntry and caseToSink

@@ -203,13 +203,14 @@ std::optional<Mounting> MountingByKey(std::string_view key);
 void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
 
 // The conditions of the supply: the regulator (none: the resistor Rn as today), the ambient
-// temperature, the mains voltage and the regulator's mounting.
+// temperature, the mains voltage and its tolerances, and the regulator's mounting.
 inline constexpr double kDefaultAmbient = 40;  // °C
 inline constexpr double kDefaultMains = 230;   // V
 struct Supply {
     std::optional<Regulator> regulator;
     double Ta = kDefaultAmbient;
     double U1 = kDefaultMains;
+    MainsTolerance mains;
     Mounting mounting = Mounting::Paste;
     double RthCS = 0.5;  // K/W, the mounting's (or typed)
 };
@@ -285,7 +286,7 @@ struct RegulatorCheck {
     double RthCS = kCaseToSink;              // K/W, used in the heat sink's bound
     // The tab is the output (the LM317's) and touches the heat sink: the sink carries Uout.
     bool sinkLive = false;
-    std::optional<double> power;   // U0max·IL − Uout·I0 at the high corner, W
+    std::optional<double> power;   // U0max·IL − Uout·I0 at the high corner of the mains, W
     std::optional<double> TjFree;  // Ta + power·RθJA, °C
     // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
     // heatsinkPossible false when that bound is 0 or below.
@@ -377,13 +378,17 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
 
 // SuggestParts (parts.h) sized for the supply: with a regulator every figure has the current
 // load; with Kp given the transformer is the lowest voltage with an E12 capacitor up to
-// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. When
-// no voltage gives the headroom: the highest, `headroom` false and a note. Without a
-// regulator it is exactly SuggestParts.
+// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. A
+// voltage whose no-load input at the high corner of the mains is beyond the regulator's input
+// limit is passed over; when none keeps both, the lowest with the headroom is taken and
+// `inputLimit` is false. When no voltage gives the headroom: the highest within the input
+// limit (else the highest), `headroom` false and a note. Every corner at supply.mains. Without
+// a regulator it is exactly SuggestParts with supply.mains.
 struct SupplySuggestion {
     Suggestion suggestion;  // its asBuilt is supply.asBuilt
     bool headroom = true;
-    SupplyAsBuilt supply;  // of the suggested parts (when made)
+    bool inputLimit = true;  // the chosen voltage's no-load input keeps the regulator's limit
+    SupplyAsBuilt supply;    // of the suggested parts (when made)
 };
 SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,
                                DiodeForward forward, const Supply& supply, char separator = ',');

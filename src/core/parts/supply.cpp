@@ -22,6 +22,8 @@ std::optional<PartsError> SupplyError(const CheckDesign& run, const Parts& p, co
         return error;
     if (auto error = ValidateSupply(supply, separator))
         return error;
+    if (const auto fault = ValidateMains(supply.mains))
+        return MainsProblem(*fault);
     if (supply.regulator && !(std::isfinite(run.I0) && run.I0 > 0))
         return texts::RunNotValid(RunQuantity::I0, run.I0, std::isfinite(run.I0));
     return std::nullopt;
@@ -132,7 +134,7 @@ SupplyAsBuilt BuildSupply(Circuit circuit, const CheckDesign& run, const Parts& 
         return s;
     }
     s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod,
-                                     LoadCurrent(run, supply));
+                                     LoadCurrent(run, supply), supply.mains);
     if (!s.asBuilt.ok)
         return s;
     if (supply.regulator) {
@@ -171,7 +173,7 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
     SimulationParameters nominal =
         SupplyParameters(circuit, run, p, ForwardModel(p, run.DUpr), supply);
     SimulationParameters low = nominal;
-    low.U2hh *= kMainsLowFactor;
+    low.U2hh *= supply.mains.lowFactor();
     low.C0uF *= 1 - p.tol / 100;
 
     // The trough at the low corner, V; none where the output falls to 0 (the regulator is out

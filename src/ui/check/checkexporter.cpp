@@ -69,7 +69,8 @@ QString AskPath(QWidget* parent, const QString& title, const QString& name, cons
 
 QString NoDesignText() { return u"Немає схеми: немає вдалого розрахунку."_s; }
 
-NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built)
+NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built,
+                              const MainsTolerance& mains)
 {
     NetlistDesign design;
     design.circuit = run.circuit;
@@ -87,6 +88,9 @@ NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built
             InputNumber(parts.C0uF) + " uF " + InputNumber(parts.UC) + " V; diode " +
             (built->diode.empty() ? std::string("as typed") : built->diode));
     }
+    if (!mains.isDefault())
+        design.inputLines.push_back("Mains corners: -" + InputNumber(mains.low) + " % / +" +
+                                    InputNumber(mains.high) + " % of U1 (checked by the program)");
     return design;
 }
 

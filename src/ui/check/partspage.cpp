@@ -95,8 +95,9 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     const SimulationFigures& e = check.exactFigures;
     auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
     const std::nullopt_t none = std::nullopt;
-    const QString low = U(" (мережа ") + CornerChange(kMainsLowFactor, sep) + U(", C − допуск)");
-    const QString high = U(" (мережа ") + CornerChange(kMainsHighFactor, sep) + U(")");
+    const QString low =
+        U(" (мережа ") + MainsChange(check.mains.low, false, sep) + U(", C − допуск)");
+    const QString high = U(" (мережа ") + MainsChange(check.mains.high, true, sep) + U(")");
     return {
         Row("U2хх, В", p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
         Row("Rtr, Ом", p.Rtr, exact(p.Rtr), b.Rtr, sep),

@@ -61,16 +61,18 @@ public:
     void dropSuggestion();
 
     // Checks the parts on `design` (the run checked, none without a successful one) and its
-    // `check`, with the regulator tab's supply when its entries are good; the waveforms of the
-    // design as built only when `waveforms`.
+    // `check`, with the regulator tab's supply when its entries are good, at the mains
+    // tolerances (a fault is the page's error); the waveforms of the design as built only
+    // when `waveforms`.
     SupplyInput check(const std::optional<CheckDesign>& design, const SimulationComparison& check,
-                      const RegulatorTexts& regulator, bool waveforms);
+                      const RegulatorTexts& regulator, bool waveforms,
+                      const MainsReading& mains = {});
 
     enum class Suggested { Refused, Made };
-    // The suggestion for the run checked, sized for the regulator chosen; a refusal says why
-    // in the page's note and changes no entry.
+    // The suggestion for the run checked, sized for the regulator chosen, at the mains
+    // tolerances; a refusal says why in the page's note and changes no entry.
     Suggested suggest(const std::optional<CheckDesign>& design, const SimulationComparison& check,
-                      const RegulatorTexts& regulator);
+                      const RegulatorTexts& regulator, const MainsReading& mains = {});
 
     // Of the last check, when the parts were complete.
     const std::optional<AsBuiltDesign>& asBuilt() const { return asBuilt_; }

@@ -120,7 +120,7 @@ QString FuseText(double amperes, char sep)
 }
 
 std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const RegulatorCheck& c,
-                                               char sep)
+                                               char sep, const MainsTolerance& mains)
 {
     std::vector<PartsTableRow> rows;
     if (!c.inRegulation)
@@ -128,7 +128,7 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
                          F(g.Uout + g.dropout, sep), F(c.inputMean, sep), T("не стабілізує")},
                         true});
     rows.push_back(RatingRow(U("Запас: Uвх мін ≥ Uвих + Uпад, В"), c.headroom, sep));
-    const QString high = CornerChange(kMainsHighFactor, sep);
+    const QString high = MainsChange(mains.high, true, sep);
     rows.push_back(RatingRow(g.VinMax ? U("Uвх без навантаги (мережа ") + high + U("), В")
                                       : U("Uвх − Uвих без навантаги (") + high + U("), В"),
                              c.input, sep));
@@ -226,7 +226,7 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
                       "радіатор, втрати і ККД для нього не наводяться.")
                         .arg(F(c.inputMean, sep), F(g->Uout + g->dropout, sep));
         page.regulator = line;
-        page.ratings = RegulatorRatingRows(*g, c, sep);
+        page.ratings = RegulatorRatingRows(*g, c, sep, reading.supply.mains);
     } else {
         page.regulator = U("Без стабілізатора: навантаження — резистор Rн.");
     }
@@ -244,10 +244,12 @@ SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading&
     return page;
 }
 
-SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char sep)
+SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char sep,
+                                      const MainsTolerance& mains)
 {
     SupplyCharacteristic c;
     c.separator = sep;
+    c.troughName = U("Uвх найменша (") + MainsChange(mains.low, false, sep) + U(", C − допуск)");
     c.I0 = I0;
     if (!lc.ok) {
         c.line = text::ProblemText(lc.problem, sep);

@@ -28,9 +28,11 @@ QStringList AdjustableRegulatorNames();
 SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading& reading,
                                      const SupplyAsBuilt* built, char separator);
 
-// rating | required | available | verdict, for the regulator's ratings.
+// rating | required | available | verdict, for the regulator's ratings; the high corner at
+// the mains tolerance `mains`.
 std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& regulator,
-                                               const RegulatorCheck& check, char separator);
+                                               const RegulatorCheck& check, char separator,
+                                               const MainsTolerance& mains = {});
 // quantity | value: the losses, the primary current and the fuse.
 std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& built, bool withRegulator,
                                             char separator);
@@ -40,7 +42,9 @@ QString MountingChoice(Mounting mounting, char separator);
 // The fuse as a label would name it: "T 315 мA", "T 1,25 A".
 QString FuseText(double amperes, char separator);
 
-// The plot and its words for a load characteristic computed for the run's current I0.
-SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char separator);
+// The plot and its words for a load characteristic computed for the run's current I0, its
+// trough at the low corner of `mains`.
+SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char separator,
+                                      const MainsTolerance& mains = {});
 
 }  // namespace zelmarith

@@ -115,7 +115,7 @@ std::optional<SupplyCharacteristic> SupplyPresenter::characteristicFor()
     const char sep = DecimalSeparator();
     const LoadCharacteristic lc =
         ComputeLoadCharacteristic(built->circuit, *design, built->parts, built->supply, sep);
-    return CharacteristicOf(lc, built->I0, sep);
+    return CharacteristicOf(lc, built->I0, sep, built->supply.mains);
 }
 
 }  // namespace zelmarith

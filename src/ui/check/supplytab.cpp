@@ -111,9 +111,18 @@ SupplyTab::~SupplyTab() { delete ui; }
 
 QList<QLineEdit*> SupplyTab::edits() const
 {
-    return {ui->EditUout,  ui->Editdropout,   ui->EditVinMax, ui->EditVdiffMax,
-            ui->EditIq,    ui->EditImax,      ui->EditRthJC,  ui->EditRthJA,
-            ui->EditTjMax, ui->Editrejection, ui->EditTa,     ui->EditU1};
+    QList<QLineEdit*> all = {ui->EditUout,  ui->Editdropout,   ui->EditVinMax, ui->EditVdiffMax,
+                             ui->EditIq,    ui->EditImax,      ui->EditRthJC,  ui->EditRthJA,
+                             ui->EditTjMax, ui->Editrejection, ui->EditTa};
+    if (u1_)
+        all << u1_;
+    return all;
+}
+
+void SupplyTab::setMainsVoltageEdit(QLineEdit* edit)
+{
+    u1_ = edit;
+    connect(edit, &QLineEdit::textEdited, this, &SupplyTab::edited);
 }
 
 void SupplyTab::setUp(const QStringList& regulatorNames, const QStringList& adjustable,
@@ -182,6 +191,8 @@ void SupplyTab::enableEntries()
     const bool adjustable = adjustable_.contains(chosen);
     const QList<QLineEdit*> all = edits();
     for (const zelmarith::RegulatorEntryInfo& info : zelmarith::kRegulatorEntries) {
+        if (int(info.entry) >= all.size())
+            continue;
         const bool enabled =
             info.entry >= E::Ta || (info.entry == E::Uout ? typed || adjustable : typed);
         all[int(info.entry)]->setEnabled(enabled);
@@ -236,6 +247,8 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
         return;
     }
     ui->ChartLoad->setVisible(true);
+    if (!c->troughName.isEmpty() && trough_->name() != c->troughName)
+        trough_->setName(c->troughName);
     const std::size_t n = std::min({c->current.size(), c->mean.size(), c->trough.size()});
     QList<QPointF> mean, trough;
     double lo = c->required, hi = c->required;

@@ -33,8 +33,10 @@ public:
     QString tableText() const override;
     QImage characteristicImage() override;
 
-    // The entries in the order of kRegulatorEntries.
+    // The entries in the order of kRegulatorEntries; U1 only once it is given.
     QList<QLineEdit*> edits() const;
+    // U1 is entered with the mains above the tabs, and read and reported as this tab's entry.
+    void setMainsVoltageEdit(QLineEdit* edit);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,4 +62,5 @@ private:
     QLineSeries* trough_ = nullptr;
     QLineSeries* required_ = nullptr;
     QLineSeries* run_ = nullptr;  // the run's current, upright
+    QLineEdit* u1_ = nullptr;
 };

@@ -33,6 +33,7 @@ struct SupplyCharacteristic {
     double required = 0;          // Uout + dropout, V
     double I0 = 0;                // the run's current, marked
     char separator = ',';
+    QString troughName;  // the trough's line in the legend, with the low corner of the mains
 };
 
 struct SupplyPagePresentation {

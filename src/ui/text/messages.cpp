@@ -203,6 +203,16 @@ QString ProblemText(const Problem& p, char sep)
         return Tr(c, "Схема з такими деталями поза моделлю: її величини виходять за межі чисел");
     case P::NoRegulator:
         return Tr(c, "Навантажувальна характеристика: не вибрано стабілізатор");
+    case P::MainsLowOutsideRange:
+    case P::MainsHighOutsideRange: {
+        const bool low = p.code == P::MainsLowOutsideRange;
+        const QString name = low ? Tr(c, "Допуск мережі вниз") : Tr(c, "Допуск мережі вгору");
+        const QString range = low ? Tr(c, "має бути від 0 до менше %1 %").arg(Number(p.limit, sep))
+                                  : Tr(c, "має бути від 0 до %1 %").arg(Number(p.limit, sep));
+        if (!p.finite)
+            return name + QStringLiteral(": ") + range;
+        return name + QStringLiteral(" = ") + Number(p.value, sep) + QStringLiteral(" %: ") + range;
+    }
     case P::CapacitanceBeyondRange:
         return Tr(c, "Підібрати деталі неможливо: початкова ємність %1 мкФ більша за 1 Ф")
             .arg(Number(p.value, sep));

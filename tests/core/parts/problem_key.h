@@ -45,8 +45,11 @@ inline const char* ProblemName(PartsProblem code)
         "NoVoltage",
         "NoCapacitor",
         "NoPower",
+        "MainsLowOutsideRange",
+        "MainsHighOutsideRange",
     };
-    static_assert(std::size(kNames) == static_cast<std::size_t>(PartsProblem::NoPower) + 1);
+    static_assert(std::size(kNames) ==
+                  static_cast<std::size_t>(PartsProblem::MainsHighOutsideRange) + 1);
     return kNames[static_cast<std::size_t>(code)];
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -776,6 +777,201 @@ TEST(CapacitorSeries, RatingAndLifeFollowTheDatasheetsRules)
     EXPECT_DOUBLE_EQ(EstimateCapacitorLife(*c, 2 * c->IC120, 100, 105).hours,
                      c->L0hours * std::exp2(-1.5));
     EXPECT_DOUBLE_EQ(EstimateCapacitorLife(*c, c->IC120, 100, 105).years(), c->L0hours / 8766);
+}
+
+// ---- The mains' tolerances ----
+
+TEST(Mains, EveryCornerFollowsTheTolerances)
+{
+    const CheckDesign run = RegulatedRun();
+    const Parts p = RegulatedParts();
+    // Untouched, the tolerances are the 10 % both ways of the fixed corners before them.
+    const SupplyAsBuilt plain = BuildSupply(Circuit::Bridge, run, p, With("7812"));
+    ASSERT_TRUE(plain.ok());
+    EXPECT_EQ(plain.asBuilt.corners.mainsLow, kMainsLowFactor);
+    EXPECT_EQ(plain.asBuilt.corners.mainsHigh, kMainsHighFactor);
+
+    for (const Circuit circuit : kCircuits)
+        for (const MainsTolerance mains :
+             {MainsTolerance{15, 20}, MainsTolerance{0, 0}, MainsTolerance{49.5, 50}}) {
+            SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)) + " −" +
+                         std::to_string(mains.low) + " +" + std::to_string(mains.high));
+            Supply supply = With("7812");
+            supply.mains = mains;
+            const SupplyAsBuilt s = BuildSupply(circuit, run, p, supply);
+            ASSERT_TRUE(s.ok()) << s.asBuilt.error;
+            const AsBuilt& a = s.asBuilt;
+            const double lo = 1 - mains.low / 100, hi = 1 + mains.high / 100;
+            EXPECT_EQ(a.corners.mainsLow, lo);
+            EXPECT_EQ(a.corners.mainsHigh, hi);
+            // U0min, Kpmax at the low emf; U0max, the reverse voltage at the high one.
+            const SimulationResult r =
+                SimulateRectifier(circuit, a.parameters, 0, CornerFactors{lo, hi, 0.8});
+            EXPECT_DOUBLE_EQ(a.check.figures.U0min, r.figures.U0min);
+            EXPECT_DOUBLE_EQ(a.check.figures.Kpmax, r.figures.Kpmax);
+            EXPECT_DOUBLE_EQ(a.check.figures.U0max, r.figures.U0max);
+            EXPECT_DOUBLE_EQ(a.check.figures.reverseMax, r.figures.reverseMax);
+            SimulationParameters low = a.parameters;
+            low.U2hh *= lo;
+            low.C0uF *= 0.8;
+            EXPECT_DOUBLE_EQ(a.vTroughLow, LowestOutput(circuit, low));
+            // Every no-load stress at the high emf, and the regulator's limits with them.
+            const double peak = std::numbers::sqrt2 * hi * a.parameters.U2hh;
+            EXPECT_DOUBLE_EQ(a.capacitorNoLoad, peak);
+            EXPECT_DOUBLE_EQ(a.reverseNoLoad, (circuit == Circuit::Bridge ? 1 : 2) * peak);
+            EXPECT_DOUBLE_EQ(a.capacitorVoltage.required, peak * 1.2);
+            const RegulatorCheck& c = *s.regulator;
+            EXPECT_DOUBLE_EQ(c.headroom.rated, a.vTroughLow);
+            EXPECT_DOUBLE_EQ(c.input.required, (circuit == Circuit::Doubling ? 2 : 1) * peak);
+            ASSERT_TRUE(c.power.has_value());
+            EXPECT_DOUBLE_EQ(*c.power, a.check.figures.U0max * c.IL - c.Uout * run.I0);
+            // The load characteristic's trough at the low corner too.
+            const LoadCharacteristic lc = ComputeLoadCharacteristic(circuit, run, p, supply);
+            ASSERT_TRUE(lc.ok) << lc.problem;
+            ASSERT_FALSE(lc.points.empty());
+            SimulationParameters q =
+                SupplyParameters(circuit, run, p, ForwardModel(p, 1.0), supply);
+            q.U2hh *= lo;
+            q.C0uF *= 0.8;
+            q.IL = lc.points.front().IL;
+            EXPECT_DOUBLE_EQ(lc.points.front().vTroughLow, LowestOutput(circuit, q));
+        }
+}
+
+TEST(Mains, ToleranceOutsideItsRangeIsRefusedByName)
+{
+    const struct {
+        double low, high;
+        const char* key;  // empty: good
+    } rows[] = {
+        {0, 0, ""},
+        {49.99, 50, ""},
+        {50, 10, "MainsLowOutsideRange 50 50"},
+        {-1, 10, "MainsLowOutsideRange -1 50"},
+        {10, 50.5, "MainsHighOutsideRange 50.5 50"},
+        {NAN, 10, "MainsLowOutsideRange 0 50"},
+        {10, INFINITY, "MainsHighOutsideRange 0 50"},
+    };
+    const CheckDesign run = RegulatedRun();
+    CheckDesign initial = InitialRun(2);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.key);
+        const MainsTolerance mains{row.low, row.high};
+        const bool good = *row.key == 0;
+        EXPECT_EQ(!ValidateMains(mains), good);
+        const AsBuilt a = BuildAsBuilt(Circuit::Bridge, run, RegulatedParts(), ',', 0, mains);
+        EXPECT_EQ(a.ok, good);
+        Supply supply = With("7812");
+        supply.mains = mains;
+        const SupplyAsBuilt s = BuildSupply(Circuit::Bridge, run, RegulatedParts(), supply);
+        EXPECT_EQ(s.ok(), good);
+        const SupplySuggestion z =
+            SuggestSupply(Circuit::Bridge, initial, 10, 20, {initial.DUpr, 0}, supply);
+        if (good) {
+            EXPECT_EQ(z.suggestion.status, Suggestion::Status::Made);
+            continue;
+        }
+        EXPECT_EQ(Key(a.error), row.key);
+        EXPECT_EQ(a.error.finite, std::isfinite(row.low) && std::isfinite(row.high));
+        EXPECT_EQ(Key(s.asBuilt.error), row.key);
+        EXPECT_EQ(z.suggestion.status, Suggestion::Status::BadInput);
+        EXPECT_EQ(Key(z.suggestion.problem), row.key);
+    }
+
+    // The texts as typed: either mark, and a fault for each kind of bad text.
+    MainsTexts texts = DefaultMainsTexts();
+    EXPECT_EQ(ReadMains(texts, ',').mains, MainsTolerance{});
+    texts[MainsEntry::Low] = "12.5";
+    texts[MainsEntry::High] = "7,5";
+    const MainsReading read = ReadMains(texts, ',');
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.mains, (MainsTolerance{12.5, 7.5}));
+    using Kind = MainsFault::Kind;
+    for (const auto& [text, kind] : {std::pair<const char*, Kind>{"", Kind::Empty},
+                                     {"abc", Kind::NotNumber},
+                                     {"1e999", Kind::Overflow},
+                                     {"50", Kind::OutsideRange}}) {
+        texts[MainsEntry::Low] = text;
+        const MainsReading bad = ReadMains(texts, ',');
+        ASSERT_TRUE(bad.fault) << text;
+        EXPECT_EQ(bad.fault->kind, kind) << text;
+        EXPECT_EQ(bad.fault->entry, MainsEntry::Low);
+        EXPECT_EQ(bad.mains.high, 7.5);  // the other entry is still read
+    }
+}
+
+// The 7824 on the initial designs: the lowest voltage with its headroom has a no-load input
+// at +10 % above its 40 V on every circuit (41.1 V, the doubler's 51.3 V); no lower voltage
+// gives the headroom, so that one is taken and the answer says the input limit is not kept. A
+// high corner of +5 % keeps it, but for the doubler's.
+TEST(SuggestSupply, TheInputLimitIsKeptOrSaid)
+{
+    int notKept = 0;
+    for (const Circuit circuit : kCircuits) {
+        const CheckDesign run = InitialRun(CircuitIndex(circuit));
+        SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)));
+        Supply supply = With("7824");
+        const SupplySuggestion z = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
+        ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
+        ASSERT_TRUE(z.supply.regulator);
+        EXPECT_TRUE(z.headroom);
+        EXPECT_EQ(z.inputLimit, z.supply.regulator->input.met);
+        ExpectRegulated(circuit, run, supply, z);
+        if (z.inputLimit)
+            continue;
+        ++notKept;
+        // The same voltage, whose input a high corner of +5 % keeps.
+        supply.mains.high = 5;
+        const SupplySuggestion narrow = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
+        EXPECT_EQ(narrow.suggestion.U2n, z.suggestion.U2n);
+        EXPECT_EQ(narrow.inputLimit, circuit != Circuit::Doubling);
+        EXPECT_EQ(narrow.supply.regulator->input.met, narrow.inputLimit);
+    }
+    EXPECT_EQ(notKept, 4);
+
+    // With no headroom at any voltage: the highest whose no-load input keeps the limit.
+    Supply high = With("7824");
+    high.regulator->Uout = 1000;
+    CheckDesign run = RegulatedRun();
+    run.U2hh = 15;
+    run.Rtr = 0.5;
+    const SupplySuggestion z = SuggestSupply(Circuit::Bridge, run, 10, 20, {1.0, 0}, high);
+    ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
+    EXPECT_FALSE(z.headroom);
+    EXPECT_TRUE(z.inputLimit);
+    EXPECT_EQ(z.suggestion.U2n, 22);  // √2·1.1·1.1·22 V = 37.6 V; 24 V would give 41.1 V
+    EXPECT_TRUE(z.supply.regulator->input.met);
+}
+
+// A wider low corner asks for at least the voltage a narrower one does, and the candidates'
+// corners follow the tolerances as the parts as built do.
+TEST(SuggestSupply, TheCandidatesCornersFollowTheTolerances)
+{
+    for (const Circuit circuit : kCircuits) {
+        const CheckDesign run = InitialRun(CircuitIndex(circuit));
+        SCOPED_TRACE("circuit " + std::to_string(CircuitIndex(circuit)));
+        double previous = 0;
+        for (const double low : {0.0, 10.0, 20.0, 30.0}) {
+            Supply supply = With("7812");
+            supply.mains = {low, 15};
+            const SupplySuggestion z = SuggestSupply(circuit, run, 10, 20, {run.DUpr, 0}, supply);
+            ASSERT_EQ(z.suggestion.status, Suggestion::Status::Made) << z.suggestion.problem;
+            EXPECT_GE(z.suggestion.U2n, previous) << low;
+            previous = z.suggestion.U2n;
+            const Candidate& chosen = z.suggestion.candidates[std::size_t(z.suggestion.chosen)];
+            EXPECT_NEAR(chosen.U0min, z.supply.asBuilt.check.figures.U0min, 1e-9 * chosen.U0min);
+            // The capacitor's voltage from the high corner.
+            EXPECT_GE(*z.suggestion.UC, z.supply.asBuilt.capacitorVoltage.required);
+            EXPECT_TRUE(z.supply.asBuilt.capacitorVoltage.met);
+        }
+        // Without a regulator likewise.
+        const Suggestion s =
+            SuggestParts(circuit, run, 10, 20, {run.DUpr, 0}, ',', MainsTolerance{15, 15});
+        ASSERT_EQ(s.status, Suggestion::Status::Made) << s.problem;
+        EXPECT_EQ(s.asBuilt.corners.mainsLow, 0.85);
+        EXPECT_NEAR(s.candidates[std::size_t(s.chosen)].U0min, s.asBuilt.check.figures.U0min,
+                    1e-9 * s.asBuilt.check.figures.U0min);
+    }
 }
 
 }  // namespace

@@ -441,9 +441,9 @@ void PartsPageTest::keyboard()
         letters += letter.toCaseFolded();
     }
     // 4 pages, 6 buttons (the ngspice one disabled without ngspice), 17 labels of lists and
-    // fields on the first three, 15 on the regulator's.
+    // fields on the first three, 14 on the regulator's, 3 of the mains above the pages.
     const bool ngspice = window_->findChild<QPushButton*>(u"ButtonNgspice"_s)->isEnabled();
-    QCOMPARE(captions.size(), 41 + (ngspice ? 1 : 0));
+    QCOMPARE(captions.size(), 43 + (ngspice ? 1 : 0));
     // Alt with a letter: the page "Деталі", then the field of "U2н".
     tabs->setCurrentIndex(0);
     QTest::sendKeyEvent(QTest::Click, window_, Qt::Key(QChar(u'Д').unicode()), u"д"_s,

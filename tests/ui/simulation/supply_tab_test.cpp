@@ -89,6 +89,7 @@ private slots:
     void savedAndOpened();
     void markupInAFile();
     void mountingAndShortOutput();
+    void mainsForEveryTab();
 
 private:
     bool showTab();
@@ -588,6 +589,90 @@ void SupplyTabTest::mountingAndShortOutput()
     QVERIFY(showTab());
     QCOMPARE(window_->findChild<QComboBox*>(u"ComboMounting"_s)->currentIndex(), 3);
     QCOMPARE(edit(u"EditRthCS"_s)->text(), u"3"_s);
+}
+
+// The mains above the tabs: U1 with the regulator's entries, and the tolerances every tab's
+// corners take; a bad one stops the corners and says so; the suggestion says which limit of
+// the regulator no standard voltage keeps; the tolerances go into the file as version 4.
+void SupplyTabTest::mainsForEveryTab()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QLineEdit* low = edit(u"EditmainsLow"_s);
+    QLineEdit* high = edit(u"EditmainsHigh"_s);
+    QVERIFY(low && high && edit(u"EditU1"_s));
+    for (QLineEdit* field : {low, high, edit(u"EditU1"_s)})
+        QVERIFY(!field->accessibleName().isEmpty() && field->isVisibleTo(window_));
+    QCOMPARE(low->text(), u"10"_s);
+    QCOMPARE(high->text(), u"10"_s);
+    Type(low, u"15"_s);
+    Type(high, u"20"_s);
+    std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QCOMPARE(built->asBuilt.corners.mainsLow, 0.85);
+    QCOMPARE(built->asBuilt.corners.mainsHigh, 1.2);
+    auto has = [](const auto& rows, const QString& caption) {
+        for (const auto& row : rows)
+            if constexpr (requires { row.quantity; }) {
+                if (row.quantity == caption)
+                    return true;
+            } else if (row.cells.value(0) == caption)
+                return true;
+        return false;
+    };
+    QVERIFY(has(check_->lastCheck().rows, u"U0 мін (мережа −15 %, C −20 %), В"_s));
+    QVERIFY(has(check_->lastCheck().rows, u"U0 макс (мережа +20 %), В"_s));
+    QVERIFY(has(check_->partsPage().figures, u"U0 мін (мережа −15 %, C − допуск), В"_s));
+    QVERIFY(has(check_->partsPage().figures, u"Uc без навантаження (мережа +20 %), В"_s));
+    QVERIFY(has(check_->supplyPage().ratings, u"Uвх без навантаги (мережа +20 %), В"_s));
+    const std::optional<zelmarith::SupplyCharacteristic> lc = check_->characteristicFor();
+    QVERIFY(lc);
+    QCOMPARE(lc->troughName, u"Uвх найменша (−15 %, C − допуск)"_s);
+    // U1 is still the regulator's: read with its entries.
+    Type(edit(u"EditU1"_s), u"120"_s);
+    QCOMPARE(check_->regulatorTexts()[E::U1], std::string("120"));
+    QCOMPARE(check_->shownAsBuilt()->supply.U1, 120.0);
+
+    // A bad tolerance: named above the tabs, no corner worked out, the parts not built.
+    Type(low, u"50"_s);
+    auto* error = window_->findChild<QLabel*>(u"LabelMainsError"_s);
+    const QString message = u"Допуск мережі вниз = 50 %: має бути від 0 до менше 50 %"_s;
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), message);
+    QVERIFY(error->accessibleName().contains(message));
+    QVERIFY(!check_->shownAsBuilt());
+    QCOMPARE(check_->partsPage().error, message);
+    QVERIFY(check_->lastCheck().message.contains(message));
+    QVERIFY(!has(check_->lastCheck().rows, u"U0 мін (мережа −50 %, C −20 %), В"_s));
+    QVERIFY(!check_->suggestParts());
+    Type(low, u"15"_s);
+    QVERIFY(error->isHidden());
+    QVERIFY(check_->shownAsBuilt());
+
+    // The 7824's lowest voltage with its headroom is beyond its input limit.
+    pick(u"7824"_s);
+    QVERIFY(check_->suggestParts());
+    const QString note = window_->findChild<QLabel*>(u"LabelSuggestion"_s)->text();
+    QVERIFY2(note.contains(u"і запасу, і межі входу"_s), qPrintable(note));
+    QVERIFY2(note.contains(u"мережі +20 %"_s), qPrintable(note));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"mains.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"version\": 4"));
+    QVERIFY(bytes.contains(
+        "\"mains\": {\n        \"mainsLow\": \"15\",\n        \"mainsHigh\": \"20\""));
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QCOMPARE(check_->mainsTexts()[zelmarith::MainsEntry::Low], std::string("15"));
+    QVERIFY(showTab());
+    QCOMPARE(edit(u"EditmainsHigh"_s)->text(), u"20"_s);
+    QCOMPARE(check_->shownAsBuilt()->asBuilt.corners.mainsHigh, 1.2);
 }
 
 QTEST_MAIN(SupplyTabTest)

@@ -299,6 +299,14 @@ void TextTest::problems_data()
     QTest::newRow("no power") << Of(P::NoPower, std::nullopt, 4700)
                               << u"Підібрати деталі неможливо: з ємністю 4700 мкФ жодна "
                                  u"стандартна потужність до 2000 В·А не витримує струму обмотки"_s;
+    QTest::newRow("mains low") << Of(P::MainsLowOutsideRange, std::nullopt, 50, 50)
+                               << u"Допуск мережі вниз = 50 %: має бути від 0 до менше 50 %"_s;
+    QTest::newRow("mains high") << Of(P::MainsHighOutsideRange, std::nullopt, 50.5, 50)
+                                << u"Допуск мережі вгору = 50,5 %: має бути від 0 до 50 %"_s;
+    Problem infinite = Of(P::MainsHighOutsideRange, std::nullopt, 0, 50);
+    infinite.finite = false;
+    QTest::newRow("mains not finite")
+        << infinite << u"Допуск мережі вгору: має бути від 0 до 50 %"_s;
 }
 
 void TextTest::problems()
