@@ -475,6 +475,33 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>Mains</name>
+    <message>
+        <source>Допуск мережі вниз</source>
+        <translation>Mains tolerance down</translation>
+    </message>
+    <message>
+        <source>Допуск мережі вгору</source>
+        <translation>Mains tolerance up</translation>
+    </message>
+    <message>
+        <source>%1: не задано</source>
+        <translation>%1: not given</translation>
+    </message>
+    <message>
+        <source>%1: не число</source>
+        <translation>%1: not a number</translation>
+    </message>
+    <message>
+        <source>%1: число завелике</source>
+        <translation>%1: number too large</translation>
+    </message>
+    <message>
+        <source>Кути мережі не пораховано: %1.</source>
+        <translation>The mains corners are not worked out: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>&amp;Yes</source>
@@ -979,6 +1006,18 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <source>◀ обрано</source>
         <translation>◀ chosen</translation>
     </message>
+    <message>
+        <source>, не оцінюється: вихід дає стабілізатор</source>
+        <translation>, not judged: the regulator sets the output</translation>
+    </message>
+    <message>
+        <source>Струм пульсацій конденсатора (%1, %2 Гц), A</source>
+        <translation>Capacitor ripple current (%1, %2 Hz), A</translation>
+    </message>
+    <message>
+        <source>Ресурс конденсатора при Ta = %1 °C, років</source>
+        <translation>Capacitor life at Ta = %1 °C, years</translation>
+    </message>
 </context>
 <context>
     <name>PartsPresenter</name>
@@ -997,6 +1036,26 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Підібрати деталі неможливо: </source>
         <translation>Parts cannot be suggested: </translation>
+    </message>
+    <message>
+        <source>Uвх − Uвих</source>
+        <translation>Uin − Uout</translation>
+    </message>
+    <message>
+        <source>Uвх</source>
+        <translation>Uin</translation>
+    </message>
+    <message>
+        <source>без навантаги за мережі %1 %2 = %3 В, а допустимо до %4 В.</source>
+        <translation>without load at mains %1, %2 = %3 V, where up to %4 V is allowed.</translation>
+    </message>
+    <message>
+        <source>Жодна стандартна напруга не дає стабілізатору і запасу, і межі входу: узято найменшу із запасом; %1</source>
+        <translation>No standard voltage gives the regulator both its headroom and its input limit: the lowest with headroom is taken; %1</translation>
+    </message>
+    <message>
+        <source>Жодна придатна стандартна напруга не тримає межі входу стабілізатора: %1</source>
+        <translation>No suitable standard voltage keeps within the regulator&apos;s input limit: %1</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1183,34 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність до 2000 В·А не витримує струму обмотки</source>
         <translation>Parts cannot be suggested: with %1 µF no standard rating up to 2000 VA carries the winding current</translation>
+    </message>
+    <message>
+        <source>Монтаж «%1»: невідомий</source>
+        <translation>Mounting “%1”: unknown</translation>
+    </message>
+    <message>
+        <source>%1: має бути нижчою за %2 = %3</source>
+        <translation>%1: must be below %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1: має бути більшим за %2 = %3</source>
+        <translation>%1: must be greater than %2 = %3</translation>
+    </message>
+    <message>
+        <source>Допуск мережі вниз</source>
+        <translation>Mains tolerance down</translation>
+    </message>
+    <message>
+        <source>Допуск мережі вгору</source>
+        <translation>Mains tolerance up</translation>
+    </message>
+    <message>
+        <source>має бути від 0 до менше %1 %</source>
+        <translation>must be from 0 to less than %1 %</translation>
+    </message>
+    <message>
+        <source>має бути від 0 до %1 %</source>
+        <translation>must be from 0 to %1 %</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +1901,18 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <source>Схема</source>
         <translation>Schematic</translation>
     </message>
+    <message>
+        <source>; захисні діоди %1: %2</source>
+        <translation>; protection diodes %1: %2</translation>
+    </message>
+    <message>
+        <source>VDP1 з OUT на IN, VDP2 з ADJ на OUT</source>
+        <translation>VDP1 from OUT to IN, VDP2 from ADJ to OUT</translation>
+    </message>
+    <message>
+        <source>VDP1 з OUT на IN</source>
+        <translation>VDP1 from OUT to IN</translation>
+    </message>
 </context>
 <context>
     <name>SchematicTab</name>
@@ -2057,6 +2156,10 @@ There is no circuit to check.</translation>
         <source>Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів</source>
         <translation>No silicon diode in the built-in table withstands these voltages and currents</translation>
     </message>
+    <message>
+        <source>Жоден конденсатор серії %1 не має такої ємності, напруги і струму пульсацій: IC задайте за даними конденсатора</source>
+        <translation>No capacitor of the %1 series has this capacitance, voltage and ripple current: enter IC from the capacitor&apos;s data sheet</translation>
+    </message>
 </context>
 <context>
     <name>SupplyPage</name>
@@ -2173,10 +2276,6 @@ There is no circuit to check.</translation>
         <translation> mA; rectifier load IL = I0 + Iq = </translation>
     </message>
     <message>
-        <source> A; пульсації на виході </source>
-        <translation> A; output ripple </translation>
-    </message>
-    <message>
         <source> мВ (розмах).</source>
         <translation> mV (peak to peak).</translation>
     </message>
@@ -2200,12 +2299,119 @@ There is no circuit to check.</translation>
         <source>стабілізатор не випадає з регулювання до I = 1000 · I0</source>
         <translation>the regulator stays in regulation up to I = 1000 · I0</translation>
     </message>
+    <message>
+        <source>паста, %1 K/W</source>
+        <translation>paste, %1 K/W</translation>
+    </message>
+    <message>
+        <source>слюда, %1 K/W</source>
+        <translation>mica, %1 K/W</translation>
+    </message>
+    <message>
+        <source>прокладка, %1 K/W</source>
+        <translation>pad, %1 K/W</translation>
+    </message>
+    <message>
+        <source>задано</source>
+        <translation>as given</translation>
+    </message>
+    <message>
+        <source>паста, без ізолятора</source>
+        <translation>paste, no insulator</translation>
+    </message>
+    <message>
+        <source>слюда з пастою</source>
+        <translation>mica with paste</translation>
+    </message>
+    <message>
+        <source>силіконова прокладка</source>
+        <translation>silicone pad</translation>
+    </message>
+    <message>
+        <source>Стабілізація: U0 ≥ Uвих + Uпад (мережа ном.), В</source>
+        <translation>Regulation: U0 ≥ Uout + Udrop (nominal mains), V</translation>
+    </message>
+    <message>
+        <source>не стабілізує</source>
+        <translation>does not regulate</translation>
+    </message>
+    <message>
+        <source>Вихід замкнено: Uвх без навантаги (мережа %1), В</source>
+        <translation>Output shorted: Uin without load (mains %1), V</translation>
+    </message>
+    <message>
+        <source>Ресурс конденсатора (%1, перегрів %2 K)</source>
+        <translation>Capacitor life (%1, core rise %2 K)</translation>
+    </message>
+    <message>
+        <source>, год</source>
+        <translation>, h</translation>
+    </message>
+    <message>
+        <source>, років</source>
+        <translation>, years</translation>
+    </message>
+    <message>
+        <source>, від %1 до %2 В з розкидом опорної 1,20–1,30 В і резисторів ±1 %</source>
+        <translation>, from %1 to %2 V with the reference spread 1,20–1,30 V and resistors ±1 %</translation>
+    </message>
+    <message>
+        <source>; пульсації на виході </source>
+        <translation>; output ripple </translation>
+    </message>
+    <message>
+        <source>Стабілізатор не може стабілізувати: середня напруга на його вході за номінальної мережі, %1 В, нижча за Uвих + Uпад = %2 В. Потужність, TJ, радіатор, втрати і ККД для нього не наводяться.</source>
+        <translation>The regulator cannot regulate: its mean input voltage at nominal mains, %1 V, is below Uout + Udrop = %2 V. Its dissipation, TJ, heat sink, losses and efficiency are not given.</translation>
+    </message>
+    <message>
+        <source>Межу радіатора враховано з RθCS = %1 K/W (%2).</source>
+        <translation>The heat sink&apos;s limit takes RθCS = %1 K/W (%2).</translation>
+    </message>
+    <message>
+        <source>Фланець LM317 з&apos;єднаний з його виходом: без ізолятора радіатор під напругою Uвих, його не можна кріпити до корпусу.</source>
+        <translation>The LM317&apos;s tab is connected to its output: without an insulator the heat sink is live at Uout and must not be fixed to the enclosure.</translation>
+    </message>
+    <message>
+        <source>Uвх найменша (</source>
+        <translation>Uin lowest (</translation>
+    </message>
+    <message>
+        <source>, C − допуск)</source>
+        <translation>, C − tolerance)</translation>
+    </message>
+    <message>
+        <source>до струму обмеження Imax = %1 A стабілізатор не випадає з регулювання: першим спрацьовує обмеження струму</source>
+        <translation>up to the current limit Imax = %1 A the regulator does not drop out of regulation: the current limit acts first</translation>
+    </message>
 </context>
 <context>
     <name>SupplyPresenter</name>
     <message>
         <source>Навантажувальна характеристика: не вибрано стабілізатор.</source>
         <translation>Load characteristic: no regulator chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplyReport</name>
+    <message>
+        <source>Діод VDP1 (з OUT на IN)</source>
+        <translation>Diode VDP1 (from OUT to IN)</translation>
+    </message>
+    <message>
+        <source>%1: вихідний конденсатор розряджається повз DA1</source>
+        <translation>%1: the output capacitor discharges past DA1</translation>
+    </message>
+    <message>
+        <source>Діод VDP2 (з ADJ на OUT)</source>
+        <translation>Diode VDP2 (from ADJ to OUT)</translation>
+    </message>
+    <message>
+        <source>%1: CADJ розряджається повз DA1 при замиканні виходу</source>
+        <translation>%1: CADJ discharges past DA1 when the output is shorted</translation>
+    </message>
+    <message>
+        <source>; під напругою виходу: ізольований від корпусу</source>
+        <translation>; live at the output voltage: insulated from the enclosure</translation>
     </message>
 </context>
 <context>
@@ -2375,18 +2581,6 @@ There is no circuit to check.</translation>
         <translation>Ambient air temperature, degrees Celsius</translation>
     </message>
     <message>
-        <source>U1, В (мережа)</source>
-        <translation>U1, V (mains)</translation>
-    </message>
-    <message>
-        <source>U1, В (мере&amp;жа)</source>
-        <translation>U1, V (mai&amp;ns)</translation>
-    </message>
-    <message>
-        <source>Напруга мережі, вольт</source>
-        <translation>Mains voltage, volts</translation>
-    </message>
-    <message>
         <source>Помилка в даних стабілізатора</source>
         <translation>Error in the regulator data</translation>
     </message>
@@ -2479,10 +2673,6 @@ There is no circuit to check.</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>Помилка: </source>
-        <translation>Error: </translation>
-    </message>
-    <message>
         <source>Навантажувальна характеристика: </source>
         <translation>Load characteristic: </translation>
     </message>
@@ -2505,6 +2695,34 @@ There is no circuit to check.</translation>
     <message>
         <source>Uвх без навантаги (мережа +10 %), В</source>
         <translation>Uin without load (mains +10 %), V</translation>
+    </message>
+    <message>
+        <source>Монтаж на радіатор</source>
+        <translation>Heat-sink mounting</translation>
+    </message>
+    <message>
+        <source>&amp;Монтаж на радіатор</source>
+        <translation>Heat-sink mou&amp;nting</translation>
+    </message>
+    <message>
+        <source>Монтаж на радіатор: паста без ізолятора, слюда з пастою, силіконова прокладка або задане RθCS</source>
+        <translation>Heat-sink mounting: paste without an insulator, mica with paste, a silicone pad, or RθCS as given</translation>
+    </message>
+    <message>
+        <source>RθCS, K/W (якщо задано)</source>
+        <translation>RθCS, K/W (if given)</translation>
+    </message>
+    <message>
+        <source>Тепловий опір корпус — радіатор, кельвін на ват</source>
+        <translation>Thermal resistance case to heat sink, kelvins per watt</translation>
+    </message>
+    <message>
+        <source>Помилка в даних стабілізатора: %1</source>
+        <translation>Error in the regulator&apos;s data: %1</translation>
+    </message>
+    <message>
+        <source>RθCS, K/W (якщо &amp;задано)</source>
+        <translation>RθCS, &amp;K/W (if given)</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +3008,58 @@ There is no circuit to check.</translation>
     <message>
         <source>Копіювати таблицю</source>
         <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Мережа (для всіх сторінок)</source>
+        <translation>Mains (for every page)</translation>
+    </message>
+    <message>
+        <source>Мережа: напруга і допуски, за якими рахуються всі сторінки</source>
+        <translation>Mains: the voltage and tolerances every page is worked out for</translation>
+    </message>
+    <message>
+        <source>U1, В (мережа)</source>
+        <translation>U1, V (mains)</translation>
+    </message>
+    <message>
+        <source>U1, В (мере&amp;жа)</source>
+        <translation>U&amp;1, V (mains)</translation>
+    </message>
+    <message>
+        <source>Напруга мережі, вольт</source>
+        <translation>Mains voltage, volts</translation>
+    </message>
+    <message>
+        <source>Зниження мережі, %</source>
+        <translation>Mains low, %</translation>
+    </message>
+    <message>
+        <source>Зниженн&amp;я, %</source>
+        <translation>Lo&amp;w, %</translation>
+    </message>
+    <message>
+        <source>Найбільше зниження напруги мережі, відсотків, від 0 до менше 50</source>
+        <translation>Largest fall of the mains voltage, per cent, from 0 to less than 50</translation>
+    </message>
+    <message>
+        <source>Підвищення мережі, %</source>
+        <translation>Mains high, %</translation>
+    </message>
+    <message>
+        <source>Підви&amp;щення, %</source>
+        <translation>&amp;High, %</translation>
+    </message>
+    <message>
+        <source>Найбільше підвищення напруги мережі, відсотків, від 0 до 50</source>
+        <translation>Largest rise of the mains voltage, per cent, from 0 to 50</translation>
+    </message>
+    <message>
+        <source>Помилка в даних мережі</source>
+        <translation>Error in the mains data</translation>
+    </message>
+    <message>
+        <source>Помилка: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

@@ -19,7 +19,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "numfield/numfield.h"
 #include "parts/parts.h"
+#include "parts/regulator.h"
 #include "widgets/filewriter.h"
 
 using namespace Qt::StringLiterals;
@@ -422,6 +424,47 @@ bool DiodeAsBuiltIn(Checker& c, const DesignParts& parts, char separator)
     return true;
 }
 
+// A part of the regulators' table likewise comes with its own figures: an entry it fixes holds
+// the table's figure under either separator, or nothing (the page puts it in). The adjustable
+// part's output is the one asked of it, and the conditions are the user's.
+// The LM317's R1 before it went to 120 Ω for the part's minimum load.
+constexpr double kLm317R1Before = 240;
+
+bool RegulatorAsBuiltIn(Checker& c, const DesignRegulator& regulator, char separator)
+{
+    if (regulator.kind != int(DesignRegulatorKind::Part))
+        return true;
+    const RegulatorPart* part = FindRegulator(regulator.part.toStdString());
+    if (!part)
+        return true;  // the tab names an unknown part itself
+    RegulatorTexts own[2];
+    PutRegulator(own[0], *part, separator);
+    PutRegulator(own[1], *part, separator == '.' ? ',' : '.');
+    for (const RegulatorEntryInfo& info : kRegulatorEntries) {
+        if (info.entry >= RegulatorEntry::Ta ||
+            (info.entry == RegulatorEntry::Uout && part->adjustable))
+            continue;
+        const std::string typed =
+            regulator.texts[static_cast<std::size_t>(info.entry)].toStdString();
+        if (typed.empty() || typed == own[0][info.entry] || typed == own[1][info.entry])
+            continue;
+        // The adjustable part's Iq follows its divider: files written while R1 was 240 Ω hold
+        // that divider's figure, which opens as the part it is.
+        if (info.entry == RegulatorEntry::Iq && part->adjustable) {
+            const double before = Lm317Iq(kLm317R1Before) * 1000;
+            if (typed == FormatGeneral(before, 7, ',') || typed == FormatGeneral(before, 7, '.'))
+                continue;
+        }
+        const std::string& figure = own[0][info.entry];
+        return c.fail(u"regulator.texts."_s + QString::fromLatin1(info.key),
+                      u"\""_s + Quoted(QString::fromStdString(typed)) +
+                          u"\" is not the figure of the built-in regulator "_s + regulator.part +
+                          (figure.empty() ? u" (it has none)"_s
+                                          : u" (\""_s + QString::fromStdString(figure) + u"\")"_s));
+    }
+    return true;
+}
+
 }  // namespace
 
 namespace {
@@ -431,8 +474,12 @@ namespace {
 // The version a design is written as: the oldest that holds all it has.
 int VersionOf(const Design& d)
 {
-    if (d.regulator)
+    // Version 4 holds the mains' tolerances and the regulator's mounting.
+    if (d.mains ||
+        (d.regulator && (!d.regulator->mounting.isEmpty() || !d.regulator->RthCS.isEmpty())))
         return kDesignVersion;
+    if (d.regulator)
+        return kDesignVersionWithRegulator;
     return d.parts ? kDesignVersionWithParts : kDesignVersionWithoutParts;
 }
 
@@ -440,6 +487,22 @@ int VersionOf(const Design& d)
 // page's defaults, which read back as the same page.
 void FillPartsForRegulator(Design& d)
 {
+    // A version-4 file holds the regulator too: an untouched tab, no regulator.
+    if (d.mains && !d.regulator) {
+        d.regulator.emplace();
+        d.regulator->kind = int(DesignRegulatorKind::None);
+        const RegulatorTexts defaults = DefaultRegulatorTexts(d.separator == '.' ? '.' : ',');
+        for (int i = 0; i < kRegulatorEntryCount; ++i)
+            d.regulator->texts[std::size_t(i)] =
+                QString::fromStdString(defaults.texts[std::size_t(i)]);
+    }
+    // ... and the mains' tolerances: a mounting alone writes them at their defaults.
+    if (!d.mains && VersionOf(d) == kDesignVersion) {
+        d.mains.emplace();
+        const MainsTexts defaults = DefaultMainsTexts();
+        for (std::size_t i = 0; i < d.mains->texts.size(); ++i)
+            d.mains->texts[i] = QString::fromStdString(defaults.texts[i]);
+    }
     if (!d.regulator || d.parts)
         return;
     d.parts.emplace();
@@ -459,6 +522,12 @@ bool CheckRegulator(Checker& c, const Design& d)
         return c.fail(u"regulator.part"_s,
                       u"\""_s + d.regulator->part.left(40) + u"\" is named, but kind "_s +
                           QString::number(d.regulator->kind) + u" is not a part of the table"_s);
+    const QString& mounting = d.regulator->mounting;
+    if (!mounting.isEmpty() && !MountingByKey(mounting.toStdString()))
+        return c.fail(u"regulator.mounting"_s,
+                      u"\""_s + mounting.left(40) + u"\" is no mounting (mica, pad or typed)"_s);
+    if (!d.regulator->RthCS.isEmpty() && mounting != u"typed"_s)
+        return c.fail(u"regulator.RthCS"_s, u"a figure is given only for the mounting \"typed\""_s);
     return true;
 }
 
@@ -487,7 +556,7 @@ bool Design::sameInputs(const Design& other) const
            mode == other.mode && rtrEntered == other.rtrEntered && realTime == other.realTime &&
            editR == other.editR && editC == other.editC && comboBoxKR == other.comboBoxKR &&
            comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts &&
-           regulator == other.regulator;
+           regulator == other.regulator && mains == other.mains;
 }
 
 QByteArray WriteDesign(const Design& design)
@@ -584,7 +653,7 @@ DesignRead ReadDesign(const QByteArray& bytes)
         return failed();
     const double versionNumber = versionValue.toDouble();
     if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersionWithParts &&
-        versionNumber != kDesignVersion) {
+        versionNumber != kDesignVersionWithRegulator && versionNumber != kDesignVersion) {
         c.fail(u"version"_s, u"version "_s + QString::number(versionNumber, 'g', 17) +
                                  u" is not supported (this program reads versions "_s +
                                  QString::number(kDesignVersionWithoutParts) + u" to "_s +
@@ -608,8 +677,10 @@ DesignRead ReadDesign(const QByteArray& bytes)
     d.separator = separator == u"."_s ? '.' : ',';
     if (version >= kDesignVersionWithParts)
         d.parts.emplace();
-    if (version >= kDesignVersion)
+    if (version >= kDesignVersionWithRegulator)
         d.regulator.emplace();
+    if (version >= kDesignVersion)
+        d.mains.emplace();
 
     // Each object is checked, whole, when its first key comes.
     QHash<QString, QJsonObject> objects{{QString(), top}};
@@ -656,6 +727,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
         return failed();
 
     if (d.parts && !DiodeAsBuiltIn(c, *d.parts, d.separator))
+        return failed();
+    if (d.regulator && !RegulatorAsBuiltIn(c, *d.regulator, d.separator))
         return failed();
 
     if (top.contains(u"results"_s) &&

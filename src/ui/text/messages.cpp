@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "numfield/numfield.h"
+#include "parts/capseries.h"
 #include "parts/regulator.h"
 #include "text/entrytexts.h"
 
@@ -24,6 +25,8 @@ QString Named(const Problem& p)
         return RegulatorSymbol(*p.regulatorEntry);
     if (p.entry)
         return PartsCaption(*p.entry);
+    if (p.caseToSink)
+        return QStringLiteral("RθCS");
     return {};
 }
 
@@ -33,6 +36,8 @@ QString UnitOf(const Problem& p)
         return RegulatorUnit(*p.regulatorEntry);
     if (p.entry)
         return PartsUnit(*p.entry);
+    if (p.caseToSink)
+        return QStringLiteral("K/W");
     return {};
 }
 
@@ -127,7 +132,9 @@ QString ProblemText(const Problem& p, char sep)
             return QCoreApplication::translate("PartsProblem",
                                                "%1: поза межами моделі, має бути не меншим за %2")
                 .arg(what, WithUnit(p.limit, UnitOf(p), sep));
-        if (!(p.limit > 0))
+        // 0 is no lower end (the figure is positive already); a range such as a room's
+        // temperature may start below 0.
+        if (p.limit == 0)
             return QCoreApplication::translate("PartsProblem",
                                                "%1: поза межами моделі, має бути не більшим за %2")
                 .arg(what, WithUnit(p.upper, UnitOf(p), sep));
@@ -170,6 +177,17 @@ QString ProblemText(const Problem& p, char sep)
                                            "%1 і %2: не задано жодної (потрібна одна з двох)")
             .arg(RegulatorSymbol(RegulatorEntry::VinMax),
                  RegulatorSymbol(RegulatorEntry::VdiffMax));
+    case P::UnknownMounting:
+        return QCoreApplication::translate("PartsProblem", "Монтаж «%1»: невідомий")
+            .arg(FromUtf8(p.text));
+    case P::AmbientNotBelowJunction:
+        return QCoreApplication::translate("PartsProblem", "%1: має бути нижчою за %2 = %3")
+            .arg(WithValue(p, p.value, sep), RegulatorSymbol(RegulatorEntry::TjMax),
+                 WithUnit(p.limit, RegulatorUnit(RegulatorEntry::TjMax), sep));
+    case P::RthJANotAboveRthJC:
+        return QCoreApplication::translate("PartsProblem", "%1: має бути більшим за %2 = %3")
+            .arg(WithValue(p, p.value, sep), RegulatorSymbol(RegulatorEntry::RthJC),
+                 WithUnit(p.limit, RegulatorUnit(RegulatorEntry::RthJC), sep));
     case P::RunNotFinite:
         return QCoreApplication::translate("PartsProblem", "%1 розрахунку: не є скінченним числом")
             .arg(QString::fromLatin1(kRunWords[static_cast<std::size_t>(p.run)][0]));
@@ -207,6 +225,21 @@ QString ProblemText(const Problem& p, char sep)
     case P::NoRegulator:
         return QCoreApplication::translate(
             "PartsProblem", "Навантажувальна характеристика: не вибрано стабілізатор");
+    case P::MainsLowOutsideRange:
+    case P::MainsHighOutsideRange: {
+        const bool low = p.code == P::MainsLowOutsideRange;
+        const QString name =
+            low ? QCoreApplication::translate("PartsProblem", "Допуск мережі вниз")
+                : QCoreApplication::translate("PartsProblem", "Допуск мережі вгору");
+        const QString range =
+            low ? QCoreApplication::translate("PartsProblem", "має бути від 0 до менше %1 %")
+                      .arg(Number(p.limit, sep))
+                : QCoreApplication::translate("PartsProblem", "має бути від 0 до %1 %")
+                      .arg(Number(p.limit, sep));
+        if (!p.finite)
+            return name + QStringLiteral(": ") + range;
+        return name + QStringLiteral(" = ") + Number(p.value, sep) + QStringLiteral(" %: ") + range;
+    }
     case P::CapacitanceBeyondRange:
         return QCoreApplication::translate(
                    "PartsProblem",
@@ -254,6 +287,12 @@ QString SuggestionNoteText(const SuggestionNote& note, char sep)
         return QCoreApplication::translate(
             "SuggestionNote",
             "Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів");
+    case SuggestionNoteCode::NoSeriesCapacitor:
+        return QCoreApplication::translate(
+                   "SuggestionNote",
+                   "Жоден конденсатор серії %1 не має такої ємності, напруги і струму "
+                   "пульсацій: IC задайте за даними конденсатора")
+            .arg(QString::fromLatin1(kCapacitorSeriesName));
     }
     return {};
 }
