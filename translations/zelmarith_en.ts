@@ -529,6 +529,153 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>Netlist</name>
+    <message>
+        <source>Zelmarith: the rectifier&apos;s check as a SPICE netlist; run it with ngspice -b FILE</source>
+        <translation>Zelmarith: the rectifier&apos;s check as a SPICE netlist; run it with ngspice -b FILE</translation>
+    </message>
+    <message>
+        <source>Design: %1</source>
+        <translation>Design: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Inputs:</source>
+        <translation>Inputs:</translation>
+    </message>
+    <message>
+        <source>Circuit: single-phase half-wave, one diode</source>
+        <translation>Circuit: single-phase half-wave, one diode</translation>
+    </message>
+    <message>
+        <source>Circuit: two-phase, a centre-tapped winding (two halves in antiphase), two diodes</source>
+        <translation>Circuit: two-phase, a centre-tapped winding (two halves in antiphase), two diodes</translation>
+    </message>
+    <message>
+        <source>Circuit: bridge, four diodes (two conduct in series)</source>
+        <translation>Circuit: bridge, four diodes (two conduct in series)</translation>
+    </message>
+    <message>
+        <source>Circuit: symmetric voltage doubler, two diodes, two capacitors, the winding into their midpoint</source>
+        <translation>Circuit: symmetric voltage doubler, two diodes, two capacitors, the winding into their midpoint</translation>
+    </message>
+    <message>
+        <source>Model of the check: e(t) = sqrt(2)*U2hh*sin(2*pi*F*t) behind the winding&apos;s
+  resistance, diodes of threshold VT0 and slope rT, ideal when off, C0 (each of
+  the doubler&apos;s two), load Rn:
+  U2hh = %1 V, Rtr = %2 Ohm = winding %3 Ohm + %4 x rT,
+  VT0 = DUpr = %5 V, rT = %6 Ohm, C0 = %7 uF, Rn = %8 Ohm, F = %9 Hz</source>
+        <translation>Model of the check: e(t) = sqrt(2)*U2hh*sin(2*pi*F*t) behind the winding&apos;s
+  resistance, diodes of threshold VT0 and slope rT, ideal when off, C0 (each of
+  the doubler&apos;s two), load Rn:
+  U2hh = %1 V, Rtr = %2 Ohm = winding %3 Ohm + %4 x rT,
+  VT0 = DUpr = %5 V, rT = %6 Ohm, C0 = %7 uF, Rn = %8 Ohm, F = %9 Hz</translation>
+    </message>
+    <message>
+        <source>  The load draws a constant IL = %1 A in place of Rn (the check&apos;s Rn is the switch-on surge&apos;s alone).</source>
+        <translation>  The load draws a constant IL = %1 A in place of Rn (the check&apos;s Rn is the switch-on surge&apos;s alone).</translation>
+    </message>
+    <message>
+        <source>Each diode: a source VT0 (the threshold; its current is the diode&apos;s), a resistor
+  rT (the slope, left out when 0) and a SPICE diode so steep (emission
+  coefficient N below) that its own drop N*Vt*ln(1+I/IS) at %1 x the peak current
+  is %2 of U0, and IS = %3 of the peak current leaks when off.
+  An exponential junction rather than a switch: Newton&apos;s method, with the
+  junction&apos;s step limiting, converges on it where a switch between two
+  resistances makes the iterations jump between its states. ABSTOL is %4 of
+  the peak current: at the default 1e-12 A the rounding of the branch currents
+  beside a junction of conductance I/(N*Vt) never meets it and the step collapses.
+  GMIN, the conductance across each junction, leaks %5 of the peak current
+  at U0: the default 1e-12 S would load a high-voltage, high-resistance output.</source>
+        <translation>Each diode: a source VT0 (the threshold; its current is the diode&apos;s), a resistor
+  rT (the slope, left out when 0) and a SPICE diode so steep (emission
+  coefficient N below) that its own drop N*Vt*ln(1+I/IS) at %1 x the peak current
+  is %2 of U0, and IS = %3 of the peak current leaks when off.
+  An exponential junction rather than a switch: Newton&apos;s method, with the
+  junction&apos;s step limiting, converges on it where a switch between two
+  resistances makes the iterations jump between its states. ABSTOL is %4 of
+  the peak current: at the default 1e-12 A the rounding of the branch currents
+  beside a junction of conductance I/(N*Vt) never meets it and the step collapses.
+  GMIN, the conductance across each junction, leaks %5 of the peak current
+  at U0: the default 1e-12 S would load a high-voltage, high-resistance output.</translation>
+    </message>
+    <message>
+        <source>  The winding floats while no diode conducts: RC1..RC4 of 1e6 x Rn centre it between the rails.</source>
+        <translation>  The winding floats while no diode conducts: RC1..RC4 of 1e6 x Rn centre it between the rails.</translation>
+    </message>
+    <message>
+        <source>Time: the capacitors start at the engine&apos;s steady-state voltages at t = 0 (IC=,
+  uic), so the run starts in the periodic state; %1 periods are run, and the
+  measures taken over the last, after %2 periods in which what is left of the start
+  (the exponential diodes&apos; small difference, the first steps) has decayed. The
+  step is at most T/%3, for the peaks and the ripple to 1e-5.
+  First order (maxord=1): where Rtr*C is shorter than a step, a diode&apos;s current
+  rises at its switch-on faster than any step follows, and a second-order
+  formula overshoots such a corner by half its change of slope, however short
+  the step. Each capacitor stands on a source of its mean voltage (VC1, and the
+  doubler&apos;s VC2), so that the step is held to the charge that moves, not to
+  reltol of the whole charge, which allows a voltage error of reltol*U0 and so
+  a current error of reltol*U0/Rtr.</source>
+        <translation>Time: the capacitors start at the engine&apos;s steady-state voltages at t = 0 (IC=,
+  uic), so the run starts in the periodic state; %1 periods are run, and the
+  measures taken over the last, after %2 periods in which what is left of the start
+  (the exponential diodes&apos; small difference, the first steps) has decayed. The
+  step is at most T/%3, for the peaks and the ripple to 1e-5.
+  First order (maxord=1): where Rtr*C is shorter than a step, a diode&apos;s current
+  rises at its switch-on faster than any step follows, and a second-order
+  formula overshoots such a corner by half its change of slope, however short
+  the step. Each capacitor stands on a source of its mean voltage (VC1, and the
+  doubler&apos;s VC2), so that the step is held to the charge that moves, not to
+  reltol of the whole charge, which allows a voltage error of reltol*U0 and so
+  a current error of reltol*U0/Rtr.</translation>
+    </message>
+    <message>
+        <source>The winding&apos;s resistance and the diodes&apos; slopes as HW and HT, voltages rw*I(VW)
+  and rT*I(VT) in their branches: a resistor&apos;s current taken as the difference
+  of two node voltages near U0 over a small resistance is rounding, and
+  Newton&apos;s method never settles on it.</source>
+        <translation>The winding&apos;s resistance and the diodes&apos; slopes as HW and HT, voltages rw*I(VW)
+  and rT*I(VT) in their branches: a resistor&apos;s current taken as the difference
+  of two node voltages near U0 over a small resistance is rounding, and
+  Newton&apos;s method never settles on it.</translation>
+    </message>
+    <message>
+        <source>The winding, the diode, the capacitor and the load</source>
+        <translation>The winding, the diode, the capacitor and the load</translation>
+    </message>
+    <message>
+        <source>The two halves of the winding from the centre tap (node 0), in antiphase</source>
+        <translation>The two halves of the winding from the centre tap (node 0), in antiphase</translation>
+    </message>
+    <message>
+        <source>The winding from w2 to w1, and the bridge onto the rails out and 0</source>
+        <translation>The winding from w2 to w1, and the bridge onto the rails out and 0</translation>
+    </message>
+    <message>
+        <source>The winding from the capacitors&apos; midpoint mid; D1 charges C1, D2 charges C2</source>
+        <translation>The winding from the capacitors&apos; midpoint mid; D1 charges C1, D2 charges C2</translation>
+    </message>
+    <message>
+        <source>The reverse voltage of the diode of the figures, as a node for .meas</source>
+        <translation>The reverse voltage of the diode of the figures, as a node for .meas</translation>
+    </message>
+    <message>
+        <source>Over the last period, in V and A: the mean output, its peak-to-peak ripple,
+D1&apos;s peak and mean current, the winding&apos;s (VW1&apos;s) rms current, the reverse peak</source>
+        <translation>Over the last period, in V and A: the mean output, its peak-to-peak ripple,
+D1&apos;s peak and mean current, the winding&apos;s (VW1&apos;s) rms current, the reverse peak</translation>
+    </message>
+    <message>
+        <source>The means as integrals times F: AVG sums the samples, off by parts in 1e4 at
+these steps, where INTEG takes the trapezoids</source>
+        <translation>The means as integrals times F: AVG sums the samples, off by parts in 1e4 at
+these steps, where INTEG takes the trapezoids</translation>
+    </message>
+</context>
+<context>
     <name>NetlistError</name>
     <message>
         <source>the output falls to 0 or below under IL = %1</source>

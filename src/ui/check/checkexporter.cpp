@@ -112,7 +112,7 @@ bool CheckExporter::exportNetlist(const QString& path, QString* error) const
         return false;
     }
     design->date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const SpiceNetlistResult netlist = SpiceNetlist(*design);
+    const SpiceNetlistResult netlist = SpiceNetlist(*design, text::NetlistNoteText);
     if (netlist.error) {
         if (error)
             *error = QCoreApplication::translate("CheckExporter",
