@@ -325,6 +325,237 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>DesignFile</name>
+    <message>
+        <source>true or false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>expected </source>
+        <translation>expected </translation>
+    </message>
+    <message>
+        <source>, found </source>
+        <translation>, found </translation>
+    </message>
+    <message>
+        <source>the design</source>
+        <translation>the design</translation>
+    </message>
+    <message>
+        <source>the key &quot;</source>
+        <translation>the key &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; is missing</source>
+        <translation>&quot; is missing</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>the text is not valid Unicode</source>
+        <translation>the text is not valid Unicode</translation>
+    </message>
+    <message>
+        <source>the text is longer than </source>
+        <translation>the text is longer than </translation>
+    </message>
+    <message>
+        <source> characters (</source>
+        <translation> characters (</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>expected an integer, found </source>
+        <translation>expected an integer, found </translation>
+    </message>
+    <message>
+        <source> is out of range (</source>
+        <translation> is out of range (</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>&quot; is not the figure of the built-in diode </source>
+        <translation>&quot; is not the figure of the built-in diode </translation>
+    </message>
+    <message>
+        <source>&quot; is not the figure of the built-in regulator </source>
+        <translation>&quot; is not the figure of the built-in regulator </translation>
+    </message>
+    <message>
+        <source> (it has none)</source>
+        <translation> (it has none)</translation>
+    </message>
+    <message>
+        <source>kind 1 (a part of the table) needs a part name</source>
+        <translation>kind 1 (a part of the table) needs a part name</translation>
+    </message>
+    <message>
+        <source>&quot; is named, but kind </source>
+        <translation>&quot; is named, but kind </translation>
+    </message>
+    <message>
+        <source> is not a part of the table</source>
+        <translation> is not a part of the table</translation>
+    </message>
+    <message>
+        <source>&quot; is no mounting (mica, pad or typed)</source>
+        <translation>&quot; is no mounting (mica, pad or typed)</translation>
+    </message>
+    <message>
+        <source>a figure is given only for the mounting &quot;typed&quot;</source>
+        <translation>a figure is given only for the mounting &quot;typed&quot;</translation>
+    </message>
+    <message>
+        <source>: the text is longer than </source>
+        <translation>: the text is longer than </translation>
+    </message>
+    <message>
+        <source>the file holds more than </source>
+        <translation>the file holds more than </translation>
+    </message>
+    <message>
+        <source> keys, so it is not read</source>
+        <translation> keys, so it is not read</translation>
+    </message>
+    <message>
+        <source>not JSON (</source>
+        <translation>not JSON (</translation>
+    </message>
+    <message>
+        <source> at byte </source>
+        <translation> at byte </translation>
+    </message>
+    <message>
+        <source>expected an object at the top, found a list</source>
+        <translation>expected an object at the top, found a list</translation>
+    </message>
+    <message>
+        <source>the key is given twice</source>
+        <translation>the key is given twice</translation>
+    </message>
+    <message>
+        <source>not a Zelmarith design: the key &quot;format&quot; is missing</source>
+        <translation>not a Zelmarith design: the key &quot;format&quot; is missing</translation>
+    </message>
+    <message>
+        <source>&quot; is not &quot;</source>
+        <translation>&quot; is not &quot;</translation>
+    </message>
+    <message>
+        <source>the key &quot;version&quot; is missing</source>
+        <translation>the key &quot;version&quot; is missing</translation>
+    </message>
+    <message>
+        <source>version </source>
+        <translation>version </translation>
+    </message>
+    <message>
+        <source> is not supported (this program reads versions </source>
+        <translation> is not supported (this program reads versions </translation>
+    </message>
+    <message>
+        <source>expected &quot;,&quot; or &quot;.&quot;, found &quot;</source>
+        <translation>expected &quot;,&quot; or &quot;.&quot;, found &quot;</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>something else</translation>
+    </message>
+    <message>
+        <source>this is </source>
+        <translation>this is </translation>
+    </message>
+    <message>
+        <source>, not a regular file</source>
+        <translation>, not a regular file</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MB (</source>
+        <translation>the file is larger than 16 MB (</translation>
+    </message>
+    <message>
+        <source> bytes), so it is not read</source>
+        <translation> bytes), so it is not read</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>cannot be opened: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>cannot be read: </translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MB, so it is not read</source>
+        <translation>the file is larger than 16 MB, so it is not read</translation>
+    </message>
+    <message>
+        <source>cannot be written: </source>
+        <translation>cannot be written: </translation>
+    </message>
+    <message>
+        <source>The design &quot;</source>
+        <translation>The design &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; was not opened:<byte value="xd"/></source>
+        <translation>&quot; was not opened:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The design was not saved to &quot;</source>
+        <translation>The design was not saved to &quot;</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>немає місця на диску</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/designio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -176,12 +177,14 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters, const CheckWindow
 
 QString OpenProblemText(const QString& path, const QString& problem)
 {
-    return u"The design \""_s + Shown(path) + u"\" was not opened:\r"_s + Sentence(problem);
+    return QCoreApplication::translate("DesignFile", "The design \"") + Shown(path) +
+           QCoreApplication::translate("DesignFile", "\" was not opened:\r") + Sentence(problem);
 }
 
 QString SaveProblemText(const QString& path, const QString& problem)
 {
-    return u"The design was not saved to \""_s + Shown(path) + u"\":\r"_s + Sentence(problem);
+    return QCoreApplication::translate("DesignFile", "The design was not saved to \"") +
+           Shown(path) + u"\":\r"_s + Sentence(problem);
 }
 
 bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
