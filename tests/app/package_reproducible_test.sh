@@ -30,7 +30,7 @@ export SOURCE_DATE_EPOCH="$epoch"
 # The copy gets new times; the build folder has another name and depth than the first.
 copy=$work/another-source-folder
 mkdir "$copy" || fail "mkdir"
-for entry in CMakeLists.txt cmake src packaging; do
+for entry in CMakeLists.txt cmake src packaging translations; do
     cp -R "$source/$entry" "$copy/" || fail "copying $entry"
 done
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
