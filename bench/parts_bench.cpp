@@ -5,7 +5,8 @@
 // the main window's initial design of each circuit, and at the slowest design of a sweep over
 // the range (U0 5..300 V, I0 0.05..10 A, Kp0 0.005..0.3, each circuit), named in the label.
 // With a regulator: the whole check of the supply, the load characteristic, and the suggestion
-// for it (a 7805, 7812, 7824 or an LM317 at 9 V over the same sweep).
+// for it (a 7805, 7812, 7824 or an LM317 at 9 V over the same sweep, at the default mains
+// and at −15 % +15 %).
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -169,7 +170,7 @@ void BM_SupplyCheck(benchmark::State& state)
     const Supply& supply = Regulators(static_cast<int>(state.range(1)));
     const Parts parts = SuggestFor(d, supply).suggestion.parts;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildSupply(d.circuit, d.run, parts, supply).losses.efficiency);
+        benchmark::DoNotOptimize(BuildSupply(d.circuit, d.run, parts, supply).losses);
     state.SetLabel(supply.regulator->name);
 }
 BENCHMARK(BM_SupplyCheck)->ArgsProduct({{0, 1, 2, 3}, {1, 3}})->Unit(benchmark::kMicrosecond);
@@ -247,7 +248,7 @@ void BM_SupplyCheckWorstOfSweep(benchmark::State& state)
     const Supply& supply = Regulators(w.regulator);
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            BuildSupply(w.design.circuit, w.design.run, w.parts, supply).losses.efficiency);
+            BuildSupply(w.design.circuit, w.design.run, w.parts, supply).losses);
     state.SetLabel(SupplyLabel(w));
 }
 BENCHMARK(BM_SupplyCheckWorstOfSweep)->Unit(benchmark::kMicrosecond);
@@ -273,5 +274,42 @@ void BM_SuggestSupplyWorstOfSweep(benchmark::State& state)
     state.SetLabel(SupplyLabel(w));
 }
 BENCHMARK(BM_SuggestSupplyWorstOfSweep)->Unit(benchmark::kMillisecond);
+
+// The same sweep of the suggestion with a regulator at wide mains, −15 % and +15 %: the low
+// corner asks for higher voltages, the high one puts more of them beyond the input limit.
+void BM_SuggestSupplyWideMainsWorstOfSweep(benchmark::State& state)
+{
+    static Design worst;
+    static int regulator = 0;
+    static bool swept = false;
+    auto wide = [](int g) {
+        Supply s = Regulators(g);
+        s.mains = {15, 15};
+        return s;
+    };
+    if (!swept) {
+        swept = true;
+        double slowest = 0;
+        for (int c = 0; c < 4; ++c)
+            for (const char* U0 : {"5", "12", "48", "300"})
+                for (const char* I0 : {"0,05", "1", "10"})
+                    for (const char* Kp0 : {"0,005", "0,05", "0,3"})
+                        for (int g = 0; g < 4; ++g) {
+                            const Design d = Run(c, U0, I0, Kp0);
+                            const Supply supply = wide(g);
+                            const double t = Seconds([&] { SuggestFor(d, supply); }, 2);
+                            if (t > slowest) {
+                                slowest = t;
+                                worst = d;
+                                regulator = g;
+                            }
+                        }
+    }
+    const Supply supply = wide(regulator);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SuggestFor(worst, supply).suggestion.S);
+    state.SetLabel(worst.label + ", " + supply.regulator->name + ", mains −15 % +15 %");
+}
+BENCHMARK(BM_SuggestSupplyWideMainsWorstOfSweep)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -325,6 +325,237 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>DesignFile</name>
+    <message>
+        <source>true or false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>a number</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>a text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>a list</source>
+        <translation>a list</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>an object</translation>
+    </message>
+    <message>
+        <source>expected </source>
+        <translation>expected </translation>
+    </message>
+    <message>
+        <source>, found </source>
+        <translation>, found </translation>
+    </message>
+    <message>
+        <source>the design</source>
+        <translation>the design</translation>
+    </message>
+    <message>
+        <source>the key &quot;</source>
+        <translation>the key &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; is missing</source>
+        <translation>&quot; is missing</translation>
+    </message>
+    <message>
+        <source>unknown key</source>
+        <translation>unknown key</translation>
+    </message>
+    <message>
+        <source>the text is not valid Unicode</source>
+        <translation>the text is not valid Unicode</translation>
+    </message>
+    <message>
+        <source>the text is longer than </source>
+        <translation>the text is longer than </translation>
+    </message>
+    <message>
+        <source> characters (</source>
+        <translation> characters (</translation>
+    </message>
+    <message>
+        <source>an integer</source>
+        <translation>an integer</translation>
+    </message>
+    <message>
+        <source>expected an integer, found </source>
+        <translation>expected an integer, found </translation>
+    </message>
+    <message>
+        <source> is out of range (</source>
+        <translation> is out of range (</translation>
+    </message>
+    <message>
+        <source> to </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>&quot; is not the figure of the built-in diode </source>
+        <translation>&quot; is not the figure of the built-in diode </translation>
+    </message>
+    <message>
+        <source>&quot; is not the figure of the built-in regulator </source>
+        <translation>&quot; is not the figure of the built-in regulator </translation>
+    </message>
+    <message>
+        <source> (it has none)</source>
+        <translation> (it has none)</translation>
+    </message>
+    <message>
+        <source>kind 1 (a part of the table) needs a part name</source>
+        <translation>kind 1 (a part of the table) needs a part name</translation>
+    </message>
+    <message>
+        <source>&quot; is named, but kind </source>
+        <translation>&quot; is named, but kind </translation>
+    </message>
+    <message>
+        <source> is not a part of the table</source>
+        <translation> is not a part of the table</translation>
+    </message>
+    <message>
+        <source>&quot; is no mounting (mica, pad or typed)</source>
+        <translation>&quot; is no mounting (mica, pad or typed)</translation>
+    </message>
+    <message>
+        <source>a figure is given only for the mounting &quot;typed&quot;</source>
+        <translation>a figure is given only for the mounting &quot;typed&quot;</translation>
+    </message>
+    <message>
+        <source>: the text is longer than </source>
+        <translation>: the text is longer than </translation>
+    </message>
+    <message>
+        <source>the file holds more than </source>
+        <translation>the file holds more than </translation>
+    </message>
+    <message>
+        <source> keys, so it is not read</source>
+        <translation> keys, so it is not read</translation>
+    </message>
+    <message>
+        <source>not JSON (</source>
+        <translation>not JSON (</translation>
+    </message>
+    <message>
+        <source> at byte </source>
+        <translation> at byte </translation>
+    </message>
+    <message>
+        <source>expected an object at the top, found a list</source>
+        <translation>expected an object at the top, found a list</translation>
+    </message>
+    <message>
+        <source>the key is given twice</source>
+        <translation>the key is given twice</translation>
+    </message>
+    <message>
+        <source>not a Zelmarith design: the key &quot;format&quot; is missing</source>
+        <translation>not a Zelmarith design: the key &quot;format&quot; is missing</translation>
+    </message>
+    <message>
+        <source>&quot; is not &quot;</source>
+        <translation>&quot; is not &quot;</translation>
+    </message>
+    <message>
+        <source>the key &quot;version&quot; is missing</source>
+        <translation>the key &quot;version&quot; is missing</translation>
+    </message>
+    <message>
+        <source>version </source>
+        <translation>version </translation>
+    </message>
+    <message>
+        <source> is not supported (this program reads versions </source>
+        <translation> is not supported (this program reads versions </translation>
+    </message>
+    <message>
+        <source>expected &quot;,&quot; or &quot;.&quot;, found &quot;</source>
+        <translation>expected &quot;,&quot; or &quot;.&quot;, found &quot;</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>a named pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>something else</source>
+        <translation>something else</translation>
+    </message>
+    <message>
+        <source>this is </source>
+        <translation>this is </translation>
+    </message>
+    <message>
+        <source>, not a regular file</source>
+        <translation>, not a regular file</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a file</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MB (</source>
+        <translation>the file is larger than 16 MB (</translation>
+    </message>
+    <message>
+        <source> bytes), so it is not read</source>
+        <translation> bytes), so it is not read</translation>
+    </message>
+    <message>
+        <source>cannot be opened: </source>
+        <translation>cannot be opened: </translation>
+    </message>
+    <message>
+        <source>cannot be read: </source>
+        <translation>cannot be read: </translation>
+    </message>
+    <message>
+        <source>the file is larger than 16 MB, so it is not read</source>
+        <translation>the file is larger than 16 MB, so it is not read</translation>
+    </message>
+    <message>
+        <source>cannot be written: </source>
+        <translation>cannot be written: </translation>
+    </message>
+    <message>
+        <source>The design &quot;</source>
+        <translation>The design &quot;</translation>
+    </message>
+    <message>
+        <source>&quot; was not opened:<byte value="xd"/></source>
+        <translation>&quot; was not opened:<byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>The design was not saved to &quot;</source>
+        <translation>The design was not saved to &quot;</translation>
+    </message>
+</context>
+<context>
     <name>FileWriter</name>
     <message>
         <source>немає місця на диску</source>
@@ -475,6 +706,33 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     </message>
 </context>
 <context>
+    <name>Mains</name>
+    <message>
+        <source>Допуск мережі вниз</source>
+        <translation>Mains tolerance down</translation>
+    </message>
+    <message>
+        <source>Допуск мережі вгору</source>
+        <translation>Mains tolerance up</translation>
+    </message>
+    <message>
+        <source>%1: не задано</source>
+        <translation>%1: not given</translation>
+    </message>
+    <message>
+        <source>%1: не число</source>
+        <translation>%1: not a number</translation>
+    </message>
+    <message>
+        <source>%1: число завелике</source>
+        <translation>%1: number too large</translation>
+    </message>
+    <message>
+        <source>Кути мережі не пораховано: %1.</source>
+        <translation>The mains corners are not worked out: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageDlg</name>
     <message>
         <source>&amp;Yes</source>
@@ -499,6 +757,153 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Information</source>
         <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>Netlist</name>
+    <message>
+        <source>Zelmarith: the rectifier&apos;s check as a SPICE netlist; run it with ngspice -b FILE</source>
+        <translation>Zelmarith: the rectifier&apos;s check as a SPICE netlist; run it with ngspice -b FILE</translation>
+    </message>
+    <message>
+        <source>Design: %1</source>
+        <translation>Design: %1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Inputs:</source>
+        <translation>Inputs:</translation>
+    </message>
+    <message>
+        <source>Circuit: single-phase half-wave, one diode</source>
+        <translation>Circuit: single-phase half-wave, one diode</translation>
+    </message>
+    <message>
+        <source>Circuit: two-phase, a centre-tapped winding (two halves in antiphase), two diodes</source>
+        <translation>Circuit: two-phase, a centre-tapped winding (two halves in antiphase), two diodes</translation>
+    </message>
+    <message>
+        <source>Circuit: bridge, four diodes (two conduct in series)</source>
+        <translation>Circuit: bridge, four diodes (two conduct in series)</translation>
+    </message>
+    <message>
+        <source>Circuit: symmetric voltage doubler, two diodes, two capacitors, the winding into their midpoint</source>
+        <translation>Circuit: symmetric voltage doubler, two diodes, two capacitors, the winding into their midpoint</translation>
+    </message>
+    <message>
+        <source>Model of the check: e(t) = sqrt(2)*U2hh*sin(2*pi*F*t) behind the winding&apos;s
+  resistance, diodes of threshold VT0 and slope rT, ideal when off, C0 (each of
+  the doubler&apos;s two), load Rn:
+  U2hh = %1 V, Rtr = %2 Ohm = winding %3 Ohm + %4 x rT,
+  VT0 = DUpr = %5 V, rT = %6 Ohm, C0 = %7 uF, Rn = %8 Ohm, F = %9 Hz</source>
+        <translation>Model of the check: e(t) = sqrt(2)*U2hh*sin(2*pi*F*t) behind the winding&apos;s
+  resistance, diodes of threshold VT0 and slope rT, ideal when off, C0 (each of
+  the doubler&apos;s two), load Rn:
+  U2hh = %1 V, Rtr = %2 Ohm = winding %3 Ohm + %4 x rT,
+  VT0 = DUpr = %5 V, rT = %6 Ohm, C0 = %7 uF, Rn = %8 Ohm, F = %9 Hz</translation>
+    </message>
+    <message>
+        <source>  The load draws a constant IL = %1 A in place of Rn (the check&apos;s Rn is the switch-on surge&apos;s alone).</source>
+        <translation>  The load draws a constant IL = %1 A in place of Rn (the check&apos;s Rn is the switch-on surge&apos;s alone).</translation>
+    </message>
+    <message>
+        <source>Each diode: a source VT0 (the threshold; its current is the diode&apos;s), a resistor
+  rT (the slope, left out when 0) and a SPICE diode so steep (emission
+  coefficient N below) that its own drop N*Vt*ln(1+I/IS) at %1 x the peak current
+  is %2 of U0, and IS = %3 of the peak current leaks when off.
+  An exponential junction rather than a switch: Newton&apos;s method, with the
+  junction&apos;s step limiting, converges on it where a switch between two
+  resistances makes the iterations jump between its states. ABSTOL is %4 of
+  the peak current: at the default 1e-12 A the rounding of the branch currents
+  beside a junction of conductance I/(N*Vt) never meets it and the step collapses.
+  GMIN, the conductance across each junction, leaks %5 of the peak current
+  at U0: the default 1e-12 S would load a high-voltage, high-resistance output.</source>
+        <translation>Each diode: a source VT0 (the threshold; its current is the diode&apos;s), a resistor
+  rT (the slope, left out when 0) and a SPICE diode so steep (emission
+  coefficient N below) that its own drop N*Vt*ln(1+I/IS) at %1 x the peak current
+  is %2 of U0, and IS = %3 of the peak current leaks when off.
+  An exponential junction rather than a switch: Newton&apos;s method, with the
+  junction&apos;s step limiting, converges on it where a switch between two
+  resistances makes the iterations jump between its states. ABSTOL is %4 of
+  the peak current: at the default 1e-12 A the rounding of the branch currents
+  beside a junction of conductance I/(N*Vt) never meets it and the step collapses.
+  GMIN, the conductance across each junction, leaks %5 of the peak current
+  at U0: the default 1e-12 S would load a high-voltage, high-resistance output.</translation>
+    </message>
+    <message>
+        <source>  The winding floats while no diode conducts: RC1..RC4 of 1e6 x Rn centre it between the rails.</source>
+        <translation>  The winding floats while no diode conducts: RC1..RC4 of 1e6 x Rn centre it between the rails.</translation>
+    </message>
+    <message>
+        <source>Time: the capacitors start at the engine&apos;s steady-state voltages at t = 0 (IC=,
+  uic), so the run starts in the periodic state; %1 periods are run, and the
+  measures taken over the last, after %2 periods in which what is left of the start
+  (the exponential diodes&apos; small difference, the first steps) has decayed. The
+  step is at most T/%3, for the peaks and the ripple to 1e-5.
+  First order (maxord=1): where Rtr*C is shorter than a step, a diode&apos;s current
+  rises at its switch-on faster than any step follows, and a second-order
+  formula overshoots such a corner by half its change of slope, however short
+  the step. Each capacitor stands on a source of its mean voltage (VC1, and the
+  doubler&apos;s VC2), so that the step is held to the charge that moves, not to
+  reltol of the whole charge, which allows a voltage error of reltol*U0 and so
+  a current error of reltol*U0/Rtr.</source>
+        <translation>Time: the capacitors start at the engine&apos;s steady-state voltages at t = 0 (IC=,
+  uic), so the run starts in the periodic state; %1 periods are run, and the
+  measures taken over the last, after %2 periods in which what is left of the start
+  (the exponential diodes&apos; small difference, the first steps) has decayed. The
+  step is at most T/%3, for the peaks and the ripple to 1e-5.
+  First order (maxord=1): where Rtr*C is shorter than a step, a diode&apos;s current
+  rises at its switch-on faster than any step follows, and a second-order
+  formula overshoots such a corner by half its change of slope, however short
+  the step. Each capacitor stands on a source of its mean voltage (VC1, and the
+  doubler&apos;s VC2), so that the step is held to the charge that moves, not to
+  reltol of the whole charge, which allows a voltage error of reltol*U0 and so
+  a current error of reltol*U0/Rtr.</translation>
+    </message>
+    <message>
+        <source>The winding&apos;s resistance and the diodes&apos; slopes as HW and HT, voltages rw*I(VW)
+  and rT*I(VT) in their branches: a resistor&apos;s current taken as the difference
+  of two node voltages near U0 over a small resistance is rounding, and
+  Newton&apos;s method never settles on it.</source>
+        <translation>The winding&apos;s resistance and the diodes&apos; slopes as HW and HT, voltages rw*I(VW)
+  and rT*I(VT) in their branches: a resistor&apos;s current taken as the difference
+  of two node voltages near U0 over a small resistance is rounding, and
+  Newton&apos;s method never settles on it.</translation>
+    </message>
+    <message>
+        <source>The winding, the diode, the capacitor and the load</source>
+        <translation>The winding, the diode, the capacitor and the load</translation>
+    </message>
+    <message>
+        <source>The two halves of the winding from the centre tap (node 0), in antiphase</source>
+        <translation>The two halves of the winding from the centre tap (node 0), in antiphase</translation>
+    </message>
+    <message>
+        <source>The winding from w2 to w1, and the bridge onto the rails out and 0</source>
+        <translation>The winding from w2 to w1, and the bridge onto the rails out and 0</translation>
+    </message>
+    <message>
+        <source>The winding from the capacitors&apos; midpoint mid; D1 charges C1, D2 charges C2</source>
+        <translation>The winding from the capacitors&apos; midpoint mid; D1 charges C1, D2 charges C2</translation>
+    </message>
+    <message>
+        <source>The reverse voltage of the diode of the figures, as a node for .meas</source>
+        <translation>The reverse voltage of the diode of the figures, as a node for .meas</translation>
+    </message>
+    <message>
+        <source>Over the last period, in V and A: the mean output, its peak-to-peak ripple,
+D1&apos;s peak and mean current, the winding&apos;s (VW1&apos;s) rms current, the reverse peak</source>
+        <translation>Over the last period, in V and A: the mean output, its peak-to-peak ripple,
+D1&apos;s peak and mean current, the winding&apos;s (VW1&apos;s) rms current, the reverse peak</translation>
+    </message>
+    <message>
+        <source>The means as integrals times F: AVG sums the samples, off by parts in 1e4 at
+these steps, where INTEG takes the trapezoids</source>
+        <translation>The means as integrals times F: AVG sums the samples, off by parts in 1e4 at
+these steps, where INTEG takes the trapezoids</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1384,18 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <source>◀ обрано</source>
         <translation>◀ chosen</translation>
     </message>
+    <message>
+        <source>, не оцінюється: вихід дає стабілізатор</source>
+        <translation>, not judged: the regulator sets the output</translation>
+    </message>
+    <message>
+        <source>Струм пульсацій конденсатора (%1, %2 Гц), A</source>
+        <translation>Capacitor ripple current (%1, %2 Hz), A</translation>
+    </message>
+    <message>
+        <source>Ресурс конденсатора при Ta = %1 °C, років</source>
+        <translation>Capacitor life at Ta = %1 °C, years</translation>
+    </message>
 </context>
 <context>
     <name>PartsPresenter</name>
@@ -997,6 +1414,26 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Підібрати деталі неможливо: </source>
         <translation>Parts cannot be suggested: </translation>
+    </message>
+    <message>
+        <source>Uвх − Uвих</source>
+        <translation>Uin − Uout</translation>
+    </message>
+    <message>
+        <source>Uвх</source>
+        <translation>Uin</translation>
+    </message>
+    <message>
+        <source>без навантаги за мережі %1 %2 = %3 В, а допустимо до %4 В.</source>
+        <translation>without load at mains %1, %2 = %3 V, where up to %4 V is allowed.</translation>
+    </message>
+    <message>
+        <source>Жодна стандартна напруга не дає стабілізатору і запасу, і межі входу: узято найменшу із запасом; %1</source>
+        <translation>No standard voltage gives the regulator both its headroom and its input limit: the lowest with headroom is taken; %1</translation>
+    </message>
+    <message>
+        <source>Жодна придатна стандартна напруга не тримає межі входу стабілізатора: %1</source>
+        <translation>No suitable standard voltage keeps within the regulator&apos;s input limit: %1</translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1561,34 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
     <message>
         <source>Підібрати деталі неможливо: з ємністю %1 мкФ жодна стандартна потужність до 2000 В·А не витримує струму обмотки</source>
         <translation>Parts cannot be suggested: with %1 µF no standard rating up to 2000 VA carries the winding current</translation>
+    </message>
+    <message>
+        <source>Монтаж «%1»: невідомий</source>
+        <translation>Mounting “%1”: unknown</translation>
+    </message>
+    <message>
+        <source>%1: має бути нижчою за %2 = %3</source>
+        <translation>%1: must be below %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1: має бути більшим за %2 = %3</source>
+        <translation>%1: must be greater than %2 = %3</translation>
+    </message>
+    <message>
+        <source>Допуск мережі вниз</source>
+        <translation>Mains tolerance down</translation>
+    </message>
+    <message>
+        <source>Допуск мережі вгору</source>
+        <translation>Mains tolerance up</translation>
+    </message>
+    <message>
+        <source>має бути від 0 до менше %1 %</source>
+        <translation>must be from 0 to less than %1 %</translation>
+    </message>
+    <message>
+        <source>має бути від 0 до %1 %</source>
+        <translation>must be from 0 to %1 %</translation>
     </message>
 </context>
 <context>
@@ -1814,6 +2279,18 @@ With an export option, opens DESIGN, calculates once, writes OUT and exits, with
         <source>Схема</source>
         <translation>Schematic</translation>
     </message>
+    <message>
+        <source>; захисні діоди %1: %2</source>
+        <translation>; protection diodes %1: %2</translation>
+    </message>
+    <message>
+        <source>VDP1 з OUT на IN, VDP2 з ADJ на OUT</source>
+        <translation>VDP1 from OUT to IN, VDP2 from ADJ to OUT</translation>
+    </message>
+    <message>
+        <source>VDP1 з OUT на IN</source>
+        <translation>VDP1 from OUT to IN</translation>
+    </message>
 </context>
 <context>
     <name>SchematicTab</name>
@@ -2057,6 +2534,10 @@ There is no circuit to check.</translation>
         <source>Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів</source>
         <translation>No silicon diode in the built-in table withstands these voltages and currents</translation>
     </message>
+    <message>
+        <source>Жоден конденсатор серії %1 не має такої ємності, напруги і струму пульсацій: IC задайте за даними конденсатора</source>
+        <translation>No capacitor of the %1 series has this capacitance, voltage and ripple current: enter IC from the capacitor&apos;s data sheet</translation>
+    </message>
 </context>
 <context>
     <name>SupplyPage</name>
@@ -2173,10 +2654,6 @@ There is no circuit to check.</translation>
         <translation> mA; rectifier load IL = I0 + Iq = </translation>
     </message>
     <message>
-        <source> A; пульсації на виході </source>
-        <translation> A; output ripple </translation>
-    </message>
-    <message>
         <source> мВ (розмах).</source>
         <translation> mV (peak to peak).</translation>
     </message>
@@ -2200,12 +2677,119 @@ There is no circuit to check.</translation>
         <source>стабілізатор не випадає з регулювання до I = 1000 · I0</source>
         <translation>the regulator stays in regulation up to I = 1000 · I0</translation>
     </message>
+    <message>
+        <source>паста, %1 K/W</source>
+        <translation>paste, %1 K/W</translation>
+    </message>
+    <message>
+        <source>слюда, %1 K/W</source>
+        <translation>mica, %1 K/W</translation>
+    </message>
+    <message>
+        <source>прокладка, %1 K/W</source>
+        <translation>pad, %1 K/W</translation>
+    </message>
+    <message>
+        <source>задано</source>
+        <translation>as given</translation>
+    </message>
+    <message>
+        <source>паста, без ізолятора</source>
+        <translation>paste, no insulator</translation>
+    </message>
+    <message>
+        <source>слюда з пастою</source>
+        <translation>mica with paste</translation>
+    </message>
+    <message>
+        <source>силіконова прокладка</source>
+        <translation>silicone pad</translation>
+    </message>
+    <message>
+        <source>Стабілізація: U0 ≥ Uвих + Uпад (мережа ном.), В</source>
+        <translation>Regulation: U0 ≥ Uout + Udrop (nominal mains), V</translation>
+    </message>
+    <message>
+        <source>не стабілізує</source>
+        <translation>does not regulate</translation>
+    </message>
+    <message>
+        <source>Вихід замкнено: Uвх без навантаги (мережа %1), В</source>
+        <translation>Output shorted: Uin without load (mains %1), V</translation>
+    </message>
+    <message>
+        <source>Ресурс конденсатора (%1, перегрів %2 K)</source>
+        <translation>Capacitor life (%1, core rise %2 K)</translation>
+    </message>
+    <message>
+        <source>, год</source>
+        <translation>, h</translation>
+    </message>
+    <message>
+        <source>, років</source>
+        <translation>, years</translation>
+    </message>
+    <message>
+        <source>, від %1 до %2 В з розкидом опорної 1,20–1,30 В і резисторів ±1 %</source>
+        <translation>, from %1 to %2 V with the reference spread 1,20–1,30 V and resistors ±1 %</translation>
+    </message>
+    <message>
+        <source>; пульсації на виході </source>
+        <translation>; output ripple </translation>
+    </message>
+    <message>
+        <source>Стабілізатор не може стабілізувати: середня напруга на його вході за номінальної мережі, %1 В, нижча за Uвих + Uпад = %2 В. Потужність, TJ, радіатор, втрати і ККД для нього не наводяться.</source>
+        <translation>The regulator cannot regulate: its mean input voltage at nominal mains, %1 V, is below Uout + Udrop = %2 V. Its dissipation, TJ, heat sink, losses and efficiency are not given.</translation>
+    </message>
+    <message>
+        <source>Межу радіатора враховано з RθCS = %1 K/W (%2).</source>
+        <translation>The heat sink&apos;s limit takes RθCS = %1 K/W (%2).</translation>
+    </message>
+    <message>
+        <source>Фланець LM317 з&apos;єднаний з його виходом: без ізолятора радіатор під напругою Uвих, його не можна кріпити до корпусу.</source>
+        <translation>The LM317&apos;s tab is connected to its output: without an insulator the heat sink is live at Uout and must not be fixed to the enclosure.</translation>
+    </message>
+    <message>
+        <source>Uвх найменша (</source>
+        <translation>Uin lowest (</translation>
+    </message>
+    <message>
+        <source>, C − допуск)</source>
+        <translation>, C − tolerance)</translation>
+    </message>
+    <message>
+        <source>до струму обмеження Imax = %1 A стабілізатор не випадає з регулювання: першим спрацьовує обмеження струму</source>
+        <translation>up to the current limit Imax = %1 A the regulator does not drop out of regulation: the current limit acts first</translation>
+    </message>
 </context>
 <context>
     <name>SupplyPresenter</name>
     <message>
         <source>Навантажувальна характеристика: не вибрано стабілізатор.</source>
         <translation>Load characteristic: no regulator chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplyReport</name>
+    <message>
+        <source>Діод VDP1 (з OUT на IN)</source>
+        <translation>Diode VDP1 (from OUT to IN)</translation>
+    </message>
+    <message>
+        <source>%1: вихідний конденсатор розряджається повз DA1</source>
+        <translation>%1: the output capacitor discharges past DA1</translation>
+    </message>
+    <message>
+        <source>Діод VDP2 (з ADJ на OUT)</source>
+        <translation>Diode VDP2 (from ADJ to OUT)</translation>
+    </message>
+    <message>
+        <source>%1: CADJ розряджається повз DA1 при замиканні виходу</source>
+        <translation>%1: CADJ discharges past DA1 when the output is shorted</translation>
+    </message>
+    <message>
+        <source>; під напругою виходу: ізольований від корпусу</source>
+        <translation>; live at the output voltage: insulated from the enclosure</translation>
     </message>
 </context>
 <context>
@@ -2375,18 +2959,6 @@ There is no circuit to check.</translation>
         <translation>Ambient air temperature, degrees Celsius</translation>
     </message>
     <message>
-        <source>U1, В (мережа)</source>
-        <translation>U1, V (mains)</translation>
-    </message>
-    <message>
-        <source>U1, В (мере&amp;жа)</source>
-        <translation>U1, V (mai&amp;ns)</translation>
-    </message>
-    <message>
-        <source>Напруга мережі, вольт</source>
-        <translation>Mains voltage, volts</translation>
-    </message>
-    <message>
         <source>Помилка в даних стабілізатора</source>
         <translation>Error in the regulator data</translation>
     </message>
@@ -2479,10 +3051,6 @@ There is no circuit to check.</translation>
         <translation>none</translation>
     </message>
     <message>
-        <source>Помилка: </source>
-        <translation>Error: </translation>
-    </message>
-    <message>
         <source>Навантажувальна характеристика: </source>
         <translation>Load characteristic: </translation>
     </message>
@@ -2505,6 +3073,34 @@ There is no circuit to check.</translation>
     <message>
         <source>Uвх без навантаги (мережа +10 %), В</source>
         <translation>Uin without load (mains +10 %), V</translation>
+    </message>
+    <message>
+        <source>Монтаж на радіатор</source>
+        <translation>Heat-sink mounting</translation>
+    </message>
+    <message>
+        <source>&amp;Монтаж на радіатор</source>
+        <translation>Heat-sink mou&amp;nting</translation>
+    </message>
+    <message>
+        <source>Монтаж на радіатор: паста без ізолятора, слюда з пастою, силіконова прокладка або задане RθCS</source>
+        <translation>Heat-sink mounting: paste without an insulator, mica with paste, a silicone pad, or RθCS as given</translation>
+    </message>
+    <message>
+        <source>RθCS, K/W (якщо задано)</source>
+        <translation>RθCS, K/W (if given)</translation>
+    </message>
+    <message>
+        <source>Тепловий опір корпус — радіатор, кельвін на ват</source>
+        <translation>Thermal resistance case to heat sink, kelvins per watt</translation>
+    </message>
+    <message>
+        <source>Помилка в даних стабілізатора: %1</source>
+        <translation>Error in the regulator&apos;s data: %1</translation>
+    </message>
+    <message>
+        <source>RθCS, K/W (якщо &amp;задано)</source>
+        <translation>RθCS, &amp;K/W (if given)</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +3386,58 @@ There is no circuit to check.</translation>
     <message>
         <source>Копіювати таблицю</source>
         <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Мережа (для всіх сторінок)</source>
+        <translation>Mains (for every page)</translation>
+    </message>
+    <message>
+        <source>Мережа: напруга і допуски, за якими рахуються всі сторінки</source>
+        <translation>Mains: the voltage and tolerances every page is worked out for</translation>
+    </message>
+    <message>
+        <source>U1, В (мережа)</source>
+        <translation>U1, V (mains)</translation>
+    </message>
+    <message>
+        <source>U1, В (мере&amp;жа)</source>
+        <translation>U&amp;1, V (mains)</translation>
+    </message>
+    <message>
+        <source>Напруга мережі, вольт</source>
+        <translation>Mains voltage, volts</translation>
+    </message>
+    <message>
+        <source>Зниження мережі, %</source>
+        <translation>Mains low, %</translation>
+    </message>
+    <message>
+        <source>Зниженн&amp;я, %</source>
+        <translation>Lo&amp;w, %</translation>
+    </message>
+    <message>
+        <source>Найбільше зниження напруги мережі, відсотків, від 0 до менше 50</source>
+        <translation>Largest fall of the mains voltage, per cent, from 0 to less than 50</translation>
+    </message>
+    <message>
+        <source>Підвищення мережі, %</source>
+        <translation>Mains high, %</translation>
+    </message>
+    <message>
+        <source>Підви&amp;щення, %</source>
+        <translation>&amp;High, %</translation>
+    </message>
+    <message>
+        <source>Найбільше підвищення напруги мережі, відсотків, від 0 до 50</source>
+        <translation>Largest rise of the mains voltage, per cent, from 0 to 50</translation>
+    </message>
+    <message>
+        <source>Помилка в даних мережі</source>
+        <translation>Error in the mains data</translation>
+    </message>
+    <message>
+        <source>Помилка: %1</source>
+        <translation>Error: %1</translation>
     </message>
 </context>
 <context>

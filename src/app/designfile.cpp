@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/designfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -19,7 +20,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "numfield/numfield.h"
 #include "parts/parts.h"
+#include "parts/regulator.h"
 #include "widgets/filewriter.h"
 
 using namespace Qt::StringLiterals;
@@ -298,15 +301,15 @@ public:
         case QJsonValue::Null:
             return u"null"_s;
         case QJsonValue::Bool:
-            return u"true or false"_s;
+            return QCoreApplication::translate("DesignFile", "true or false");
         case QJsonValue::Double:
-            return u"a number"_s;
+            return QCoreApplication::translate("DesignFile", "a number");
         case QJsonValue::String:
-            return u"a text"_s;
+            return QCoreApplication::translate("DesignFile", "a text");
         case QJsonValue::Array:
-            return u"a list"_s;
+            return QCoreApplication::translate("DesignFile", "a list");
         case QJsonValue::Object:
-            return u"an object"_s;
+            return QCoreApplication::translate("DesignFile", "an object");
         default:
             return u"nothing"_s;
         }
@@ -317,7 +320,8 @@ public:
     {
         if (v.type() == type)
             return true;
-        return fail(where, u"expected "_s + wanted + u", found "_s + kindOf(v));
+        return fail(where, QCoreApplication::translate("DesignFile", "expected ") + wanted +
+                               QCoreApplication::translate("DesignFile", ", found ") + kindOf(v));
     }
 
     // Exactly the keys `required`, with `optional` allowed besides.
@@ -327,33 +331,42 @@ public:
         const QString prefix = where.isEmpty() ? QString() : where + u'.';
         for (const QString& name : required)
             if (!object.contains(name))
-                return fail(where.isEmpty() ? u"the design"_s : where,
-                            u"the key \""_s + name + u"\" is missing"_s);
+                return fail(where.isEmpty()
+                                ? QCoreApplication::translate("DesignFile", "the design")
+                                : where,
+                            QCoreApplication::translate("DesignFile", "the key \"") + name +
+                                QCoreApplication::translate("DesignFile", "\" is missing"));
         for (auto it = object.begin(); it != object.end(); ++it)
             if (!required.contains(it.key()) && !optional.contains(it.key()))
-                return fail(prefix + Quoted(it.key()), u"unknown key"_s);
+                return fail(prefix + Quoted(it.key()),
+                            QCoreApplication::translate("DesignFile", "unknown key"));
         return true;
     }
 
     bool text(const QString& where, const QJsonValue& v, QString& out)
     {
-        if (!expect(where, v, QJsonValue::String, u"a text"_s))
+        if (!expect(where, v, QJsonValue::String,
+                    QCoreApplication::translate("DesignFile", "a text")))
             return false;
         out = v.toString();
         // An escaped lone surrogate ("\\ud800") parses, but no UTF-8 can hold it: a save would
         // write something else in its place.
         if (!out.isValidUtf16())
-            return fail(where, u"the text is not valid Unicode"_s);
+            return fail(where,
+                        QCoreApplication::translate("DesignFile", "the text is not valid Unicode"));
         if (out.size() > kMaxDesignTextLength)
-            return fail(where, u"the text is longer than "_s +
-                                   QString::number(kMaxDesignTextLength) + u" characters ("_s +
-                                   QString::number(out.size()) + u')');
+            return fail(where,
+                        QCoreApplication::translate("DesignFile", "the text is longer than ") +
+                            QString::number(kMaxDesignTextLength) +
+                            QCoreApplication::translate("DesignFile", " characters (") +
+                            QString::number(out.size()) + u')');
         return true;
     }
 
     bool flag(const QString& where, const QJsonValue& v, bool& out)
     {
-        if (!expect(where, v, QJsonValue::Bool, u"true or false"_s))
+        if (!expect(where, v, QJsonValue::Bool,
+                    QCoreApplication::translate("DesignFile", "true or false")))
             return false;
         out = v.toBool();
         return true;
@@ -362,14 +375,20 @@ public:
     // An integer from `low` to `high`.
     bool index(const QString& where, const QJsonValue& v, int low, int high, int& out)
     {
-        if (!expect(where, v, QJsonValue::Double, u"an integer"_s))
+        if (!expect(where, v, QJsonValue::Double,
+                    QCoreApplication::translate("DesignFile", "an integer")))
             return false;
         const double d = v.toDouble();
         if (d != std::floor(d))
-            return fail(where, u"expected an integer, found "_s + QString::number(d, 'g', 17));
+            return fail(where,
+                        QCoreApplication::translate("DesignFile", "expected an integer, found ") +
+                            QString::number(d, 'g', 17));
         if (d < low || d > high)
-            return fail(where, QString::number(d, 'g', 17) + u" is out of range ("_s +
-                                   QString::number(low) + u" to "_s + QString::number(high) + u')');
+            return fail(where, QString::number(d, 'g', 17) +
+                                   QCoreApplication::translate("DesignFile", " is out of range (") +
+                                   QString::number(low) +
+                                   QCoreApplication::translate("DesignFile", " to ") +
+                                   QString::number(high) + u')');
         out = static_cast<int>(d);
         return true;
     }
@@ -416,8 +435,54 @@ bool DiodeAsBuiltIn(Checker& c, const DesignParts& parts, char separator)
             continue;
         return c.fail(u"parts."_s + QString::fromLatin1(info.key),
                       u"\""_s + Quoted(QString::fromStdString(typed)) +
-                          u"\" is not the figure of the built-in diode "_s + parts.diode +
-                          u" (\""_s + QString::fromStdString(own[0][info.entry]) + u"\")"_s);
+                          QCoreApplication::translate(
+                              "DesignFile", "\" is not the figure of the built-in diode ") +
+                          parts.diode + u" (\""_s + QString::fromStdString(own[0][info.entry]) +
+                          u"\")"_s);
+    }
+    return true;
+}
+
+// A part of the regulators' table likewise comes with its own figures: an entry it fixes holds
+// the table's figure under either separator, or nothing (the page puts it in). The adjustable
+// part's output is the one asked of it, and the conditions are the user's.
+// The LM317's R1 before it went to 120 Ω for the part's minimum load.
+constexpr double kLm317R1Before = 240;
+
+bool RegulatorAsBuiltIn(Checker& c, const DesignRegulator& regulator, char separator)
+{
+    if (regulator.kind != int(DesignRegulatorKind::Part))
+        return true;
+    const RegulatorPart* part = FindRegulator(regulator.part.toStdString());
+    if (!part)
+        return true;  // the tab names an unknown part itself
+    RegulatorTexts own[2];
+    PutRegulator(own[0], *part, separator);
+    PutRegulator(own[1], *part, separator == '.' ? ',' : '.');
+    for (const RegulatorEntryInfo& info : kRegulatorEntries) {
+        if (info.entry >= RegulatorEntry::Ta ||
+            (info.entry == RegulatorEntry::Uout && part->adjustable))
+            continue;
+        const std::string typed =
+            regulator.texts[static_cast<std::size_t>(info.entry)].toStdString();
+        if (typed.empty() || typed == own[0][info.entry] || typed == own[1][info.entry])
+            continue;
+        // The adjustable part's Iq follows its divider: files written while R1 was 240 Ω hold
+        // that divider's figure, which opens as the part it is.
+        if (info.entry == RegulatorEntry::Iq && part->adjustable) {
+            const double before = Lm317Iq(kLm317R1Before) * 1000;
+            if (typed == FormatGeneral(before, 7, ',') || typed == FormatGeneral(before, 7, '.'))
+                continue;
+        }
+        const std::string& figure = own[0][info.entry];
+        return c.fail(
+            u"regulator.texts."_s + QString::fromLatin1(info.key),
+            u"\""_s + Quoted(QString::fromStdString(typed)) +
+                QCoreApplication::translate("DesignFile",
+                                            "\" is not the figure of the built-in regulator ") +
+                regulator.part +
+                (figure.empty() ? QCoreApplication::translate("DesignFile", " (it has none)")
+                                : u" (\""_s + QString::fromStdString(figure) + u"\")"_s));
     }
     return true;
 }
@@ -431,8 +496,12 @@ namespace {
 // The version a design is written as: the oldest that holds all it has.
 int VersionOf(const Design& d)
 {
-    if (d.regulator)
+    // Version 4 holds the mains' tolerances and the regulator's mounting.
+    if (d.mains ||
+        (d.regulator && (!d.regulator->mounting.isEmpty() || !d.regulator->RthCS.isEmpty())))
         return kDesignVersion;
+    if (d.regulator)
+        return kDesignVersionWithRegulator;
     return d.parts ? kDesignVersionWithParts : kDesignVersionWithoutParts;
 }
 
@@ -440,6 +509,22 @@ int VersionOf(const Design& d)
 // page's defaults, which read back as the same page.
 void FillPartsForRegulator(Design& d)
 {
+    // A version-4 file holds the regulator too: an untouched tab, no regulator.
+    if (d.mains && !d.regulator) {
+        d.regulator.emplace();
+        d.regulator->kind = int(DesignRegulatorKind::None);
+        const RegulatorTexts defaults = DefaultRegulatorTexts(d.separator == '.' ? '.' : ',');
+        for (int i = 0; i < kRegulatorEntryCount; ++i)
+            d.regulator->texts[std::size_t(i)] =
+                QString::fromStdString(defaults.texts[std::size_t(i)]);
+    }
+    // ... and the mains' tolerances: a mounting alone writes them at their defaults.
+    if (!d.mains && VersionOf(d) == kDesignVersion) {
+        d.mains.emplace();
+        const MainsTexts defaults = DefaultMainsTexts();
+        for (std::size_t i = 0; i < d.mains->texts.size(); ++i)
+            d.mains->texts[i] = QString::fromStdString(defaults.texts[i]);
+    }
     if (!d.regulator || d.parts)
         return;
     d.parts.emplace();
@@ -454,11 +539,25 @@ bool CheckRegulator(Checker& c, const Design& d)
         return true;
     const bool part = d.regulator->kind == int(DesignRegulatorKind::Part);
     if (part && d.regulator->part.isEmpty())
-        return c.fail(u"regulator.part"_s, u"kind 1 (a part of the table) needs a part name"_s);
+        return c.fail(u"regulator.part"_s,
+                      QCoreApplication::translate(
+                          "DesignFile", "kind 1 (a part of the table) needs a part name"));
     if (!part && !d.regulator->part.isEmpty())
         return c.fail(u"regulator.part"_s,
-                      u"\""_s + d.regulator->part.left(40) + u"\" is named, but kind "_s +
-                          QString::number(d.regulator->kind) + u" is not a part of the table"_s);
+                      u"\""_s + d.regulator->part.left(40) +
+                          QCoreApplication::translate("DesignFile", "\" is named, but kind ") +
+                          QString::number(d.regulator->kind) +
+                          QCoreApplication::translate("DesignFile", " is not a part of the table"));
+    const QString& mounting = d.regulator->mounting;
+    if (!mounting.isEmpty() && !MountingByKey(mounting.toStdString()))
+        return c.fail(u"regulator.mounting"_s,
+                      u"\""_s + mounting.left(40) +
+                          QCoreApplication::translate("DesignFile",
+                                                      "\" is no mounting (mica, pad or typed)"));
+    if (!d.regulator->RthCS.isEmpty() && mounting != u"typed"_s)
+        return c.fail(u"regulator.RthCS"_s,
+                      QCoreApplication::translate(
+                          "DesignFile", "a figure is given only for the mounting \"typed\""));
     return true;
 }
 
@@ -475,8 +574,10 @@ QString DesignTextsProblem(const Design& design)
         const qsizetype size = key.text(d, key.slot).size();
         if (size > kMaxDesignTextLength)
             return QString::fromLatin1(key.object) + u'.' + QString::fromLatin1(key.name) +
-                   u": the text is longer than "_s + QString::number(kMaxDesignTextLength) +
-                   u" characters ("_s + QString::number(size) + u')';
+                   QCoreApplication::translate("DesignFile", ": the text is longer than ") +
+                   QString::number(kMaxDesignTextLength) +
+                   QCoreApplication::translate("DesignFile", " characters (") +
+                   QString::number(size) + u')';
     }
     return {};
 }
@@ -487,7 +588,7 @@ bool Design::sameInputs(const Design& other) const
            mode == other.mode && rtrEntered == other.rtrEntered && realTime == other.realTime &&
            editR == other.editR && editC == other.editC && comboBoxKR == other.comboBoxKR &&
            comboBoxKC == other.comboBoxKC && trueTime == other.trueTime && parts == other.parts &&
-           regulator == other.regulator;
+           regulator == other.regulator && mains == other.mains;
 }
 
 QByteArray WriteDesign(const Design& design)
@@ -541,54 +642,64 @@ DesignRead ReadDesign(const QByteArray& bytes)
     const auto failed = [&c] { return DesignRead{std::nullopt, c.problem}; };
 
     if (MoreKeysThan(bytes, kMaxDesignKeys)) {
-        c.fail({}, u"the file holds more than "_s + QString::number(kMaxDesignKeys) +
-                       u" keys, so it is not read"_s);
+        c.fail({}, QCoreApplication::translate("DesignFile", "the file holds more than ") +
+                       QString::number(kMaxDesignKeys) +
+                       QCoreApplication::translate("DesignFile", " keys, so it is not read"));
         return failed();
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        c.fail({}, u"not JSON ("_s + error.errorString() + u" at byte "_s +
+        c.fail({}, QCoreApplication::translate("DesignFile", "not JSON (") + error.errorString() +
+                       QCoreApplication::translate("DesignFile", " at byte ") +
                        QString::number(error.offset) + u')');
         return failed();
     }
     if (!document.isObject()) {
-        c.fail({}, u"expected an object at the top, found a list"_s);
+        c.fail({}, QCoreApplication::translate("DesignFile",
+                                               "expected an object at the top, found a list"));
         return failed();
     }
     if (const QString twice = DuplicateKey(bytes); !twice.isEmpty()) {
-        c.fail(twice, u"the key is given twice"_s);
+        c.fail(twice, QCoreApplication::translate("DesignFile", "the key is given twice"));
         return failed();
     }
     const QJsonObject top = document.object();
 
     // Format and version first: a file of some other kind gets told so, not a list of keys.
     if (!top.contains(u"format"_s)) {
-        c.fail({}, u"not a Zelmarith design: the key \"format\" is missing"_s);
+        c.fail({}, QCoreApplication::translate(
+                       "DesignFile", "not a Zelmarith design: the key \"format\" is missing"));
         return failed();
     }
     QString format;
     if (!c.text(u"format"_s, top[u"format"_s], format))
         return failed();
     if (format != QLatin1String(kDesignFormat)) {
-        c.fail(u"format"_s,
-               u"\""_s + format.left(40) + u"\" is not \""_s + QLatin1String(kDesignFormat) + u'"');
+        c.fail(u"format"_s, u"\""_s + format.left(40) +
+                                QCoreApplication::translate("DesignFile", "\" is not \"") +
+                                QLatin1String(kDesignFormat) + u'"');
         return failed();
     }
     if (!top.contains(u"version"_s)) {
-        c.fail({}, u"the key \"version\" is missing"_s);
+        c.fail({}, QCoreApplication::translate("DesignFile", "the key \"version\" is missing"));
         return failed();
     }
     const QJsonValue versionValue = top[u"version"_s];
-    if (!c.expect(u"version"_s, versionValue, QJsonValue::Double, u"an integer"_s))
+    if (!c.expect(u"version"_s, versionValue, QJsonValue::Double,
+                  QCoreApplication::translate("DesignFile", "an integer")))
         return failed();
     const double versionNumber = versionValue.toDouble();
     if (versionNumber != kDesignVersionWithoutParts && versionNumber != kDesignVersionWithParts &&
-        versionNumber != kDesignVersion) {
-        c.fail(u"version"_s, u"version "_s + QString::number(versionNumber, 'g', 17) +
-                                 u" is not supported (this program reads versions "_s +
-                                 QString::number(kDesignVersionWithoutParts) + u" to "_s +
-                                 QString::number(kDesignVersion) + u')');
+        versionNumber != kDesignVersionWithRegulator && versionNumber != kDesignVersion) {
+        c.fail(u"version"_s,
+               QCoreApplication::translate("DesignFile", "version ") +
+                   QString::number(versionNumber, 'g', 17) +
+                   QCoreApplication::translate("DesignFile",
+                                               " is not supported (this program reads versions ") +
+                   QString::number(kDesignVersionWithoutParts) +
+                   QCoreApplication::translate("DesignFile", " to ") +
+                   QString::number(kDesignVersion) + u')');
         return failed();
     }
     const int version = static_cast<int>(versionNumber);
@@ -602,14 +713,18 @@ DesignRead ReadDesign(const QByteArray& bytes)
     if (!c.text(u"separator"_s, top[u"separator"_s], separator))
         return failed();
     if (separator != u","_s && separator != u"."_s) {
-        c.fail(u"separator"_s, u"expected \",\" or \".\", found \""_s + separator.left(40) + u'"');
+        c.fail(u"separator"_s,
+               QCoreApplication::translate("DesignFile", "expected \",\" or \".\", found \"") +
+                   separator.left(40) + u'"');
         return failed();
     }
     d.separator = separator == u"."_s ? '.' : ',';
     if (version >= kDesignVersionWithParts)
         d.parts.emplace();
-    if (version >= kDesignVersion)
+    if (version >= kDesignVersionWithRegulator)
         d.regulator.emplace();
+    if (version >= kDesignVersion)
+        d.mains.emplace();
 
     // Each object is checked, whole, when its first key comes.
     QHash<QString, QJsonObject> objects{{QString(), top}};
@@ -620,7 +735,8 @@ DesignRead ReadDesign(const QByteArray& bytes)
             if (objects.contains(inner))
                 continue;
             const QJsonValue value = objects[names.mid(0, i).join(u'.')][names[i]];
-            if (!c.expect(inner, value, QJsonValue::Object, u"an object"_s) ||
+            if (!c.expect(inner, value, QJsonValue::Object,
+                          QCoreApplication::translate("DesignFile", "an object")) ||
                 !c.keys(inner, value.toObject(), KeysOf(inner, version)))
                 return nullptr;
             objects.insert(inner, value.toObject());
@@ -657,9 +773,12 @@ DesignRead ReadDesign(const QByteArray& bytes)
 
     if (d.parts && !DiodeAsBuiltIn(c, *d.parts, d.separator))
         return failed();
+    if (d.regulator && !RegulatorAsBuiltIn(c, *d.regulator, d.separator))
+        return failed();
 
     if (top.contains(u"results"_s) &&
-        !c.expect(u"results"_s, top[u"results"_s], QJsonValue::Object, u"an object"_s))
+        !c.expect(u"results"_s, top[u"results"_s], QJsonValue::Object,
+                  QCoreApplication::translate("DesignFile", "an object")))
         return failed();
     return DesignRead{d, {}};
 }
@@ -669,12 +788,14 @@ namespace {
 // What a path that is not a regular file names, for the problem.
 QString NotRegular(mode_t mode)
 {
-    const QString what = S_ISFIFO(mode)                   ? u"a named pipe"_s
-                         : S_ISCHR(mode) || S_ISBLK(mode) ? u"a device"_s
-                         : S_ISSOCK(mode)                 ? u"a socket"_s
-                         : S_ISDIR(mode)                  ? u"a folder"_s
-                                                          : u"something else"_s;
-    return u"this is "_s + what + u", not a regular file"_s;
+    const QString what =
+        S_ISFIFO(mode)                   ? QCoreApplication::translate("DesignFile", "a named pipe")
+        : S_ISCHR(mode) || S_ISBLK(mode) ? QCoreApplication::translate("DesignFile", "a device")
+        : S_ISSOCK(mode)                 ? QCoreApplication::translate("DesignFile", "a socket")
+        : S_ISDIR(mode)                  ? QCoreApplication::translate("DesignFile", "a folder")
+                        : QCoreApplication::translate("DesignFile", "something else");
+    return QCoreApplication::translate("DesignFile", "this is ") + what +
+           QCoreApplication::translate("DesignFile", ", not a regular file");
 }
 
 }  // namespace
@@ -683,23 +804,26 @@ DesignRead ReadDesignFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return {std::nullopt, u"the file does not exist"_s};
+        return {std::nullopt, QCoreApplication::translate("DesignFile", "the file does not exist")};
     if (info.isDir())
-        return {std::nullopt, u"this is a folder, not a file"_s};
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile", "this is a folder, not a file")};
     // A named pipe would keep open() waiting for a writer, a device could give anything: only a
     // regular file is opened.
     struct stat before {};
     if (::stat(QFile::encodeName(path).constData(), &before) == 0 && !S_ISREG(before.st_mode))
         return {std::nullopt, NotRegular(before.st_mode)};
     if (info.size() > kMaxDesignFileSize)
-        return {std::nullopt, u"the file is larger than 16 MB ("_s + QString::number(info.size()) +
-                                  u" bytes), so it is not read"_s};
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile", "the file is larger than 16 MB (") +
+                    QString::number(info.size()) +
+                    QCoreApplication::translate("DesignFile", " bytes), so it is not read")};
     // Opened without waiting, in case the path has become a pipe since; what was opened is
     // checked again.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return {std::nullopt,
-                u"cannot be opened: "_s + QString::fromLocal8Bit(std::strerror(errno))};
+        return {std::nullopt, QCoreApplication::translate("DesignFile", "cannot be opened: ") +
+                                  QString::fromLocal8Bit(std::strerror(errno))};
     struct stat opened {};
     if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
         ::close(fd);
@@ -708,24 +832,31 @@ DesignRead ReadDesignFile(const QString& path)
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
         const QString why = QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd);
-        return {std::nullopt, u"cannot be opened: "_s + why};
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile", "cannot be opened: ") + why};
     }
     QFile file;  // owns the descriptor from here on
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {std::nullopt, u"cannot be opened: "_s + file.errorString()};
+        return {std::nullopt, QCoreApplication::translate("DesignFile", "cannot be opened: ") +
+                                  file.errorString()};
     // A file that grows while it is read stops at the limit.
     const QByteArray bytes = file.read(kMaxDesignFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, u"cannot be read: "_s + file.errorString()};
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile", "cannot be read: ") + file.errorString()};
     if (bytes.size() > kMaxDesignFileSize)
-        return {std::nullopt, u"the file is larger than 16 MB, so it is not read"_s};
+        return {std::nullopt,
+                QCoreApplication::translate("DesignFile",
+                                            "the file is larger than 16 MB, so it is not read")};
     return ReadDesign(bytes);
 }
 
 QString WriteDesignFile(const QString& path, const QByteArray& bytes)
 {
     const QString reason = WriteWholeFile(path, bytes);
-    return reason.isEmpty() ? QString() : u"cannot be written: "_s + reason;
+    return reason.isEmpty()
+               ? QString()
+               : QCoreApplication::translate("DesignFile", "cannot be written: ") + reason;
 }
 
 }  // namespace zelmarith

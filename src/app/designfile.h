@@ -42,12 +42,25 @@
 //           "kind": 1, "part": "LM317"
 //       },
 //
-// A design without parts is written as version 1, and one without a regulator as version 1
-// or 2, so that older programs keep reading them. A version-3 file always has its parts: a
-// design with a regulator and no parts writes the parts page's defaults.
+// Version 4 adds the regulator's mounting after "part": "mounting", the key of the choice
+// ("mica", "pad" or "typed"; "" for paste with no insulator), and "RthCS", the case-to-sink
+// resistance typed for "typed" ("" otherwise):
+//
+//           "kind": 1, "part": "LM317", "mounting": "typed", "RthCS": "1,2"
+//
+// and the mains' tolerances after "regulator", in per cent as typed, keyed as kMainsEntries
+// (parts/mains.h); a file of an older version opens on paste and with 10 and 10:
+//
+//       "mains": {"mainsLow": "15", "mainsHigh": "10"},
+//
+// A design without parts is written as version 1, one without a regulator as version 1 or 2,
+// and one with the tolerances at their defaults and its regulator on paste as version 1 to 3,
+// so that older programs keep reading them. A version-3 file always has its parts, and a
+// version-4 file its parts, its regulator and its tolerances: a design without them writes the
+// pages' defaults.
 //
 // Reading accepts a file only when all of this holds, and otherwise names the first problem:
-// - "format" is the string "zelmarith-design" and "version" the integer 1, 2 or 3;
+// - "format" is the string "zelmarith-design" and "version" the integer 1, 2, 3 or 4;
 // - "separator" is "," or ".": the mark the texts were typed under. The texts are kept as
 //   typed, never converted: a number field reads either mark, so a file written under the
 //   other separator opens as it was;
@@ -56,14 +69,17 @@
 //   write it back; a longer text is no number anyone typed, and would be laid out whole);
 //   all seven entries of the main window and all four inputs of the filters dialog are
 //   there, from version 2 every text of the parts and "diode", and in version 3 every text
-//   of the regulator and "part";
+//   of the regulator and "part", and in version 4 both tolerances;
 // - no object gives a key twice (a JSON reader would keep the last one silently);
 // - a "diode" that names a built-in part has that part's own figures in the diode's entries
 //   (as the page writes them under either separator): a file with other figures is refused,
 //   since the window would show one figure and rate the part by another;
 // - "scheme" is an integer 0 to 3 (the item of Shema), "mode" 0 or 1 (the item of TypeConst);
 //   "rtrEntered", "realTime" and "trueTime" are true or false; "regulator.kind" is 0 to 2, and
-//   "regulator.part" names a part exactly when "kind" is 1;
+//   "regulator.part" names a part exactly when "kind" is 1; a part of the regulators' table
+//   has, in each entry it fixes (all of its figures, its output unless it is the LM317), its
+//   own figure under either separator or an empty text, which the tab fills: a file with
+//   other figures is refused, as one with a built-in diode's is;
 // - "results", when present, is an object. It is written for the reader of the file; reading
 //   never looks inside it, since opening a design recomputes;
 // - keys may come in any order; every required key is present and no other key is (so a
@@ -86,15 +102,18 @@
 #include <optional>
 
 #include "parts/entries.h"
+#include "parts/mains.h"
 #include "parts/regulator.h"
 #include "rectifier/fields.h"
 
 namespace zelmarith {
 
 inline constexpr char kDesignFormat[] = "zelmarith-design";
-// The newest version, the one with the regulator; a design without it is written as version 2
-// with parts and as version 1 without them.
-inline constexpr int kDesignVersion = 3;
+// The newest version, the one with the mains' tolerances and the regulator's mounting; a
+// design without them is written as version 3 with a regulator, as version 2 with parts and as
+// version 1 without them.
+inline constexpr int kDesignVersion = 4;
+inline constexpr int kDesignVersionWithRegulator = 3;
 inline constexpr int kDesignVersionWithParts = 2;
 inline constexpr int kDesignVersionWithoutParts = 1;
 inline constexpr char kDesignSuffix[] = "zelmarith";  // without the dot
@@ -134,8 +153,19 @@ struct DesignRegulator {
     int kind = 0;  // a DesignRegulatorKind: 0 none, 1 a part of the table, 2 figures typed
     QString part;
     std::array<QString, kRegulatorEntryCount> texts;
+    // From version 4: the mounting's key ("" for paste with no insulator, a file of version 3)
+    // and the RθCS typed for the mounting "typed" ("" otherwise).
+    QString mounting;
+    QString RthCS;
 
     bool operator==(const DesignRegulator&) const = default;
+};
+
+// The mains' tolerances as typed, in the order of kMainsEntries.
+struct DesignMains {
+    std::array<QString, kMainsEntryCount> texts;
+
+    bool operator==(const DesignMains&) const = default;
 };
 
 struct Design {
@@ -154,6 +184,8 @@ struct Design {
     std::optional<DesignParts> parts;
     // Written as version 3 with it.
     std::optional<DesignRegulator> regulator;
+    // Written as version 4 with them.
+    std::optional<DesignMains> mains;
 
     // Written as "results", in this order; never read back.
     QList<QPair<QString, QString>> results;
@@ -202,11 +234,14 @@ inline QString& RegulatorText(Design& d, int i)
     return d.regulator->texts[static_cast<std::size_t>(i)];
 }
 inline int& RegulatorKind(Design& d, int) { return d.regulator->kind; }
+inline QString& Mains(Design& d, int i) { return d.mains->texts[static_cast<std::size_t>(i)]; }
 inline QString& RegulatorPart(Design& d, int) { return d.regulator->part; }
+inline QString& RegulatorMounting(Design& d, int) { return d.regulator->mounting; }
+inline QString& RegulatorRthCS(Design& d, int) { return d.regulator->RthCS; }
 }  // namespace design_members
 
-inline constexpr int kDesignKeyCount =
-    kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 + kRegulatorEntryCount + 2;
+inline constexpr int kDesignKeyCount = kDesignEntryCount + 4 + 4 + 1 + kPartsEntryCount + 1 +
+                                       kRegulatorEntryCount + 2 + 2 + kMainsEntryCount;
 
 inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     namespace m = design_members;
@@ -234,6 +269,10 @@ inline constexpr std::array<DesignKey, kDesignKeyCount> kDesignKeys = [] {
     keys[n++] = {"regulator", "kind",  V::Index,         0, kDesignRegulatorKindCount - 1, 3,
                  0,           nullptr, &m::RegulatorKind};
     keys[n++] = {"regulator", "part", V::Text, 0, 0, 3, 0, &m::RegulatorPart};
+    keys[n++] = {"regulator", "mounting", V::Text, 0, 0, 4, 0, &m::RegulatorMounting};
+    keys[n++] = {"regulator", "RthCS", V::Text, 0, 0, 4, 0, &m::RegulatorRthCS};
+    for (int i = 0; i < kMainsEntryCount; ++i)
+        keys[n++] = {"mains", kMainsEntries[i].key, V::Text, 0, 0, 4, i, &m::Mains};
     return keys;
 }();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/designio.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <algorithm>
 #include <array>
@@ -66,7 +67,14 @@ PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts)
 
 std::optional<DesignRegulator> DesignRegulatorOf(const RegulatorTexts& texts)
 {
-    if (texts == DefaultRegulatorTexts(DecimalSeparator()))
+    // The RθCS a listed mounting shows is its own, not the page's.
+    const RegulatorTexts defaults = DefaultRegulatorTexts(DecimalSeparator());
+    RegulatorTexts probe = texts;
+    if (probe.mounting == MountingOf(Mounting::Paste).key)
+        probe.mounting.clear();
+    if (probe.mounting != MountingOf(Mounting::Typed).key)
+        probe.RthCS = defaults.RthCS;
+    if (probe == defaults)
         return std::nullopt;
     DesignRegulator regulator;
     if (texts.regulator.empty())
@@ -79,7 +87,32 @@ std::optional<DesignRegulator> DesignRegulatorOf(const RegulatorTexts& texts)
     }
     for (std::size_t i = 0; i < regulator.texts.size(); ++i)
         regulator.texts[i] = QString::fromStdString(texts.texts[i]);
+    // Paste with no insulator is a file of version 3; a listed mounting brings its own figure.
+    if (texts.mounting != MountingOf(Mounting::Paste).key)
+        regulator.mounting = QString::fromStdString(texts.mounting);
+    if (texts.mounting == MountingOf(Mounting::Typed).key)
+        regulator.RthCS = QString::fromStdString(texts.RthCS);
     return regulator;
+}
+
+std::optional<DesignMains> DesignMainsOf(const MainsTexts& texts)
+{
+    if (texts == DefaultMainsTexts())
+        return std::nullopt;
+    DesignMains mains;
+    for (std::size_t i = 0; i < mains.texts.size(); ++i)
+        mains.texts[i] = QString::fromStdString(texts.texts[i]);
+    return mains;
+}
+
+MainsTexts MainsTextsOf(const std::optional<DesignMains>& mains)
+{
+    MainsTexts texts = DefaultMainsTexts();
+    if (!mains)
+        return texts;
+    for (std::size_t i = 0; i < mains->texts.size(); ++i)
+        texts.texts[i] = mains->texts[i].toStdString();
+    return texts;
 }
 
 RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator)
@@ -89,6 +122,12 @@ RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator)
         return texts;
     for (std::size_t i = 0; i < regulator->texts.size(); ++i)
         texts.texts[i] = regulator->texts[i].toStdString();
+    texts.mounting = regulator->mounting.toStdString();
+    // A listed mounting shows its own figure, the typed one what was typed.
+    if (const std::optional<Mounting> m = MountingByKey(texts.mounting); m && *m != Mounting::Typed)
+        texts.RthCS = FormatGeneral(MountingOf(*m).RthCS, 7, DecimalSeparator());
+    else
+        texts.RthCS = regulator->RthCS.toStdString();
     switch (DesignRegulatorKind(regulator->kind)) {
     case DesignRegulatorKind::None:
         texts.regulator.clear();
@@ -131,18 +170,21 @@ Design DesignOf(const TForm1& form, const TPagesDlg1* filters, const CheckWindow
     if (check) {
         d.parts = DesignPartsOf(check->partsTexts());
         d.regulator = DesignRegulatorOf(check->regulatorTexts());
+        d.mains = DesignMainsOf(check->mainsTexts());
     }
     return d;
 }
 
 QString OpenProblemText(const QString& path, const QString& problem)
 {
-    return u"The design \""_s + Shown(path) + u"\" was not opened:\r"_s + Sentence(problem);
+    return QCoreApplication::translate("DesignFile", "The design \"") + Shown(path) +
+           QCoreApplication::translate("DesignFile", "\" was not opened:\r") + Sentence(problem);
 }
 
 QString SaveProblemText(const QString& path, const QString& problem)
 {
-    return u"The design was not saved to \""_s + Shown(path) + u"\":\r"_s + Sentence(problem);
+    return QCoreApplication::translate("DesignFile", "The design was not saved to \"") +
+           Shown(path) + u"\":\r"_s + Sentence(problem);
 }
 
 bool OpenDesign(TForm1& form, TPagesDlg1* filters, const QString& path,
@@ -172,6 +214,7 @@ void ShowDesign(TForm1& form, TPagesDlg1* filters, const QString& path, const De
         filters->setInputsQuietly({d.editR, d.editC, d.comboBoxKR, d.comboBoxKC, d.trueTime});
     // Before the run: the check window, if shown, checks the parts with it.
     if (check) {
+        check->setMainsTexts(MainsTextsOf(d.mains));
         check->setRegulatorTexts(RegulatorTextsOf(d.regulator));
         check->setPartsTexts(PartsTextsOf(d.parts));
     }

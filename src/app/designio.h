@@ -31,6 +31,10 @@ PartsTexts PartsTextsOf(const std::optional<DesignParts>& parts);
 // every entry at its default with the separator in use); and back, the defaults for a design
 // without one.
 std::optional<DesignRegulator> DesignRegulatorOf(const RegulatorTexts& texts);
+// The mains' tolerances as a design's, none while both are at their defaults (an older
+// file's 10 and 10).
+std::optional<DesignMains> DesignMainsOf(const MainsTexts& texts);
+MainsTexts MainsTextsOf(const std::optional<DesignMains>& mains);
 RegulatorTexts RegulatorTextsOf(const std::optional<DesignRegulator>& regulator);
 
 // Opens the design at `path`: checks the whole file first, and on any problem shows a box

@@ -22,7 +22,7 @@ std::optional<ReportSection> SchematicReportSection(const SchematicValues& value
     // The circuit in words beside the drawing, which leaves that room: one page in all.
     section.blocks = {ColumnsBlock(
         {{PictureBlock(name, width, false)}, {CompactParagraph(DescribeSchematic(values))}},
-        {70, 28})};
+        {66, 32})};
     section.images.append({name, image});
     return section;
 }

@@ -2,6 +2,7 @@
 #include "app/supplyreport.h"
 
 #include <QCoreApplication>
+#include <cmath>
 
 #include "app/htmltable.h"
 #include "app/partsreport.h"
@@ -10,6 +11,7 @@
 #include "check/simulationcomparison.h"
 #include "check/supplypage.h"
 #include "check/supplyview.h"
+#include "schematic/schematic.h"
 
 using namespace Qt::StringLiterals;
 
@@ -49,14 +51,34 @@ QList<QStringList> SupplyBillItems(const AsBuiltDesign& d, char sep)
             items.append({QCoreApplication::translate("Report", "Конденсатор CADJ"),
                           QCoreApplication::translate("Report", "10 мкФ, на виводі ADJ")});
         }
+        const QString diode = QString::fromLatin1(kProtectionDiode);
+        items.append({QCoreApplication::translate("SupplyReport", "Діод VDP1 (з OUT на IN)"),
+                      QCoreApplication::translate("SupplyReport",
+                                                  "%1: вихідний конденсатор розряджається повз DA1")
+                          .arg(diode)});
+        if (g->R1 && g->R2)
+            items.append(
+                {QCoreApplication::translate("SupplyReport", "Діод VDP2 (з ADJ на OUT)"),
+                 QCoreApplication::translate("SupplyReport",
+                                             "%1: CADJ розряджається повз DA1 при замиканні виходу")
+                     .arg(diode)});
         if (d.regulator && d.regulator->heatsink)
-            items.append({QCoreApplication::translate("Report", "Радіатор для DA1"),
-                          d.regulator->heatsinkPossible
-                              ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
-                                    QCoreApplication::translate("Report", " K/W, з термопастою")
-                              : QCoreApplication::translate("Report", "жоден не допоможе: P = ") +
-                                    FigureText(d.regulator->power, sep) +
-                                    QCoreApplication::translate("Report", " Вт")});
+            items.append(
+                {QCoreApplication::translate("Report", "Радіатор для DA1"),
+                 d.regulator->heatsinkPossible
+                     ? (d.supply.mounting == Mounting::Paste
+                            ? u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) +
+                                  QCoreApplication::translate("Report", " K/W, з термопастою")
+                            : u"RθSA ≤ "_s + FigureText(*d.regulator->heatsink, sep) + u" K/W, "_s +
+                                  MountingName(d.supply.mounting) + u" (RθCS "_s +
+                                  FigureText(d.regulator->RthCS, sep) + u" K/W)"_s)
+                     : QCoreApplication::translate("Report", "жоден не допоможе: P = ") +
+                           FigureText(d.regulator->power.value_or(NAN), sep) +
+                           QCoreApplication::translate("Report", " Вт")});
+        if (d.regulator && d.regulator->heatsink && d.regulator->heatsinkPossible &&
+            d.regulator->sinkLive)
+            items.back()[1] += QCoreApplication::translate(
+                "SupplyReport", "; під напругою виходу: ізольований від корпусу");
     }
     items.append(
         {QCoreApplication::translate("Report", "Запобіжник FU1 (у колі первинної обмотки)"),

@@ -300,6 +300,9 @@ private slots:
     void writesFilesAsTheyWere_data();
     void writesFilesAsTheyWere();
     void regulatorWithoutPartsWritesThePageDefaults();
+    void mountingMakesVersion4();
+    void builtInRegulatorsOwnFigures();
+    void mainsWriteVersion4();
     void readsKeysInAnyOrder();
     void keysUpToTheBound();
     void roundTrip_data();
@@ -353,6 +356,37 @@ void DesignFileTest::writesFilesAsTheyWere()
     QCOMPARE(zelmarith::WriteDesign(again), bytes);
 }
 
+// A part of the table's figures as the tab puts them in, under either separator, or left
+// empty for the tab to fill, are its own; the adjustable part's output is the one asked.
+void DesignFileTest::builtInRegulatorsOwnFigures()
+{
+    const QJsonObject three = QJsonDocument::fromJson(kWrittenVersion3).object();
+    QJsonObject own = With(three, u"regulator.part"_s, u"7805"_s);
+    const QList<QPair<QString, QString>> figures = {
+        {u"Uout"_s, u"5"_s},      {u"dropout"_s, u"2"_s}, {u"VinMax"_s, u"35"_s},
+        {u"VdiffMax"_s, u""_s},   {u"Iq"_s, u"8"_s},      {u"Imax"_s, u"1.5"_s},
+        {u"RthJC"_s, u"5"_s},     {u"RthJA"_s, u"50"_s},  {u"TjMax"_s, u"125"_s},
+        {u"rejection"_s, u"62"_s}};
+    for (const auto& [key, text] : figures)
+        own = With(own, u"regulator.texts."_s + key, text);
+    for (const QJsonObject& file : {own, With(own, u"regulator.texts.Imax"_s, u"1,5"_s),
+                                    With(own, u"regulator.texts.Imax"_s, u""_s), three,
+                                    With(three, u"regulator.texts.Uout"_s, u"24"_s)}) {
+        const DesignRead read = zelmarith::ReadDesign(Json(file));
+        QVERIFY2(read.design, qPrintable(read.problem));
+    }
+    // The LM317's Iq follows its divider: the figure of today's R1 and that of the 240 Ω which
+    // files written before hold both open, another is refused (the sample is an LM317).
+    const QJsonObject& lm = three;
+    for (const QString& iq : {u"10.51667"_s, u"5.308333"_s, u"5,308333"_s}) {
+        const DesignRead read = zelmarith::ReadDesign(Json(With(lm, u"regulator.texts.Iq"_s, iq)));
+        QVERIFY2(read.design, qPrintable(iq + u": "_s + read.problem));
+    }
+    const DesignRead other = zelmarith::ReadDesign(Json(With(lm, u"regulator.texts.Iq"_s, u"7"_s)));
+    QVERIFY(!other.design);
+    QVERIFY2(other.problem.contains(u"regulator.texts.Iq"_s), qPrintable(other.problem));
+}
+
 // A version-3 file holds the parts whole: a design with a regulator and an untouched parts
 // page writes the page's defaults, and writes the same bytes again once read back.
 void DesignFileTest::regulatorWithoutPartsWritesThePageDefaults()
@@ -391,6 +425,79 @@ void DesignFileTest::keysUpToTheBound()
     const DesignRead over = zelmarith::ReadDesign(withResults(zelmarith::kMaxDesignKeys - own + 1));
     QVERIFY(!over.design);
     QCOMPARE(over.problem, u"the file holds more than 10000 keys, so it is not read"_s);
+}
+
+// A mounting other than paste is written as version 4, read back as it was; a version-3 file
+// has none (paste), and a mounting the program does not know, or a figure beside a listed
+// mounting, is refused.
+void DesignFileTest::mountingMakesVersion4()
+{
+    Design d = SampleWithRegulator();
+    d.regulator->mounting = u"typed"_s;
+    d.regulator->RthCS = u"1,2"_s;
+    const QByteArray bytes = zelmarith::WriteDesign(d);
+    QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    QCOMPARE(o[u"version"_s].toInt(), 4);
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QCOMPARE(read.design->regulator->mounting, u"typed"_s);
+    QCOMPARE(read.design->regulator->RthCS, u"1,2"_s);
+    // Version 4 holds the mains' tolerances too: a mounting alone writes them at 10 and 10.
+    QVERIFY(read.design->mains);
+    QCOMPARE(read.design->mains->texts[0], u"10"_s);
+    QCOMPARE(read.design->mains->texts[1], u"10"_s);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
+    const DesignRead three = zelmarith::ReadDesign(kWrittenVersion3);
+    QVERIFY2(three.design, qPrintable(three.problem));
+    QCOMPARE(three.design->regulator->mounting, QString());
+    const std::pair<QJsonObject, QString> bad[] = {
+        {With(o, u"regulator.mounting"_s, u"glue"_s),
+         u"regulator.mounting: \"glue\" is no mounting (mica, pad or typed)"_s},
+        {With(o, u"regulator.mounting"_s, u"mica"_s),
+         u"regulator.RthCS: a figure is given only for the mounting \"typed\""_s},
+        {With(o, u"regulator.RthCS"_s, kRemove), u"regulator: the key \"RthCS\" is missing"_s},
+    };
+    for (const auto& [object, problem] : bad) {
+        const DesignRead r = zelmarith::ReadDesign(Json(object));
+        QVERIFY(!r.design);
+        QVERIFY2(r.problem.contains(problem), qPrintable(r.problem));
+    }
+}
+
+// The mains' tolerances make a version-4 file, after the regulator, with the parts and the
+// regulator whole (an untouched tab: no regulator, its defaults); the same bytes again once
+// read back. A version-4 file must hold them; an older one never does.
+void DesignFileTest::mainsWriteVersion4()
+{
+    Design d = SampleWithParts();
+    d.mains = zelmarith::DesignMains{{u"15"_s, u"7,5"_s}};
+    const QByteArray bytes = zelmarith::WriteDesign(d);
+    QVERIFY(bytes.contains("\"version\": 4,"));
+    QVERIFY(
+        bytes.contains("\"part\": \"\",\n        \"mounting\": \"\",\n        \"RthCS\": \"\"\n"
+                       "    },\n    \"mains\": {\n        \"mainsLow\": \"15\",\n        "
+                       "\"mainsHigh\": \"7,5\"\n    }"));
+    const DesignRead read = zelmarith::ReadDesign(bytes);
+    QVERIFY2(read.design, qPrintable(read.problem));
+    QVERIFY(read.design->mains && read.design->regulator && read.design->parts);
+    QCOMPARE(read.design->mains->texts[1], u"7,5"_s);
+    QCOMPARE(read.design->regulator->kind, 0);
+    Design again = *read.design;
+    again.results = d.results;
+    QCOMPARE(zelmarith::WriteDesign(again), bytes);
+
+    QJsonObject top = QJsonDocument::fromJson(bytes).object();
+    top.remove(u"mains"_s);
+    const DesignRead without = zelmarith::ReadDesign(QJsonDocument(top).toJson());
+    QVERIFY(!without.design);
+    QVERIFY2(without.problem.contains(u"mains"_s), qPrintable(without.problem));
+    top = QJsonDocument::fromJson(kWrittenVersion3).object();
+    top.insert(u"mains"_s, QJsonObject{{u"mainsLow"_s, u"15"_s}, {u"mainsHigh"_s, u"10"_s}});
+    QVERIFY(!zelmarith::ReadDesign(QJsonDocument(top).toJson()).design);
+    // An older file opens with no tolerances of its own: the window's 10 and 10.
+    QVERIFY(!zelmarith::ReadDesign(kWrittenVersion3).design->mains);
 }
 
 void DesignFileTest::readsKeysInAnyOrder()
@@ -520,7 +627,7 @@ void DesignFileTest::brokenFiles_data()
                                << u"not a Zelmarith design"_s;
     QTest::newRow("another format")
         << Json(With(o, u"format"_s, u"zelmarith"_s)) << u"format: \"zelmarith\" is not"_s;
-    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(4), QJsonValue(1.5), QJsonValue(-1)})
+    for (const QJsonValue& v : {QJsonValue(0), QJsonValue(5), QJsonValue(1.5), QJsonValue(-1)})
         QTest::addRow("version %s", qPrintable(QString::number(v.toDouble())))
             << Json(With(o, u"version"_s, v)) << u"is not supported"_s;
     QTest::newRow("version as text")
@@ -686,6 +793,21 @@ void DesignFileTest::brokenFiles_data()
             << Json(With(three, u"regulator.kind"_s, kind))
             << u"regulator.part: \"LM317\" is named, but kind "_s + QString::number(kind) +
                    u" is not a part of the table"_s;
+    // A part of the table comes with its figures, as a built-in diode does.
+    QTest::newRow("a regulator of the table with a figure of its own")
+        << Json(With(three, u"regulator.texts.Imax"_s, u"100"_s))
+        << u"regulator.texts.Imax: \"100\" is not the figure of the built-in regulator LM317 "
+           u"(\"1,5\")"_s;
+    const QJsonObject fixed = With(three, u"regulator.part"_s, u"7805"_s);
+    QTest::newRow("a fixed regulator with another output")
+        << Json(With(fixed, u"regulator.texts.Uout"_s, u"24"_s))
+        << u"regulator.texts.Uout: \"24\" is not the figure of the built-in regulator 7805 "
+           u"(\"5\")"_s;
+    QTest::newRow("a fixed regulator with a limit it has not")
+        << Json(With(With(fixed, u"regulator.texts.Uout"_s, u"5"_s), u"regulator.texts.VdiffMax"_s,
+                     u"40"_s))
+        << u"regulator.texts.VdiffMax: \"40\" is not the figure of the built-in regulator 7805 "
+           u"(it has none)"_s;
 
     // Texts that are not Unicode: an escaped surrogate without its other half parses, but no
     // save could write it back. A pair in its order is a character (readsKeysInAnyOrder).

@@ -54,7 +54,7 @@ std::string NetlistCase(const QJsonObject& o)
             return Answer("error", "'rT' must be a number");
         design.rT = o.value("rT").toDouble();
     }
-    const SpiceNetlistResult r = SpiceNetlist(design);
+    const SpiceNetlistResult r = SpiceNetlist(design, text::NetlistNoteText);
     if (r.error)
         return Answer("error", text::NetlistErrorText(*r.error).toStdString());
     return Answer("netlist", r.netlist);

@@ -158,15 +158,32 @@ Parts ReadPartsCase(const QJsonObject& o)
 
 std::string OptionalNumber(const std::optional<double>& v) { return v ? Number(*v) : "null"; }
 
+// "mainsLow" and "mainsHigh", per cent, 10 each when left out; a value out of range is the
+// calculation's to refuse.
+MainsTolerance ReadMainsCase(const QJsonObject& o)
+{
+    MainsTolerance m;
+    if (o.contains("mainsLow"))
+        m.low = Num(o, "mainsLow");
+    if (o.contains("mainsHigh"))
+        m.high = Num(o, "mainsHigh");
+    return m;
+}
+
 // "regulator": {"name":"7812"}, {"name":"LM317","Uout":9}, or every figure typed (a typed
-// Iq in A); "Ta" and "U1" with the page's defaults when left out.
+// Iq in A); "Ta" and "U1" with the page's defaults when left out; the mains' tolerances.
 Supply ReadSupplyCase(const QJsonObject& o)
 {
     Supply s;
+    s.mains = ReadMainsCase(o);
     if (o.contains("Ta"))
         s.Ta = Num(o, "Ta");
     if (o.contains("U1"))
         s.U1 = Num(o, "U1");
+    if (o.contains("RthCS")) {
+        s.mounting = Mounting::Typed;
+        s.RthCS = Num(o, "RthCS");
+    }
     const QJsonValue v = o.value("regulator");
     if (v.isUndefined() || v.isNull())
         return s;
@@ -256,6 +273,7 @@ std::string SupplyJson(const SupplyAsBuilt& s)
     std::string regulator = "null";
     if (const std::optional<RegulatorCheck>& c = s.regulator) {
         regulator = Json()
+                        .flag("inRegulation", c->inRegulation)
                         .num("Uout", c->Uout)
                         .raw("R2", OptionalNumber(c->R2))
                         .num("IL", c->IL)
@@ -263,22 +281,25 @@ std::string SupplyJson(const SupplyAsBuilt& s)
                         .raw("headroom", RatingJson(c->headroom))
                         .raw("input", RatingJson(c->input))
                         .raw("current", RatingJson(c->current))
-                        .num("power", c->power)
-                        .num("TjFree", c->TjFree)
+                        .raw("short", c->shortCircuit ? RatingJson(*c->shortCircuit) : "null")
+                        .raw("power", OptionalNumber(c->power))
+                        .raw("TjFree", OptionalNumber(c->TjFree))
                         .raw("heatsink", OptionalNumber(c->heatsink))
                         .flag("heatsinkPossible", c->heatsinkPossible)
                         .num("rippleOut", c->rippleOut)
                         .str();
     }
-    const SupplyLosses& l = s.losses;
+    std::string losses = "null";
+    if (const std::optional<SupplyLosses>& l = s.losses)
+        losses = Json()
+                     .num("diodes", l->diodes)
+                     .num("winding", l->winding)
+                     .num("regulator", l->regulator)
+                     .num("output", l->output)
+                     .num("efficiency", l->efficiency)
+                     .str();
     json += ",\"regulator\":" + regulator;
-    json += ",\"losses\":" + Json()
-                                 .num("diodes", l.diodes)
-                                 .num("winding", l.winding)
-                                 .num("regulator", l.regulator)
-                                 .num("output", l.output)
-                                 .num("efficiency", l.efficiency)
-                                 .str();
+    json += ",\"losses\":" + losses;
     json += ",\"mains\":" +
             Json().num("I1", s.mains.I1).raw("fuse", OptionalNumber(s.mains.fuse)).str();
     return json + "}";
@@ -291,7 +312,7 @@ std::string SupplyCase(const QJsonObject& o)
     try {
         OnlyKeys(o, "the case",
                  {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin",
-                  "regulator", "Ta", "U1"});
+                  "regulator", "Ta", "U1", "RthCS", "mainsLow", "mainsHigh"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
         const CheckDesign run = ReadRun(o, false);
         const Parts parts = ReadPartsCase(o);
@@ -306,10 +327,12 @@ std::string AsBuiltCase(const QJsonObject& o)
 {
     try {
         OnlyKeys(o, "the case",
-                 {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin"});
+                 {"kind", "scheme", "mode", "run", "transformer", "capacitor", "diode", "margin",
+                  "mainsLow", "mainsHigh"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
         const CheckDesign run = ReadRun(o, false);
-        const AsBuilt a = BuildAsBuilt(circuit, run, ReadPartsCase(o), kSeparator);
+        const AsBuilt a =
+            BuildAsBuilt(circuit, run, ReadPartsCase(o), kSeparator, 0, ReadMainsCase(o));
         return a.ok ? AsBuiltJson(a) : ErrorAnswer(Words(a.error));
     } catch (const Malformed& e) {
         return ErrorAnswer(e.what());
@@ -320,18 +343,20 @@ std::string SuggestCase(const QJsonObject& o)
 {
     try {
         OnlyKeys(o, "the case",
-                 {"kind", "scheme", "mode", "run", "reg", "margin", "regulator", "Ta", "U1"});
+                 {"kind", "scheme", "mode", "run", "reg", "margin", "regulator", "Ta", "U1",
+                  "mainsLow", "mainsHigh"});
         const Circuit circuit = CircuitFromIndex(Whole(o, "scheme", 3));
         const CheckDesign run = ReadRun(o, true);
         // With any of the supply's keys the answer's "asbuilt" is the supply's.
         const bool asSupply = o.contains("regulator") || o.contains("Ta") || o.contains("U1");
         SupplySuggestion z;
+        const Supply supply = ReadSupplyCase(o);
         if (asSupply)
-            z = SuggestSupply(circuit, run, Num(o, "reg"), Num(o, "margin"), {run.DUpr, 0},
-                              ReadSupplyCase(o), kSeparator);
+            z = SuggestSupply(circuit, run, Num(o, "reg"), Num(o, "margin"), {run.DUpr, 0}, supply,
+                              kSeparator);
         else
             z.suggestion = SuggestParts(circuit, run, Num(o, "reg"), Num(o, "margin"),
-                                        {run.DUpr, 0}, kSeparator);
+                                        {run.DUpr, 0}, kSeparator, supply.mains);
         const Suggestion& s = z.suggestion;
         if (s.status != Suggestion::Status::Made)
             return ErrorAnswer(Words(s.problem));
@@ -349,13 +374,16 @@ std::string SuggestCase(const QJsonObject& o)
                               .str();
         }
         candidates += "]";
-        return Json()
-            .raw("transformer", Json().num("U2n", s.U2n).num("S", s.S).str())
+        Json answer;
+        answer.raw("transformer", Json().num("U2n", s.U2n).num("S", s.S).str())
             .raw("capacitor",
                  Json().num("C0uF", s.C0uF).raw("UC", s.UC ? Number(*s.UC) : "null").str())
             .raw("diode", s.diode ? Quoted(s.diode->name) : "null")
-            .flag("reached", s.reached)
-            .raw("candidates", candidates)
+            .flag("reached", s.reached);
+        // With a regulator: whether its headroom and its input limit were kept.
+        if (supply.regulator)
+            answer.flag("headroom", z.headroom).flag("inputLimit", z.inputLimit);
+        return answer.raw("candidates", candidates)
             .raw("asbuilt", asSupply ? SupplyJson(z.supply) : AsBuiltJson(s.asBuilt))
             .str();
     } catch (const Malformed& e) {

@@ -91,11 +91,11 @@ OutputCheck Output(double asked, double asBuilt, bool lessIsBetter)
 
 namespace parts {
 
-double CapacitorNoLoad(double U2hh) { return std::numbers::sqrt2 * kMainsHighFactor * U2hh; }
+double CapacitorNoLoad(double U2hh, double high) { return std::numbers::sqrt2 * high * U2hh; }
 
-double ReverseNoLoad(Circuit circuit, double U2hh)
+double ReverseNoLoad(Circuit circuit, double U2hh, double high)
 {
-    return Topology(circuit).reversePeaks * std::numbers::sqrt2 * kMainsHighFactor * U2hh;
+    return Topology(circuit).reversePeaks * std::numbers::sqrt2 * high * U2hh;
 }
 
 double TransformerRequired(Circuit circuit, double U2n, double windingRms)
@@ -109,8 +109,16 @@ void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
     const double margin = 1 + p.margin / 100;
     a.capacitorVoltage = MakeRating(a.capacitorNoLoad * margin, p.UC);
     a.capacitorRipple.reset();
+    a.capacitorLife.reset();
+    a.seriesCapacitor = FindSeriesCapacitor(p.C0uF, p.UC);
+    a.rippleHz = RippleFrequency(circuit, a.parameters.F);
     if (p.IC)
         a.capacitorRipple = MakeRating(f.capacitorRms, *p.IC);
+    else if (a.seriesCapacitor)
+        a.capacitorRipple = MakeRating(f.capacitorRms, RatedRipple(*a.seriesCapacitor, a.rippleHz));
+    if (a.seriesCapacitor)
+        a.capacitorLife =
+            EstimateCapacitorLife(*a.seriesCapacitor, f.capacitorRms, a.rippleHz, kLifeAmbient);
     a.diodeReverse = MakeRating(a.reverseNoLoad * margin, p.VRRM);
     a.diodeMean = MakeRating(f.diodeMean / kDiodeDerating, p.IFAV);
     a.diodeSurge = MakeRating(f.surgePeak, p.IFSM);
@@ -119,6 +127,11 @@ void Rate(Circuit circuit, const Parts& p, AsBuilt& a)
 }
 
 }  // namespace parts
+
+double RippleFrequency(Circuit circuit, double F)
+{
+    return circuit == Circuit::Bridge || circuit == Circuit::TwoPhase ? 2 * F : F;
+}
 
 Rating MakeRating(double required, double rated)
 {
@@ -150,17 +163,22 @@ SimulationParameters AsBuiltParameters(Circuit circuit, const CheckDesign& run, 
 }
 
 AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& p, char separator,
-                     int samplesPerPeriod)
+                     int samplesPerPeriod, const MainsTolerance& mains)
 {
-    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt);
+    return parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod, std::nullopt, mains);
 }
 
 AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Parts& p,
-                             char separator, int samplesPerPeriod, std::optional<double> IL)
+                             char separator, int samplesPerPeriod, std::optional<double> IL,
+                             const MainsTolerance& mains)
 {
     AsBuilt a;
     if (const auto error = ValidateParts(p, separator)) {
         a.error = *error;
+        return a;
+    }
+    if (const auto fault = ValidateMains(mains)) {
+        a.error = MainsProblem(*fault);
         return a;
     }
     struct RunItem {
@@ -189,7 +207,7 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
         a.parameters.load = LoadKind::ConstantCurrent;
         a.parameters.IL = *IL;
     }
-    a.corners = CornerFactors{kMainsLowFactor, kMainsHighFactor, 1 - p.tol / 100};
+    a.corners = CornerFactors{mains.lowFactor(), mains.highFactor(), 1 - p.tol / 100};
     a.check = SimulateRectifier(circuit, a.parameters, samplesPerPeriod, a.corners);
     if (!a.check.ok) {
         a.error = a.check.error.overload
@@ -201,8 +219,8 @@ AsBuilt parts::BuildWithLoad(Circuit circuit, const CheckDesign& run, const Part
     low.U2hh *= a.corners.mainsLow;
     low.C0uF *= a.corners.capacitanceLow;
     a.vTroughLow = LowestOutput(circuit, low);
-    a.capacitorNoLoad = parts::CapacitorNoLoad(a.parameters.U2hh);
-    a.reverseNoLoad = parts::ReverseNoLoad(circuit, a.parameters.U2hh);
+    a.capacitorNoLoad = parts::CapacitorNoLoad(a.parameters.U2hh, a.corners.mainsHigh);
+    a.reverseNoLoad = parts::ReverseNoLoad(circuit, a.parameters.U2hh, a.corners.mainsHigh);
     if (!AllFinite(a.check.figures) || !std::isfinite(a.vTroughLow) ||
         !std::isfinite(a.reverseNoLoad)) {
         a.error = texts::FiguresOutsideRange();

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The parts' entries read and checked, and the built-in diodes.
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "arith/errors.h"
+#include "arith/extended.h"
 #include "numfield/numfield.h"
 #include "parts/parts.h"
 #include "parts/field_p.h"
@@ -263,7 +265,30 @@ CheckDesign CheckDesignOf(Circuit circuit, Given given, const RectifierQuantitie
     d.Uobr = q.Uobr;
     d.DUobr = q.DUobr;
     d.I2 = q.I2;
+    d.enteredI0 = EnteredCurrentOf(q.I0);
     return d;
+}
+
+double EnteredCurrentOf(double I0)
+{
+    const auto runs = [I0](double typed) { return Store(Ext(kCurrentAddend) + typed) == I0; };
+    if (runs(0))
+        return 0;
+    // The subtraction rounds once more, and a small current is lost in the addend's digits:
+    // the typed value is the one with the fewest digits near the difference.
+    const double near = Store(Ext(I0) - kCurrentAddend);
+    for (int digits = 1; digits <= 17; ++digits) {
+        char text[64];
+        const auto written = std::to_chars(text, text + sizeof text, near,
+                                           std::chars_format::scientific, digits - 1);
+        double typed = 0;
+        if (written.ec != std::errc() ||
+            std::from_chars(text, written.ptr, typed).ec != std::errc())
+            continue;
+        if (runs(typed))
+            return typed;
+    }
+    return near;
 }
 
 CheckDesign CheckDesignOf(const RunRecord& run)

@@ -8,15 +8,18 @@
 // Rw = (reg/100)·U2n²/S (two-phase: each half, rated S/2, 2·(reg/100)·U2n²/S); the diode
 // VF = VT0 + rT·IF from two datasheet points, or VT0 = the run's DUpr and rT = 0 from one or
 // none; Rtr = Rw + k·rT (k = 2 in the bridge, where two diodes conduct in series);
-// DUpr = VT0; C0uF = C; Rn and F from the run. Corners: the emf ±10 %, C at 1 − tol/100 low.
+// DUpr = VT0; C0uF = C; Rn and F from the run. Corners: the emf at the mains tolerances
+// (MainsTolerance, mains.h: ±10 % unless set), C at 1 − tol/100 low.
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "parts/capseries.h"
 #include "parts/entries.h"
 #include "parts/problem.h"
+#include "parts/mains.h"
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
 #include "rectifier/runrecord.h"
@@ -108,6 +111,11 @@ struct CheckDesign {
     double U2hh = 0, Rtr = 0;
     // The method's figures.
     double Im = 0, DIm = 0, DIsr = 0, Uobr = 0, DUobr = 0, I2 = 0;
+    // The current as typed in the main window: a run's I0 carries kCurrentAddend, which a
+    // rating against a part's limit must not see. None: I0 is the current as given.
+    std::optional<double> enteredI0;
+
+    double enteredCurrent() const { return enteredI0.value_or(I0); }
 
     // The circuit model of the run: the winding's emf and resistance, the diode's drop, the
     // capacitance, the load and the mains frequency.
@@ -118,6 +126,10 @@ struct CheckDesign {
 CheckDesign CheckDesignOf(Circuit circuit, Given given, const RectifierQuantities& q);
 // The design a run left (a failed run's quantities are those of the steps it reached).
 CheckDesign CheckDesignOf(const RunRecord& run);
+// The current as typed, from a run's I0 = entered + kCurrentAddend rounded to a double: of the
+// doubles that the run would have rounded to that I0, the one with the fewest digits (a typed
+// "1" is 1, not 0.99999999999999989).
+double EnteredCurrentOf(double I0);
 
 // A rating: met when rated >= required.
 struct Rating {
@@ -130,18 +142,26 @@ Rating MakeRating(double required, double rated);
 
 // An output as built against the one asked: (asBuilt − asked)/asked·100, within ±5 % for U0;
 // for Kp only more ripple than asked falls short, so it is within up to +5 % and any amount
-// below.
+// below. Not judged (within, and judged false) where something after the capacitor sets the
+// output: a regulator needs a higher U0 than the one asked of the bare rectifier.
 struct OutputCheck {
     double asked = 0;
     double asBuilt = 0;
     std::optional<double> deviationPercent;  // none when asked is 0
     bool within = true;
+    bool judged = true;
 };
 inline constexpr double kOutputTolerancePercent = 5;
 
 // A diode's mean current against its IF(AV) under a capacitive load: the pulses' heating
 // leaves it 0.8 of the rating.
 inline constexpr double kDiodeDerating = 0.8;
+
+// The ambient temperature of the parts page's capacitor life (the supply's Ta replaces it).
+inline constexpr double kLifeAmbient = 40;  // °C
+// The capacitor's ripple fundamental: F in the single-phase circuit and the doubler, 2F in
+// the bridge and the two-phase circuit.
+double RippleFrequency(Circuit circuit, double F);
 
 struct AsBuilt {
     bool ok = false;
@@ -153,16 +173,21 @@ struct AsBuilt {
     SimulationResult check;  // figures (and waveforms when asked) of the design as built
     double vTroughLow = 0;   // lowest instantaneous output at the low corner, V
 
-    double capacitorNoLoad = 0;  // √2·1.1·U2hh, V
-    double reverseNoLoad = 0;    // m·√2·1.1·U2hh (m = 1 bridge, 2 otherwise), V
+    double capacitorNoLoad = 0;  // √2·h·U2hh (h = corners.mainsHigh), V
+    double reverseNoLoad = 0;    // m·√2·h·U2hh (m = 1 bridge, 2 otherwise), V
 
-    Rating capacitorVoltage;                // capacitorNoLoad·(1 + margin) against UC
-    std::optional<Rating> capacitorRipple;  // capacitorRms against IC, when IC is given
-    Rating diodeReverse;                    // reverseNoLoad·(1 + margin) against VRRM
-    Rating diodeMean;                       // diodeMean/kDiodeDerating against IF(AV)
-    Rating diodeSurge;                      // surgePeak against IFSM
-    Rating transformer;                     // U2n·windingRms (two-phase ·2), VA, against S
-    double windingRatedCurrent = 0;         // S/U2n (two-phase S/(2·U2n)), A
+    Rating capacitorVoltage;  // capacitorNoLoad·(1 + margin) against UC
+    // capacitorRms against IC: the typed IC, or with IC empty the series' rating at the
+    // ripple's frequency when C and UC are those of a capacitor of the series.
+    std::optional<Rating> capacitorRipple;
+    const SeriesCapacitor* seriesCapacitor = nullptr;  // C and UC of the series' table
+    double rippleHz = 0;                               // the ripple's fundamental, Hz
+    std::optional<CapacitorLife> capacitorLife;        // the series' capacitor at kLifeAmbient
+    Rating diodeReverse;                               // reverseNoLoad·(1 + margin) against VRRM
+    Rating diodeMean;                                  // diodeMean/kDiodeDerating against IF(AV)
+    Rating diodeSurge;                                 // surgePeak against IFSM
+    Rating transformer;              // U2n·windingRms (two-phase ·2), VA, against S
+    double windingRatedCurrent = 0;  // S/U2n (two-phase S/(2·U2n)), A
 
     OutputCheck U0;
     OutputCheck Kp;
@@ -172,9 +197,11 @@ struct AsBuilt {
 };
 
 // The whole as-built check of a run's design with the parts. Bad parts or run quantities give
-// !ok with the error; never NaN. samplesPerPeriod: waveforms for the plots (0: none).
+// !ok with the error; never NaN. samplesPerPeriod: waveforms for the plots (0: none). The
+// corners at the mains tolerances `mains` (a bad one: !ok).
 AsBuilt BuildAsBuilt(Circuit circuit, const CheckDesign& run, const Parts& parts,
-                     char separator = ',', int samplesPerPeriod = 0);
+                     char separator = ',', int samplesPerPeriod = 0,
+                     const MainsTolerance& mains = {});
 
 // The parts as built into the check's parameters (no test of the parts): Rtr holds the
 // diodes' slope, and rT gives it apart for the reverse voltage. A resistive load Rn.
@@ -219,7 +246,14 @@ struct Suggestion {
     std::vector<Candidate> candidates;
     int chosen = -1;  // index of the suggested transformer in candidates
 
-    // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC, the
+    // The capacitor of the series (capseries.h) taken: the smallest case whose capacitance,
+    // voltage and ripple rating meet; none when no capacitor of the series does (C0uF is then
+    // the E12 value and UC the standard voltage).
+    const SeriesCapacitor* series = nullptr;
+    double neededC0uF = 0;  // the capacitance the design needs, before the series' took its place
+
+    // The page's parts: the suggestion with the entered reg and margin, tol 20 %, no IC (a
+    // capacitor of the series has its rating from the table), the
     // diode's figures (when none meets, the table's last silicon rectifier, so that the
     // ratings show how short it is; when no UC, the series' 500 V likewise).
     Parts parts;
@@ -227,8 +261,10 @@ struct Suggestion {
 };
 
 // The suggestion for a run's design: the diode's drop is `forward` (the run's DUpr with rT = 0
-// for the silicon parts suggested), with the entered regulation and margin.
+// for the silicon parts suggested), with the entered regulation and margin; every corner, the
+// candidates' too, at the mains tolerances `mains`.
 Suggestion SuggestParts(Circuit circuit, const CheckDesign& run, double reg, double margin,
-                        DiodeForward forward, char separator = ',');
+                        DiodeForward forward, char separator = ',',
+                        const MainsTolerance& mains = {});
 
 }  // namespace zelmarith

@@ -40,6 +40,11 @@ enum class PartsProblem {
     // The regulator's input limit: both given, or neither.
     BothLimits,
     NoLimit,
+    // The mounting's key in a design (text: the key) not one of kMountings.
+    UnknownMounting,
+    // A regulator's figure against another (value the entry's, limit the other's).
+    AmbientNotBelowJunction,  // Ta = value not below TJmax = limit
+    RthJANotAboveRthJC,       // RθJA = value not above RθJC = limit
     // A quantity of the run (run): not finite, or value not positive.
     RunNotFinite,
     RunNotPositive,
@@ -54,15 +59,20 @@ enum class PartsProblem {
     NoVoltage,               // no standard voltage with a standard power that carries it
     NoCapacitor,             // no E12 value up to 1 F gives Kp <= value (Kp0)
     NoPower,                 // with value µF no standard power carries the winding's current
+    // A mains tolerance (value, %; !finite: not a finite number) outside 0 to below limit
+    // (low) or 0 to limit (high).
+    MainsLowOutsideRange,
+    MainsHighOutsideRange,
 };
 
-// The problem with its entry and figures. Exactly one of entry and regulatorEntry names the
-// entry where the problem is an entry's; neither otherwise.
+// The problem with its entry and figures. Exactly one of entry, regulatorEntry and caseToSink
+// names the entry where the problem is an entry's; none otherwise.
 struct Problem {
     PartsProblem code = PartsProblem::Empty;
     std::optional<PartsEntry> entry;
     std::optional<RegulatorEntry> regulatorEntry;
     std::optional<PartsEntry> other;  // PointHalf: the entry that is given
+    bool caseToSink = false;          // the entry is the mounting's typed RθCS, K/W
     RunQuantity run = RunQuantity::U0;
     SimulationParameter parameter = SimulationParameter::U2hh;
     bool finite = true;  // OutsideModel: the value is finite
@@ -79,6 +89,7 @@ enum class SuggestionNoteCode {
     NoHeadroom,          // none gives the regulator its headroom: at least value V needed
     NoCapacitorVoltage,  // no standard capacitor voltage up to 500 V has the margin
     NoDiode,             // no silicon diode of the table stands the stresses
+    NoSeriesCapacitor,   // no capacitor of the built-in series carries C, its voltage and ripple
 };
 struct SuggestionNote {
     SuggestionNoteCode code = SuggestionNoteCode::NoDiode;

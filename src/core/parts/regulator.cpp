@@ -70,8 +70,38 @@ RegulatorError NotPositive(RegulatorEntry e, double v)
 
 RegulatorError Negative(RegulatorEntry e, double v) { return Error(PartsProblem::Negative, e, v); }
 
+// The mounting's typed RθCS.
+RegulatorError CaseToSink(PartsProblem code, double value = 0)
+{
+    Problem p;
+    p.code = code;
+    p.caseToSink = true;
+    p.value = value;
+    return p;
+}
+
 // The value in the entry's unit: Iq is held in A and typed in mA.
 double Shown(RegulatorEntry e, double v) { return e == RegulatorEntry::Iq ? v * 1e3 : v; }
+
+// Beyond the model's range for the entry: OutsideRange with the range's ends.
+std::optional<RegulatorError> Beyond(RegulatorEntry e, double v)
+{
+    const RegulatorRange range = RangeOf(e);
+    if (v >= range.lo && v <= range.hi)
+        return std::nullopt;
+    RegulatorError error = Error(PartsProblem::OutsideRange, e, v);
+    error.limit = range.lo;
+    error.upper = range.hi;
+    return error;
+}
+
+// A figure that must pass another's: value that of e, limit the other's.
+RegulatorError Related(PartsProblem code, RegulatorEntry e, double v, double other)
+{
+    RegulatorError error = Error(code, e, v);
+    error.limit = other;
+    return error;
+}
 
 using parts::Field;
 using parts::ReadField;
@@ -97,6 +127,23 @@ std::span<const double> E96Resistors()
 double Lm317Output(double R1, double R2) { return kLm317Vref * (1 + R2 / R1) + kLm317Iadj * R2; }
 
 double Lm317Iq(double R1) { return 0.1e-3 + kLm317Vref / R1; }
+
+OutputRange Lm317OutputRange(double R1, double R2)
+{
+    const double lo = 1 - kDividerTolerance, hi = 1 + kDividerTolerance;
+    return {kLm317VrefMin * (1 + R2 * lo / (R1 * hi)) + kLm317Iadj * R2 * lo,
+            kLm317VrefMax * (1 + R2 * hi / (R1 * lo)) + kLm317Iadj * R2 * hi};
+}
+
+std::optional<Mounting> MountingByKey(std::string_view key)
+{
+    if (key.empty())
+        return Mounting::Paste;
+    for (const MountingInfo& m : kMountings)
+        if (key == m.key)
+            return m.mounting;
+    return std::nullopt;
+}
 
 Lm317Divider Lm317DividerFor(double asked)
 {
@@ -153,7 +200,28 @@ RegulatorTexts DefaultRegulatorTexts(char separator)
                 c = separator;
         t[info.entry] = s;
     }
+    // The first mounting's figure, as the page shows it.
+    t.RthCS = FormatGeneral(kCaseToSink, 7, separator);
     return t;
+}
+
+void PutRegulator(RegulatorTexts& t, const RegulatorPart& part, char sep)
+{
+    using E = RegulatorEntry;
+    const auto put = [&](E e, double v) {
+        t[e] = v > 0 ? FormatGeneral(v, 7, sep) : std::string();
+    };
+    if (!part.adjustable)
+        put(E::Uout, part.Uout);
+    put(E::Dropout, part.dropout);
+    put(E::VinMax, part.VinMax);
+    put(E::VdiffMax, part.VdiffMax);
+    put(E::Iq, (part.adjustable ? Lm317Iq(kLm317R1) : part.Iq) * 1000);
+    put(E::Imax, part.Imax);
+    put(E::RthJC, part.RthJC);
+    put(E::RthJA, part.RthJA);
+    put(E::TjMax, part.TjMax);
+    put(E::Rejection, part.rejection);
 }
 
 std::optional<RegulatorError> ValidateSupply(const Supply& supply, char /*separator*/)
@@ -180,21 +248,43 @@ std::optional<RegulatorError> ValidateSupply(const Supply& supply, char /*separa
         for (const Item& it : items) {
             if (!std::isfinite(it.value))
                 return NotFinite(it.entry);
+            const double shown = Shown(it.entry, it.value);
             // A junction's limit is a temperature, which may be below 0 °C.
-            if (it.entry == E::TjMax)
-                continue;
-            if (it.positive && !(it.value > 0))
-                return NotPositive(it.entry, Shown(it.entry, it.value));
-            if (!it.positive && !(it.value >= 0))
-                return Negative(it.entry, Shown(it.entry, it.value));
+            if (it.entry != E::TjMax) {
+                if (it.positive && !(it.value > 0))
+                    return NotPositive(it.entry, shown);
+                if (!it.positive && !(it.value >= 0))
+                    return Negative(it.entry, shown);
+            }
+            if (auto error = Beyond(it.entry, shown))
+                return error;
+            // The junction's resistance to the case is a part of that to the air.
+            if (it.entry == E::RthJA && !(reg->RthJA > reg->RthJC))
+                return Related(PartsProblem::RthJANotAboveRthJC, E::RthJA, reg->RthJA, reg->RthJC);
         }
+    }
+    if (!std::isfinite(supply.RthCS))
+        return CaseToSink(PartsProblem::NotFinite);
+    if (!(supply.RthCS >= 0))
+        return CaseToSink(PartsProblem::Negative, supply.RthCS);
+    if (supply.RthCS > kCaseToSinkMax) {
+        RegulatorError error = CaseToSink(PartsProblem::OutsideRange, supply.RthCS);
+        error.upper = kCaseToSinkMax;
+        return error;
     }
     if (!std::isfinite(supply.Ta))
         return NotFinite(E::Ta);
+    if (auto error = Beyond(E::Ta, supply.Ta))
+        return error;
+    if (supply.regulator && !(supply.Ta < supply.regulator->TjMax))
+        return Related(PartsProblem::AmbientNotBelowJunction, E::Ta, supply.Ta,
+                       supply.regulator->TjMax);
     if (!std::isfinite(supply.U1))
         return NotFinite(E::U1);
     if (!(supply.U1 > 0))
         return NotPositive(E::U1, supply.U1);
+    if (auto error = Beyond(E::U1, supply.U1))
+        return error;
     return std::nullopt;
 }
 
@@ -284,13 +374,46 @@ SupplyReading ReadSupply(const RegulatorTexts& texts, char separator)
     } else if (part && part->adjustable) {
         if (!read(E::Uout))
             return r;
-        if (!(std::isfinite(r.supply.regulator->Uout) && r.supply.regulator->Uout > 0)) {
-            r.error = NotPositive(E::Uout, r.supply.regulator->Uout);
+        // The divider is sought for the asked output: only for one within the range.
+        const double asked = r.supply.regulator->Uout;
+        if (!(asked > 0)) {
+            r.error = NotPositive(E::Uout, asked);
+            return r;
+        }
+        if (auto error = Beyond(E::Uout, asked)) {
+            r.error = *error;
             return r;
         }
     }
     if (!read(E::Ta) || !read(E::U1))
         return r;
+    const std::optional<Mounting> mounting = MountingByKey(texts.mounting);
+    if (!mounting) {
+        r.error.code = PartsProblem::UnknownMounting;
+        r.error.text = texts.mounting;
+        return r;
+    }
+    r.supply.mounting = *mounting;
+    r.supply.RthCS = MountingOf(*mounting).RthCS;
+    if (*mounting == Mounting::Typed) {
+        const Field f = ReadField(texts.RthCS, separator);
+        switch (f.state) {
+        case Field::State::Empty:
+            r.error = CaseToSink(PartsProblem::Empty);
+            return r;
+        case Field::State::NotNumber:
+            r.error = CaseToSink(PartsProblem::NotNumber);
+            r.error.text = texts.RthCS;
+            return r;
+        case Field::State::Overflow:
+            r.error = CaseToSink(PartsProblem::Overflow);
+            r.error.text = texts.RthCS;
+            return r;
+        case Field::State::Value:
+            r.supply.RthCS = f.value;
+            break;
+        }
+    }
     if (part)
         r.supply.regulator = RegulatorFromPart(*part, r.supply.regulator->Uout);
     else if (!typed)

@@ -24,8 +24,8 @@
 //   // !a.ok(): a.asBuilt.error says why (a bad entry, or an output that the current load
 //   // draws to 0).
 //
-// The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 240 Ω,
-// R2 = 1.47 kΩ (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.
+// The LM317 at 9 V: RegulatorFromPart(*FindRegulator("LM317"), 9.0) gives R1 = 120 Ω,
+// R2 = 732 Ω (E96) and Uout = 1.25·(1 + R2/R1) + 50 µA·R2, not 9 V exactly.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -61,17 +61,28 @@ struct RegulatorPart {
 std::span<const RegulatorPart> BuiltInRegulators();
 const RegulatorPart* FindRegulator(std::string_view name);
 
-// The LM317's divider: R1 = 240 Ω; R2 the E96 value from 100 Ω to 1 MΩ that brings
-// Uout = 1.25·(1 + R2/R1) + 50 µA·R2 nearest to `asked` (a tie: the smaller R2).
-// Lm317DividerFor(9.0) -> {240, 1470, 1.25·(1 + 1470/240) + 50e-6·1470}.
+// The LM317's divider: R1 = 120 Ω, so that the divider alone draws the 10 mA the part needs
+// at the worst to stay in regulation with no load; R2 the E96 value from 100 Ω to 1 MΩ that
+// brings Uout = 1.25·(1 + R2/R1) + 50 µA·R2 nearest to `asked` (a tie: the smaller R2).
+// Lm317DividerFor(9.0) -> {120, 732, 1.25·(1 + 732/120) + 50e-6·732}.
 struct Lm317Divider {
     double R1 = 0;    // Ω
     double R2 = 0;    // Ω
     double Uout = 0;  // V, with that R2
 };
-inline constexpr double kLm317R1 = 240;
+inline constexpr double kLm317R1 = 120;
 inline constexpr double kLm317Vref = 1.25;
 inline constexpr double kLm317Iadj = 50e-6;
+// The reference's spread over the part's range and the resistors' tolerance, for the output's
+// range: Vref 1.20…1.30 V, R1 and R2 ±1 %.
+inline constexpr double kLm317VrefMin = 1.20;
+inline constexpr double kLm317VrefMax = 1.30;
+inline constexpr double kDividerTolerance = 0.01;
+struct OutputRange {
+    double low = 0, high = 0;  // V
+};
+// The lowest (Vref low, R2 low, R1 high) and the highest output the divider may give.
+OutputRange Lm317OutputRange(double R1, double R2);
 Lm317Divider Lm317DividerFor(double asked);
 // Uout with a given divider, and the LM317's own current 0.1 mA + 1.25 V/R1.
 double Lm317Output(double R1, double R2);
@@ -151,6 +162,9 @@ constexpr const RegulatorEntryInfo& RegulatorInfo(RegulatorEntry e)
 struct RegulatorTexts {
     std::string regulator;
     std::array<std::string, kRegulatorEntryCount> texts{};
+    // The mounting's key (kMountings; "" is "paste") and, for "typed", RθCS's text in K/W.
+    std::string mounting;
+    std::string RthCS;
 
     std::string& operator[](RegulatorEntry e) { return texts[static_cast<std::size_t>(e)]; }
     const std::string& operator[](RegulatorEntry e) const
@@ -162,15 +176,70 @@ struct RegulatorTexts {
 // No regulator, every entry at its default text with `separator`.
 RegulatorTexts DefaultRegulatorTexts(char separator = ',');
 
+// How the regulator's tab meets the heat sink, and the case-to-sink resistance of a TO-220
+// mounted so, K/W (the source is named in docs/references.md); Typed: the page's figure.
+enum class Mounting { Paste, MicaPaste, SiliconePad, Typed };
+struct MountingInfo {
+    Mounting mounting;
+    const char* key;  // in design files and the page's choice
+    double RthCS;     // K/W (Typed: 0, the page gives it)
+    bool insulated;   // the tab is insulated from the heat sink
+};
+inline constexpr MountingInfo kMountings[] = {
+    {Mounting::Paste, "paste", 0.5, false},
+    {Mounting::MicaPaste, "mica", 1.6, true},
+    {Mounting::SiliconePad, "pad", 2.5, true},
+    {Mounting::Typed, "typed", 0, false},
+};
+constexpr const MountingInfo& MountingOf(Mounting m)
+{
+    return kMountings[static_cast<std::size_t>(m)];
+}
+std::optional<Mounting> MountingByKey(std::string_view key);
+
+// A part of the table fills the figures it fixes, to be shown (read-only) as the diode's are
+// on the parts page: its output unless it is adjustable, its dropout, its input limit (the
+// other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
+void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
+
 // The conditions of the supply: the regulator (none: the resistor Rn as today), the ambient
-// temperature and the mains voltage.
+// temperature, the mains voltage and its tolerances, and the regulator's mounting.
 inline constexpr double kDefaultAmbient = 40;  // °C
 inline constexpr double kDefaultMains = 230;   // V
 struct Supply {
     std::optional<Regulator> regulator;
     double Ta = kDefaultAmbient;
     double U1 = kDefaultMains;
+    MainsTolerance mains;
+    Mounting mounting = Mounting::Paste;
+    double RthCS = 0.5;  // K/W, the mounting's (or typed)
 };
+
+// The range each entry may take, in the entry's unit (Iq in mA): beyond it a figure is no
+// longer a regulator's or a room's, and the supply's figures would leave the numbers (TJ
+// with RθJA = 1e308 K/W, a primary current of U2/1e-320).
+struct RegulatorRange {
+    double lo, hi;
+};
+inline constexpr RegulatorRange kRegulatorRanges[] = {
+    {0.1, 1e4},   // Uout, V
+    {0.01, 1e3},  // dropout, V
+    {0.1, 1e5},   // VinMax, V
+    {0.1, 1e5},   // VdiffMax, V
+    {0, 1e3},     // Iq, mA
+    {1e-3, 1e3},  // Imax, A
+    {0.01, 1e3},  // RθJC, K/W
+    {0.01, 1e3},  // RθJA, K/W
+    {-55, 300},   // TJmax, °C
+    {0, 200},     // rejection, dB
+    {-55, 125},   // Ta, °C
+    {1, 1e5},     // U1, V
+};
+static_assert(std::size(kRegulatorRanges) == kRegulatorEntryCount, "one range for each entry");
+constexpr RegulatorRange RangeOf(RegulatorEntry e)
+{
+    return kRegulatorRanges[static_cast<std::size_t>(e)];
+}
 
 // A problem whose regulatorEntry names the entry (none: the regulator's name).
 using RegulatorError = Problem;
@@ -186,24 +255,39 @@ struct SupplyReading {
 SupplyReading ReadSupply(const RegulatorTexts& texts, char separator);
 
 // The first thing wrong: every figure finite; Uout, dropout, the input limit, Imax, RθJC,
-// RθJA and U1 positive; Iq and the rejection not negative; exactly one input limit.
+// RθJA and U1 positive; Iq and the rejection not negative; exactly one input limit; every
+// figure within its RangeOf; RθJC below RθJA; Ta below TJmax.
 std::optional<RegulatorError> ValidateSupply(const Supply& supply, char separator);
 
 // ---- The ratings, the losses, the mains side ----
 
-// RθCS of a TO-220 on thermal paste, K/W.
+// RθCS of a TO-220 on thermal paste, K/W; a typed one from 0 up to the range of RθJC.
 inline constexpr double kCaseToSink = 0.5;
+inline constexpr double kCaseToSinkMax = 1e3;
+static_assert(MountingOf(Mounting::Paste).RthCS == kCaseToSink);
 
 struct RegulatorCheck {
+    // The input's mean at nominal mains reaches Uout + dropout. When it does not, the part
+    // cannot regulate: its output is not Uout, so power, TjFree and heatsink are none, and the
+    // supply's losses too.
+    bool inRegulation = true;
+    double inputMean = 0;          // the input's mean at nominal mains (U0 as built), V
     double Uout = 0;               // V
     std::optional<double> R1, R2;  // Ω, the LM317's divider
     double IL = 0;                 // the rectifier's load I0 + Iq, A
     double outputNoLoad = 0;       // capacitorNoLoad, the doubler's ×2, V
     Rating headroom;               // required Uout + dropout, rated vTroughLow
     Rating input;                  // required outputNoLoad (LM317: − Uout), rated the limit
-    Rating current;                // required I0, rated Imax
-    double power = 0;              // U0max·IL − Uout·I0 at the high corner, W
-    double TjFree = 0;             // Ta + power·RθJA, °C
+    Rating current;                // required I0 as entered, rated Imax
+    // The output shorted (or the output capacitor empty at switch-on): the whole no-load
+    // input at the high corner against VdiffMax; only for a part limited by Vin − Vout.
+    std::optional<Rating> shortCircuit;
+    std::optional<OutputRange> outputRange;  // the LM317's, from its divider
+    double RthCS = kCaseToSink;              // K/W, used in the heat sink's bound
+    // The tab is the output (the LM317's) and touches the heat sink: the sink carries Uout.
+    bool sinkLive = false;
+    std::optional<double> power;   // U0max·IL − Uout·I0 at the high corner of the mains, W
+    std::optional<double> TjFree;  // Ta + power·RθJA, °C
     // None: free air holds TjMax. Else the RθSA bound (TjMax − Ta)/P − RθJC − RθCS, K/W;
     // heatsinkPossible false when that bound is 0 or below.
     std::optional<double> heatsink;
@@ -211,7 +295,11 @@ struct RegulatorCheck {
     double rippleOut = 0;  // input ripple p-p × 10^(−rejection/20), V
 
     bool heatMet() const { return !heatsink || heatsinkPossible; }
-    bool allMet() const { return headroom.met && input.met && current.met && heatMet(); }
+    bool allMet() const
+    {
+        return inRegulation && headroom.met && input.met && current.met && heatMet() &&
+               (!shortCircuit || shortCircuit->met);
+    }
 };
 
 // At nominal mains, as built; W, and the efficiency as a fraction.
@@ -240,13 +328,14 @@ struct MainsSide {
 // ---- The design as built, as a supply ----
 
 // AsBuilt (parts.h) with the supply: with a regulator the check runs with the current load
-// and `regulator` holds its ratings; the losses and the mains side are filled with or without
-// one. A bad supply, or a design whose output falls to 0 under the current load, gives !ok
-// with the error.
+// and `regulator` holds its ratings, and U0 is not judged against the one asked; the losses
+// and the mains side are filled with or without one, the losses not for a regulator out of
+// regulation. A bad supply, or a design whose output falls to 0 under the current load, gives
+// !ok with the error.
 struct SupplyAsBuilt {
     AsBuilt asBuilt;
     std::optional<RegulatorCheck> regulator;
-    SupplyLosses losses;
+    std::optional<SupplyLosses> losses;
     MainsSide mains;
     bool ok() const { return asBuilt.ok; }
 };
@@ -276,6 +365,7 @@ struct LoadCharacteristic {
     std::vector<LoadPoint> points;
     std::optional<LoadPoint> noLoad;       // the regulator's own current alone (Iout 0)
     double required = 0;                   // Uout + dropout, V
+    double Imax = 0;                       // the regulator's current limit, A
     std::optional<double> dropoutCurrent;  // IL, A
     std::optional<double> dropoutOutput;   // the same as the output current IL − Iq, A
     bool dropsOutEverywhere = false;       // already at 0.1·I0
@@ -289,13 +379,17 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
 
 // SuggestParts (parts.h) sized for the supply: with a regulator every figure has the current
 // load; with Kp given the transformer is the lowest voltage with an E12 capacitor up to
-// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. When
-// no voltage gives the headroom: the highest, `headroom` false and a note. Without a
-// regulator it is exactly SuggestParts.
+// 4·C_a meeting Kp0 and the headroom; with C given the lowest voltage with the headroom. A
+// voltage whose no-load input at the high corner of the mains is beyond the regulator's input
+// limit is passed over; when none keeps both, the lowest with the headroom is taken and
+// `inputLimit` is false. When no voltage gives the headroom: the highest within the input
+// limit (else the highest), `headroom` false and a note. Every corner at supply.mains. Without
+// a regulator it is exactly SuggestParts with supply.mains.
 struct SupplySuggestion {
     Suggestion suggestion;  // its asBuilt is supply.asBuilt
     bool headroom = true;
-    SupplyAsBuilt supply;  // of the suggested parts (when made)
+    bool inputLimit = true;  // the chosen voltage's no-load input keeps the regulator's limit
+    SupplyAsBuilt supply;    // of the suggested parts (when made)
 };
 SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,
                                DiodeForward forward, const Supply& supply, char separator = ',');

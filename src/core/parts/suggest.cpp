@@ -59,8 +59,8 @@ struct Sizing {
 class Search {
 public:
     Search(Circuit circuit, const CheckDesign& run, double reg, DiodeForward forward,
-           std::optional<double> IL)
-        : circuit_(circuit), run_(run), forward_(forward), IL_(IL)
+           std::optional<double> IL, const MainsTolerance& mains)
+        : circuit_(circuit), run_(run), forward_(forward), IL_(IL), mains_(mains)
     {
         parts_.reg = reg;
         parts_.tol = kSuggestedTolerance;
@@ -104,7 +104,7 @@ public:
         const SimulationParameters q = parameters(U2n, S, C0uF);
         if (!IL_ || !(q.DUpr >= 0) || !(need > 0))
             return false;
-        const double peak = std::numbers::sqrt2 * q.U2hh * kMainsLowFactor;
+        const double peak = std::numbers::sqrt2 * q.U2hh * mains_.lowFactor();
         const double C = q.C0uF * 1e-6 * (1 - kSuggestedTolerance / 100);
         const double pi = std::numbers::pi;
         double blocked = 0, room = 0;  // radians of a period; V
@@ -136,7 +136,7 @@ public:
     double troughLow(double U2n, double S, double C0uF) const
     {
         SimulationParameters q = parameters(U2n, S, C0uF);
-        q.U2hh *= kMainsLowFactor;
+        q.U2hh *= mains_.lowFactor();
         q.C0uF *= 1 - kSuggestedTolerance / 100;
         return LowestOutput(circuit_, q);
     }
@@ -194,8 +194,28 @@ private:
     const CheckDesign& run_;
     DiodeForward forward_;
     std::optional<double> IL_;
+    MainsTolerance mains_;
     Parts parts_;
 };
+
+// The series in ascending case volume; a tie: the smaller capacitance, then the lower voltage.
+const std::vector<const SeriesCapacitor*>& SeriesBySize()
+{
+    static const std::vector<const SeriesCapacitor*> sorted = [] {
+        std::vector<const SeriesCapacitor*> v;
+        for (const SeriesCapacitor& c : CapacitorSeries())
+            v.push_back(&c);
+        std::stable_sort(v.begin(), v.end(),
+                         [](const SeriesCapacitor* a, const SeriesCapacitor* b) {
+                             const double va = a->D * a->D * a->L, vb = b->D * b->D * b->L;
+                             if (va != vb)
+                                 return va < vb;
+                             return a->C0uF != b->C0uF ? a->C0uF < b->C0uF : a->UC < b->UC;
+                         });
+        return v;
+    }();
+    return sorted;
+}
 
 Suggestion Failed(Suggestion::Status status, Problem problem)
 {
@@ -223,10 +243,30 @@ std::optional<double> E12AtLeast(double uF)
 
 namespace {
 
+// Whether the input limit holds at the high corner of the mains with no load: the no-load
+// input of the doubler is twice the capacitor's. It depends on the voltage alone and rises
+// with it.
+bool InputKept(Circuit circuit, const Regulator& g, double U2n, double reg,
+               const MainsTolerance& mains)
+{
+    const double noLoad = Topology(circuit).capacitors *
+                          parts::CapacitorNoLoad(U2n * (1 + reg / 100), mains.highFactor());
+    return g.VinMax ? MakeRating(noLoad, *g.VinMax).met
+                    : MakeRating(noLoad - g.Uout, g.VdiffMax.value_or(0)).met;
+}
+
+// What the suggestion with a regulator kept of the regulator's limits.
+struct Kept {
+    bool headroom = true;
+    bool inputLimit = true;
+};
+
 // The suggestion, for a regulator when `supply` has one: the load is then its current, the
-// transformer the lowest voltage that gives it its headroom (`headroom` false when none does).
+// transformer the lowest voltage that gives it its headroom and keeps its input limit
+// (`kept` says what was kept); every corner at the mains tolerances `mains`.
 Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double margin,
-                   DiodeForward forward, char separator, const Supply* supply, bool* headroom)
+                   DiodeForward forward, char separator, const Supply* supply,
+                   const MainsTolerance& mains, Kept* kept)
 {
     using Status = Suggestion::Status;
     const Regulator* regulator = supply && supply->regulator ? &*supply->regulator : nullptr;
@@ -257,6 +297,8 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         if (const auto error = ValidateSupply(*supply, separator))
             return Failed(Status::BadInput, *error);
     }
+    if (const auto fault = ValidateMains(mains))
+        return Failed(Status::BadInput, MainsProblem(*fault));
     if (regulator) {
         if (!(std::isfinite(run.I0) && run.I0 > 0))
             return Failed(Status::BadInput,
@@ -282,7 +324,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         return Failed(Status::CapacitanceBeyondRange, texts::CapacitanceBeyondRange(start));
     }
 
-    const Search search(circuit, run, reg, forward, IL);
+    const Search search(circuit, run, reg, forward, IL, mains);
     constexpr int kVoltages = static_cast<int>(std::size(kSecondaryVoltages));
     Sizing sized[kVoltages];
     bool evaluated[kVoltages] = {};
@@ -308,6 +350,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     // its headroom, with C_a or (Kp given) with the first E12 value up to 4·C_a that also
     // meets Kp0. A lower voltage with a larger capacitor makes less heat than a higher one.
     double regulatedC = 0;
+    bool headroomKept = true;
     if (regulator) {
         const double need = regulator->Uout + regulator->dropout;
         // Below the first whose low-mains peak reaches the need none can.
@@ -315,7 +358,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         if (forward.VT0 >= 0) {
             const double peaks = Topology(circuit).capacitors;
             while (lowest < kVoltages && peaks * std::numbers::sqrt2 * kSecondaryVoltages[lowest] *
-                                                 (1 + reg / 100) * kMainsLowFactor <
+                                                 (1 + reg / 100) * mains.lowFactor() <
                                              need)
                 ++lowest;
         }
@@ -342,8 +385,15 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
                 chosen = i;
             }
         }
-        if (headroom)
-            *headroom = chosen >= 0;
+        // The input limit holds up to some voltage and not above it, so the first voltage
+        // with the headroom is the lowest that keeps both whenever any does; above the limit it
+        // is still the lowest with the headroom, and the window says which limit none keeps.
+        // With no headroom at any, the highest voltage within the input limit comes nearest
+        // to both.
+        headroomKept = chosen >= 0;
+        for (int i = kVoltages - 1; i >= 0 && chosen < 0; --i)
+            if (InputKept(circuit, *regulator, kSecondaryVoltages[i], reg, mains) && at(i).kept)
+                chosen = i;
     } else {
         for (int i = first; i < kVoltages && chosen < 0; ++i)
             if (at(i).kept && at(i).figures.U0 >= run.U0)
@@ -356,6 +406,10 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
             chosen = i;
     if (chosen < 0)
         return Failed(Status::NoVoltage, texts::NoVoltage());
+    if (kept && regulator) {
+        kept->headroom = headroomKept;
+        kept->inputLimit = InputKept(circuit, *regulator, kSecondaryVoltages[chosen], reg, mains);
+    }
 
     Suggestion s;
     s.status = Status::Made;
@@ -364,7 +418,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
     s.U2n = kSecondaryVoltages[chosen];
     if (!reached)
         s.notes.push_back(texts::NotReached(run.U0, s.U2n));
-    if (headroom && !*headroom)
+    if (kept && !kept->headroom)
         s.notes.push_back(texts::NoHeadroom(regulator->Uout + regulator->dropout));
 
     // The capacitor: the smallest of the series that smooths enough with this transformer,
@@ -385,9 +439,57 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         if (!found)
             return Failed(Status::NoCapacitor, texts::NoCapacitor(run.Kp0));
     }
-    const Sizing final = search.size(s.U2n, s.C0uF);
+    const double U2hh = s.U2n * (1 + reg / 100);
+    const double needUC = parts::CapacitorNoLoad(U2hh, mains.highFactor()) * (1 + margin / 100);
+    for (double UC : kCapacitorVoltages)
+        if (MakeRating(needUC, UC).met) {
+            s.UC = UC;
+            break;
+        }
+
+    s.neededC0uF = s.C0uF;
+    Sizing final = search.size(s.U2n, s.C0uF);
     if (!final.kept)
         return Failed(Status::NoPower, texts::NoPower(s.C0uF));
+    // The capacitor of the series: the smallest case at least as large in capacitance and
+    // voltage whose ripple rating carries the ripple with it (a larger capacitance asks a
+    // little more of it). None: the E12 value stays, with no rating of its ripple.
+    if (s.UC) {
+        const double hz = RippleFrequency(circuit, run.F);
+        // Whether a capacitor of the series with the given capacitance exists and none of it
+        // carries the ripple: only then is a larger one taken for a capacitance given.
+        bool givenShort = false;
+        if (run.given == Given::Capacitance) {
+            bool any = false, carries = false;
+            for (const SeriesCapacitor& c : CapacitorSeries())
+                if (c.C0uF == s.C0uF && c.UC >= *s.UC) {
+                    any = true;
+                    carries =
+                        carries || MakeRating(final.figures.capacitorRms, RatedRipple(c, hz)).met;
+                }
+            givenShort = any && !carries;
+        }
+        for (const SeriesCapacitor* c : SeriesBySize()) {
+            // A capacitance given stays as it is while a capacitor of it carries the ripple.
+            if (c->C0uF < s.C0uF || c->UC < *s.UC ||
+                (run.given == Given::Capacitance && c->C0uF > s.C0uF && !givenShort))
+                continue;
+            // A larger capacitor charges in narrower pulses, so its ripple current is not
+            // smaller than the needed one's: a rating below that is short without a solve.
+            if (RatedRipple(*c, hz) < final.figures.capacitorRms * (1 - 1e-9))
+                continue;
+            const Sizing z = c->C0uF == s.C0uF ? final : search.size(s.U2n, c->C0uF);
+            if (!z.kept || !MakeRating(z.figures.capacitorRms, RatedRipple(*c, hz)).met)
+                continue;
+            s.C0uF = c->C0uF;
+            s.UC = c->UC;
+            final = z;
+            s.series = c;
+            break;
+        }
+    }
+    if (!s.series)
+        s.notes.push_back(texts::NoSeriesCapacitor());
     s.S = final.S;
 
     // The candidates: two kept voltages below, the chosen one, two above, each sized and worked
@@ -414,7 +516,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         // With the suggestion's load: a regulator's current when there is one.
         const SimulationResult full = SimulateRectifier(
             circuit, search.parameters(U2n, z.S, s.C0uF), 0,
-            CornerFactors{kMainsLowFactor, kMainsHighFactor, 1 - kSuggestedTolerance / 100});
+            CornerFactors{mains.lowFactor(), mains.highFactor(), 1 - kSuggestedTolerance / 100});
         Candidate c;
         c.U2n = U2n;
         c.S = z.S;
@@ -427,13 +529,6 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         s.candidates.push_back(c);
     }
 
-    const double U2hh = s.U2n * (1 + reg / 100);
-    const double needUC = parts::CapacitorNoLoad(U2hh) * (1 + margin / 100);
-    for (double UC : kCapacitorVoltages)
-        if (MakeRating(needUC, UC).met) {
-            s.UC = UC;
-            break;
-        }
     if (!s.UC)
         s.notes.push_back(texts::NoCapacitorVoltage());
 
@@ -448,7 +543,7 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
         if (!d.schottky)
             lastSilicon = &d;
     PutDiode(p, *lastSilicon);
-    s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, 0, IL);
+    s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, 0, IL, mains);
     if (!s.asBuilt.ok)
         return Failed(Status::BadInput, s.asBuilt.error);
     for (const DiodePart& d : BuiltInDiodes()) {
@@ -473,16 +568,20 @@ Suggestion Suggest(Circuit circuit, const CheckDesign& run, double reg, double m
 }  // namespace
 
 Suggestion SuggestParts(Circuit circuit, const CheckDesign& run, double reg, double margin,
-                        DiodeForward forward, char separator)
+                        DiodeForward forward, char separator, const MainsTolerance& mains)
 {
-    return Suggest(circuit, run, reg, margin, forward, separator, nullptr, nullptr);
+    return Suggest(circuit, run, reg, margin, forward, separator, nullptr, mains, nullptr);
 }
 
 SupplySuggestion SuggestSupply(Circuit circuit, const CheckDesign& run, double reg, double margin,
                                DiodeForward forward, const Supply& supply, char separator)
 {
     SupplySuggestion out;
-    out.suggestion = Suggest(circuit, run, reg, margin, forward, separator, &supply, &out.headroom);
+    Kept kept;
+    out.suggestion =
+        Suggest(circuit, run, reg, margin, forward, separator, &supply, supply.mains, &kept);
+    out.headroom = kept.headroom;
+    out.inputLimit = kept.inputLimit;
     if (out.suggestion.status == Suggestion::Status::Made) {
         out.supply = BuildSupply(circuit, run, out.suggestion.parts, supply, separator);
         out.suggestion.asBuilt = out.supply.asBuilt;

@@ -22,6 +22,8 @@ std::optional<PartsError> SupplyError(const CheckDesign& run, const Parts& p, co
         return error;
     if (auto error = ValidateSupply(supply, separator))
         return error;
+    if (const auto fault = ValidateMains(supply.mains))
+        return MainsProblem(*fault);
     if (supply.regulator && !(std::isfinite(run.I0) && run.I0 > 0))
         return texts::RunNotValid(RunQuantity::I0, run.I0, std::isfinite(run.I0));
     return std::nullopt;
@@ -47,16 +49,32 @@ RegulatorCheck CheckRegulator(Circuit circuit, const CheckDesign& run, const Reg
     c.headroom = MakeRating(g.Uout + g.dropout, a.vTroughLow);
     c.input = g.VinMax ? MakeRating(c.outputNoLoad, *g.VinMax)
                        : MakeRating(c.outputNoLoad - g.Uout, *g.VdiffMax);
-    c.current = MakeRating(run.I0, g.Imax);
-    // With a constant current the input power is exactly mean(v)·IL.
-    c.power = f.U0max * c.IL - g.Uout * run.I0;
-    c.TjFree = supply.Ta + c.power * g.RthJA;
-    if (c.TjFree > g.TjMax) {
-        const double bound = (g.TjMax - supply.Ta) / c.power - g.RthJC - kCaseToSink;
-        c.heatsink = bound;
-        c.heatsinkPossible = c.power > 0 && bound > 0;
-    }
+    // The current as typed, not the run's with its added micro-ampere.
+    c.current = MakeRating(run.enteredCurrent(), g.Imax);
+    // Shorted, the output is 0 V and the whole input is across the part.
+    if (g.VdiffMax)
+        c.shortCircuit = MakeRating(c.outputNoLoad, *g.VdiffMax);
+    if (g.R1 && g.R2)
+        c.outputRange = Lm317OutputRange(*g.R1, *g.R2);
+    c.RthCS = supply.RthCS;
+    c.sinkLive = g.R1.has_value() && !MountingOf(supply.mounting).insulated &&
+                 supply.mounting != Mounting::Typed;
     c.rippleOut = f.ripplePP * std::pow(10.0, -g.rejection / 20);
+    // Below its output and dropout the part only passes its input on: its output, and with
+    // it the heat and the losses, are not those of a regulator.
+    c.inputMean = f.U0;
+    c.inRegulation = f.U0 >= g.Uout + g.dropout;
+    if (!c.inRegulation)
+        return c;
+    // With a constant current the input power is exactly mean(v)·IL.
+    const double power = f.U0max * c.IL - g.Uout * run.I0;
+    c.power = power;
+    c.TjFree = supply.Ta + power * g.RthJA;
+    if (*c.TjFree > g.TjMax) {
+        const double bound = (g.TjMax - supply.Ta) / power - g.RthJC - supply.RthCS;
+        c.heatsink = bound;
+        c.heatsinkPossible = power > 0 && bound > 0;
+    }
     return c;
 }
 
@@ -116,12 +134,23 @@ SupplyAsBuilt BuildSupply(Circuit circuit, const CheckDesign& run, const Parts& 
         return s;
     }
     s.asBuilt = parts::BuildWithLoad(circuit, run, p, separator, samplesPerPeriod,
-                                     LoadCurrent(run, supply));
+                                     LoadCurrent(run, supply), supply.mains);
     if (!s.asBuilt.ok)
         return s;
-    if (supply.regulator)
+    if (supply.regulator) {
         s.regulator = CheckRegulator(circuit, run, *supply.regulator, supply, s.asBuilt);
-    s.losses = Losses(circuit, run, p, supply, s.asBuilt);
+        // The regulator, not the capacitor, gives the output: it needs more than the U0 asked
+        // of the bare rectifier.
+        s.asBuilt.U0.within = true;
+        s.asBuilt.U0.judged = false;
+    }
+    if (!s.regulator || s.regulator->inRegulation)
+        s.losses = Losses(circuit, run, p, supply, s.asBuilt);
+    // The capacitor's life at the supply's ambient.
+    AsBuilt& a = s.asBuilt;
+    if (a.seriesCapacitor)
+        a.capacitorLife = EstimateCapacitorLife(*a.seriesCapacitor, a.check.figures.capacitorRms,
+                                                a.rippleHz, supply.Ta);
     s.mains = Mains(circuit, p, supply, s.asBuilt);
     return s;
 }
@@ -140,10 +169,11 @@ LoadCharacteristic ComputeLoadCharacteristic(Circuit circuit, const CheckDesign&
     }
     const Regulator& g = *supply.regulator;
     lc.required = g.Uout + g.dropout;
+    lc.Imax = g.Imax;
     SimulationParameters nominal =
         SupplyParameters(circuit, run, p, ForwardModel(p, run.DUpr), supply);
     SimulationParameters low = nominal;
-    low.U2hh *= kMainsLowFactor;
+    low.U2hh *= supply.mains.lowFactor();
     low.C0uF *= 1 - p.tol / 100;
 
     // The trough at the low corner, V; none where the output falls to 0 (the regulator is out

@@ -139,4 +139,7 @@ inline SuggestionNote NoCapacitorVoltage()
     return {SuggestionNoteCode::NoCapacitorVoltage, 0, 0};
 }
 
+// No capacitor of the built-in series (kCapacitorSeriesName) carries the design.
+inline SuggestionNote NoSeriesCapacitor() { return {SuggestionNoteCode::NoSeriesCapacitor, 0, 0}; }
+
 }  // namespace zelmarith::texts

@@ -97,7 +97,8 @@ double SolveEmf(Evaluator& ev, double threshold, double u, double C0uF, double U
 }  // namespace
 
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
-                             double U0target, double Kp0target, const SolverLimits& limits)
+                             double U0target, double Kp0target, const SolverLimits& limits,
+                             const CornerFactors& corners)
 {
     ExactDesign out;
     if (const auto error = ValidateParameters(circuit, design)) {
@@ -186,7 +187,7 @@ ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design
     SimulationParameters exact = design;
     exact.U2hh = u;
     exact.C0uF = C;
-    const SimulationResult r = SimulateRectifier(circuit, exact, 0, {}, limits);
+    const SimulationResult r = SimulateRectifier(circuit, exact, 0, corners, limits);
     log.converged = log.converged && r.converged;
     log.stats.merge(r.stats);
     if (!r.ok) {

@@ -73,9 +73,11 @@ struct SimulationError {
     bool beyondRtr = false;
 };
 
-// The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold;
-// C 20 % low is the common tolerance of aluminium electrolytics. The low corner takes both
-// (the least U0, the most ripple), the high one the emf alone (the largest reverse voltage).
+// The tolerance corners. Mains within ±10 % of its rating is the supply the design must hold
+// unless the user sets other tolerances (MainsTolerance, parts/mains.h, which every caller
+// passes as CornerFactors); C 20 % low is the common tolerance of aluminium electrolytics.
+// The low corner takes both (the least U0, the most ripple), the high one the emf alone (the
+// largest reverse voltage).
 inline constexpr double kMainsLowFactor = 0.9;
 inline constexpr double kMainsHighFactor = 1.1;
 inline constexpr double kCapacitanceLowFactor = 0.8;
@@ -84,7 +86,8 @@ inline constexpr double kCapacitanceLowFactor = 0.8;
 inline constexpr double kStatedAccuracyPercent = 5.0;
 
 // The corners' factors (both corners take the emf's own scale; the high one keeps C as given).
-// A design built with a capacitor of another tolerance passes its own capacitanceLow.
+// A design built with a capacitor of another tolerance passes its own capacitanceLow, and the
+// mains' tolerances set pass their own emf factors.
 struct CornerFactors {
     double mainsLow = kMainsLowFactor;
     double mainsHigh = kMainsHighFactor;
@@ -202,7 +205,9 @@ struct ExactDesign {
     bool converged = true;
     SolverStats stats;
 };
+// The exact design's figures take their corners at `corners`.
 ExactDesign SolveExactDesign(Circuit circuit, const SimulationParameters& design, Given given,
-                             double U0target, double Kp0target, const SolverLimits& limits = {});
+                             double U0target, double Kp0target, const SolverLimits& limits = {},
+                             const CornerFactors& corners = {});
 
 }  // namespace zelmarith

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <numbers>
 #include <string_view>
 
@@ -98,27 +99,30 @@ private:
     std::string text_;
 };
 
-const char* CircuitWords(Circuit c)
+// Each note's name, for a netlist without words.
+constexpr const char* kNoteNames[] = {
+    "Zelmarith", "Design",          "Date",     "Inputs",          "Circuit",
+    "Circuit",   "Circuit",         "Circuit",  "Model",           "Constant current",
+    "Diodes",    "Bridge centring", "Time",     "Sources",         "Elements",
+    "Elements",  "Elements",        "Elements", "Reverse voltage", "Measures",
+    "Means",
+};
+static_assert(std::size(kNoteNames) == static_cast<std::size_t>(NetlistNote::Means) + 1);
+
+std::string NoteName(NetlistNote note, const std::vector<std::string>& values)
 {
-    switch (c) {
-    case Circuit::SinglePhase:
-        return "single-phase half-wave, one diode";
-    case Circuit::TwoPhase:
-        return "two-phase, a centre-tapped winding (two halves in antiphase), two diodes";
-    case Circuit::Bridge:
-        return "bridge, four diodes (two conduct in series)";
-    case Circuit::Doubling:
-        return "symmetric voltage doubler, two diodes, two capacitors, the winding into their "
-               "midpoint";
-    }
-    return "";
+    std::string text = kNoteNames[static_cast<std::size_t>(note)];
+    text += ':';
+    for (std::size_t i = 0; i < values.size(); ++i)
+        text += (i ? ", " : " ") + values[i];
+    return text;
 }
 
 }  // namespace
 
 std::string NetlistNumber(double v) { return Number(v); }
 
-SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
+SpiceNetlistResult SpiceNetlist(const NetlistDesign& d, const NetlistWords& words)
 {
     SpiceNetlistResult result;
     const SimulationParameters& p = d.p;
@@ -181,69 +185,64 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     };
 
     Deck deck;
-    deck.comment(
-        "Zelmarith: the rectifier's check as a SPICE netlist; run it with ngspice -b FILE");
+    // A note in the caller's words, each of its lines a comment line.
+    auto note = [&deck, &words](NetlistNote n, const std::vector<std::string>& values = {}) {
+        // A value's own line breaks stay on its line: only the words' lines are apart.
+        std::vector<std::string> shown;
+        for (const std::string& v : values)
+            shown.push_back(CommentText(v));
+        const std::string text = words ? words(n, shown) : NoteName(n, shown);
+        for (std::size_t from = 0;;) {
+            const std::size_t end = text.find('\n', from);
+            deck.comment(std::string_view(text).substr(from, end - from));
+            if (end == std::string::npos)
+                break;
+            from = end + 1;
+        }
+    };
+    note(NetlistNote::Heading);
     if (!d.title.empty())
-        deck.comment("Design: " + d.title);
+        note(NetlistNote::Design, {d.title});
     if (!d.date.empty())
-        deck.comment("Date: " + d.date);
+        note(NetlistNote::Date, {d.date});
     if (!d.inputLines.empty()) {
-        deck.comment("Inputs:");
+        note(NetlistNote::Inputs);
         for (const std::string& input : d.inputLines)
             deck.comment("  " + input);
     }
-    deck.comment(std::string("Circuit: ") + CircuitWords(d.circuit));
-    deck.comment("Model of the check: e(t) = sqrt(2)*U2hh*sin(2*pi*F*t) behind the winding's");
-    deck.comment("  resistance, diodes of threshold VT0 and slope rT, ideal when off, C0 (each of");
-    deck.comment("  the doubler's two), load Rn:");
-    deck.comment("  U2hh = " + Number(p.U2hh) + " V, Rtr = " + Number(p.Rtr) + " Ohm = winding " +
-                 Number(rw) + " Ohm + " + std::to_string(k) + " x rT,");
-    deck.comment("  VT0 = DUpr = " + Number(p.DUpr) + " V, rT = " + Number(d.rT) + " Ohm, C0 = " +
-                 Number(p.C0uF) + " uF, Rn = " + Number(p.Rn) + " Ohm, F = " + Number(p.F) + " Hz");
+    constexpr NetlistNote kCircuitNotes[] = {
+        NetlistNote::CircuitSinglePhase, NetlistNote::CircuitTwoPhase, NetlistNote::CircuitBridge,
+        NetlistNote::CircuitDoubling};
+    constexpr NetlistNote kPartsNotes[] = {NetlistNote::PartsSinglePhase,
+                                           NetlistNote::PartsTwoPhase, NetlistNote::PartsBridge,
+                                           NetlistNote::PartsDoubling};
+    const auto circuitIndex = [&d] {
+        switch (d.circuit) {
+        case Circuit::SinglePhase:
+            return 0;
+        case Circuit::TwoPhase:
+            return 1;
+        case Circuit::Bridge:
+            return 2;
+        case Circuit::Doubling:
+            return 3;
+        }
+        return 2;
+    }();
+    note(kCircuitNotes[circuitIndex]);
+    note(NetlistNote::Model,
+         {Number(p.U2hh), Number(p.Rtr), Number(rw), std::to_string(k), Number(p.DUpr),
+          Number(d.rT), Number(p.C0uF), Number(p.Rn), Number(p.F)});
     if (p.load == LoadKind::ConstantCurrent)
-        deck.comment("  The load draws a constant IL = " + Number(p.IL) +
-                     " A in place of Rn (the check's Rn is the switch-on surge's alone).");
+        note(NetlistNote::ConstantCurrent, {Number(p.IL)});
     deck.comment();
-    deck.comment(
-        "Each diode: a source VT0 (the threshold; its current is the diode's), a resistor");
-    deck.comment("  rT (the slope, left out when 0) and a SPICE diode so steep (emission");
-    deck.comment("  coefficient N below) that its own drop N*Vt*ln(1+I/IS) at " +
-                 Number(kCurrentMargin) + " x the peak current");
-    deck.comment("  is " + Number(kExtraDrop) + " of U0, and IS = " + Number(kSaturation) +
-                 " of the peak current leaks when off.");
-    deck.comment("  An exponential junction rather than a switch: Newton's method, with the");
-    deck.comment("  junction's step limiting, converges on it where a switch between two");
-    deck.comment("  resistances makes the iterations jump between its states. ABSTOL is " +
-                 Number(kCurrentTolerance) + " of");
-    deck.comment("  the peak current: at the default 1e-12 A the rounding of the branch currents");
-    deck.comment(
-        "  beside a junction of conductance I/(N*Vt) never meets it and the step collapses.");
-    deck.comment("  GMIN, the conductance across each junction, leaks " + Number(kLeak) +
-                 " of the peak current");
-    deck.comment("  at U0: the default 1e-12 S would load a high-voltage, high-resistance output.");
+    note(NetlistNote::Diodes, {Number(kCurrentMargin), Number(kExtraDrop), Number(kSaturation),
+                               Number(kCurrentTolerance), Number(kLeak)});
     if (d.circuit == Circuit::Bridge)
-        deck.comment(
-            "  The winding floats while no diode conducts: RC1..RC4 of 1e6 x Rn centre it "
-            "between the rails.");
-    deck.comment("Time: the capacitors start at the engine's steady-state voltages at t = 0 (IC=,");
-    deck.comment("  uic), so the run starts in the periodic state; " + std::to_string(kPeriods) +
-                 " periods are run, and the");
-    deck.comment("  measures taken over the last, after " + std::to_string(kPeriods - 1) +
-                 " periods in which what is left of the start");
-    deck.comment("  (the exponential diodes' small difference, the first steps) has decayed. The");
-    deck.comment("  step is at most T/" + std::to_string(kStepsPerPeriod) +
-                 ", for the peaks and the ripple to 1e-5.");
-    deck.comment("  First order (maxord=1): where Rtr*C is shorter than a step, a diode's current");
-    deck.comment("  rises at its switch-on faster than any step follows, and a second-order");
-    deck.comment("  formula overshoots such a corner by half its change of slope, however short");
-    deck.comment("  the step. Each capacitor stands on a source of its mean voltage (VC1, and the");
-    deck.comment("  doubler's VC2), so that the step is held to the charge that moves, not to");
-    deck.comment("  reltol of the whole charge, which allows a voltage error of reltol*U0 and so");
-    deck.comment("  a current error of reltol*U0/Rtr.");
-    deck.comment("The winding's resistance and the diodes' slopes as HW and HT, voltages rw*I(VW)");
-    deck.comment("  and rT*I(VT) in their branches: a resistor's current taken as the difference");
-    deck.comment("  of two node voltages near U0 over a small resistance is rounding, and");
-    deck.comment("  Newton's method never settles on it.");
+        note(NetlistNote::BridgeCentring);
+    note(NetlistNote::Time,
+         {std::to_string(kPeriods), std::to_string(kPeriods - 1), std::to_string(kStepsPerPeriod)});
+    note(NetlistNote::Sources);
     deck.comment();
 
     const std::string sine = "SIN(0 " + Number(amplitude) + " " + Number(p.F) + ")";
@@ -279,14 +278,14 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     std::string reverse;  // the reverse voltage of the diode of the figures
     switch (d.circuit) {
     case Circuit::SinglePhase:
-        deck.comment("The winding, the diode, the capacitor and the load");
+        note(kPartsNotes[0]);
         winding(1, "w1", "0");
         diode(1, "w1", "out");
         capacitor(1, "out", "0", c1Start, mean);
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::TwoPhase:
-        deck.comment("The two halves of the winding from the centre tap (node 0), in antiphase");
+        note(kPartsNotes[1]);
         winding(1, "w1", "0");
         // VW2 from 0 to its terminal: V(terminal) = -e(t)
         if (rw > 0) {
@@ -301,7 +300,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::Bridge:
-        deck.comment("The winding from w2 to w1, and the bridge onto the rails out and 0");
+        note(kPartsNotes[2]);
         winding(1, "w1", "w2");
         diode(1, "w1", "out");
         diode(2, "w2", "out");
@@ -318,7 +317,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         reverse = "V(out)-V(w1)";
         break;
     case Circuit::Doubling:
-        deck.comment("The winding from the capacitors' midpoint mid; D1 charges C1, D2 charges C2");
+        note(kPartsNotes[3]);
         winding(1, "w1", "mid");
         diode(1, "w1", "out");
         diode(2, "0", "w1");
@@ -332,7 +331,7 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
         deck.line("IL out 0 DC " + Number(p.IL));
     else
         deck.line("RN out 0 " + Number(p.Rn));
-    deck.comment("The reverse voltage of the diode of the figures, as a node for .meas");
+    note(NetlistNote::ReverseNode);
     deck.line("BREV rev 0 V=" + reverse);
     deck.line(".model dideal D(IS=" + Number(is) + " N=" + Number(emission) + ")");
     deck.line(".options reltol=1e-5 abstol=" + Number(kCurrentTolerance * iref) +
@@ -342,11 +341,9 @@ SpiceNetlistResult SpiceNetlist(const NetlistDesign& d)
     const std::string from = Number((kPeriods - 1) * period);
     const std::string to = Number(kPeriods * period);
     deck.line(".tran " + Number(step) + " " + to + " 0 " + Number(step) + " uic");
-    deck.comment("Over the last period, in V and A: the mean output, its peak-to-peak ripple,");
-    deck.comment("D1's peak and mean current, the winding's (VW1's) rms current, the reverse peak");
+    note(NetlistNote::Measures);
     const std::string window = " FROM=" + from + " TO=" + to;
-    deck.comment("The means as integrals times F: AVG sums the samples, off by parts in 1e4 at");
-    deck.comment("these steps, where INTEG takes the trapezoids");
+    note(NetlistNote::Means);
     deck.line(".meas tran vintegral INTEG V(out)" + window);
     deck.line(".meas tran diodecharge INTEG I(VT1)" + window);
     deck.line(".meas tran " + MeasureName(Quantity::U0) + " PARAM='vintegral*" + Number(p.F) + "'");

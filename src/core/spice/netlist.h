@@ -5,6 +5,7 @@
 // series with its own resistance, each diode as a threshold VT0 = DUpr and a slope rT, the
 // capacitor(s) and the load; a transient run that starts in the engine's steady state and
 // `.meas` results over its last period (spice/measures.h reads them back).
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,7 +47,38 @@ struct SpiceNetlistResult {
     std::optional<NetlistError> error;
 };
 
+// What the netlist's comments explain, paragraph by paragraph. The values of each, in order,
+// are written as the netlist writes numbers.
+enum class NetlistNote {
+    Heading,  // the file's first line
+    Design,   // title
+    Date,     // date
+    Inputs,   // then the input lines, as given
+    CircuitSinglePhase,
+    CircuitTwoPhase,
+    CircuitBridge,
+    CircuitDoubling,
+    Model,            // U2hh, Rtr, the winding's own, k, DUpr, rT, C0uF, Rn, F
+    ConstantCurrent,  // IL
+    Diodes,           // current margin, extra drop, saturation, current tolerance, leak
+    BridgeCentring,
+    Time,  // periods, periods before the measures, steps per period
+    Sources,
+    PartsSinglePhase,
+    PartsTwoPhase,
+    PartsBridge,
+    PartsDoubling,
+    ReverseNode,
+    Measures,
+    Means,
+};
+
+// The words of a note, "\n" between its comment lines. None given: each note is its name and
+// its values, enough for ngspice, which reads no comment.
+using NetlistWords =
+    std::function<std::string(NetlistNote note, const std::vector<std::string>& values)>;
+
 // The netlist of a design; runs the engine once for the steady state it starts from.
-SpiceNetlistResult SpiceNetlist(const NetlistDesign& design);
+SpiceNetlistResult SpiceNetlist(const NetlistDesign& design, const NetlistWords& words = {});
 
 }  // namespace zelmarith

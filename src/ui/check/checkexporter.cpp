@@ -73,7 +73,8 @@ QString NoDesignText()
     return QCoreApplication::translate("CheckExporter", "Немає схеми: немає вдалого розрахунку.");
 }
 
-NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built)
+NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built,
+                              const MainsTolerance& mains)
 {
     NetlistDesign design;
     design.circuit = run.circuit;
@@ -91,6 +92,9 @@ NetlistDesign NetlistDesignOf(const CheckDesign& run, const AsBuiltDesign* built
             InputNumber(parts.C0uF) + " uF " + InputNumber(parts.UC) + " V; diode " +
             (built->diode.empty() ? std::string("as typed") : built->diode));
     }
+    if (!mains.isDefault())
+        design.inputLines.push_back("Mains corners: -" + InputNumber(mains.low) + " % / +" +
+                                    InputNumber(mains.high) + " % of U1 (checked by the program)");
     return design;
 }
 
@@ -108,7 +112,7 @@ bool CheckExporter::exportNetlist(const QString& path, QString* error) const
         return false;
     }
     design->date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    const SpiceNetlistResult netlist = SpiceNetlist(*design);
+    const SpiceNetlistResult netlist = SpiceNetlist(*design, text::NetlistNoteText);
     if (netlist.error) {
         if (error)
             *error = QCoreApplication::translate("CheckExporter",

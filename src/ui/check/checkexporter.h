@@ -17,8 +17,10 @@ class QWidget;
 namespace zelmarith {
 
 // The design as the netlist and the waveforms take it (no date): the run's, or the design as
-// built when `built` is given; the inputs as comment lines.
-NetlistDesign NetlistDesignOf(const CheckDesign& design, const AsBuiltDesign* built);
+// built when `built` is given; the inputs as comment lines, with the mains' tolerances where
+// they are not the 10 % both ways of older files.
+NetlistDesign NetlistDesignOf(const CheckDesign& design, const AsBuiltDesign* built,
+                              const MainsTolerance& mains = {});
 
 // The sentence for a file asked for without a successful run.
 QString NoDesignText();

@@ -81,6 +81,8 @@ void CheckWindowController::makeView(QString* error)
     supply_->setUp(
         view_.get(), [this](const zelmarith::SupplyPageTexts& t) { supplyChanged(t); },
         [this] { suggestParts(); });
+    view_->setUpMains([this](const QStringList& t) { mainsChanged(t); });
+    readMains();
     ngspice_->setView(view_.get());
 }
 
@@ -173,6 +175,7 @@ bool CheckWindowController::eventFilter(QObject* watched, QEvent* event)
 void CheckWindowController::languageChanged()
 {
     ngspice_->languageChanged();
+    supply_->showMountings();
     if (!isShown()) {
         stale_ = true;  // worded again when shown
         return;
@@ -242,8 +245,8 @@ std::optional<zelmarith::CheckDesign> CheckWindowController::latestDesign() cons
 void CheckWindowController::checkParts()
 {
     const bool waveforms = view_ && view_->plotsAsBuilt();
-    const zelmarith::SupplyInput supply =
-        parts_.check(checks_.design(), checks_.comparison(), supply_->texts(), waveforms);
+    const zelmarith::SupplyInput supply = parts_.check(
+        checks_.design(), checks_.comparison(), supply_->texts(), waveforms, checks_.mains());
     if (view_)
         view_->presentParts(parts_.page());
     supply_->present(supply);
@@ -308,6 +311,43 @@ void CheckWindowController::setRegulatorTexts(const zelmarith::RegulatorTexts& t
     partsOrSupplySet();
 }
 
+void CheckWindowController::readMains()
+{
+    const char sep = zelmarith::DecimalSeparator();
+    const zelmarith::MainsReading reading = zelmarith::ReadMains(mains_, sep);
+    checks_.setMains(reading);
+    if (!view_)
+        return;
+    QStringList texts;
+    for (const std::string& t : mains_.texts)
+        texts << QString::fromStdString(t);
+    view_->setMainsTexts(texts);
+    view_->presentMainsError(reading.fault ? zelmarith::MainsFaultMessage(*reading.fault, sep)
+                                           : QString());
+}
+
+void CheckWindowController::setMainsTexts(const zelmarith::MainsTexts& texts)
+{
+    mains_ = texts;
+    readMains();
+    // Every corner changes, the check's too: checked with the next run, or when shown.
+    stale_ = true;
+}
+
+void CheckWindowController::mainsChanged(const QStringList& page)
+{
+    for (int i = 0; i < zelmarith::kMainsEntryCount && i < page.size(); ++i)
+        mains_.texts[std::size_t(i)] = page[i].toStdString();
+    readMains();
+    stale_ = true;
+    if (!isShown())
+        return;  // hidden: nothing runs
+    if (checks_.run())
+        check(*checks_.run());
+    else
+        checkCurrentState();
+}
+
 void CheckWindowController::partsChanged(const zelmarith::PartsTexts& page)
 {
     if (parts_.pageChanged(page) && view_)
@@ -346,7 +386,7 @@ bool CheckWindowController::suggestFromMenu()
 
 bool CheckWindowController::suggestParts()
 {
-    if (parts_.suggest(checks_.design(), checks_.comparison(), supply_->texts()) ==
+    if (parts_.suggest(checks_.design(), checks_.comparison(), supply_->texts(), checks_.mains()) ==
         zelmarith::PartsPresenter::Suggested::Refused) {
         checkParts();
         return false;
@@ -369,7 +409,7 @@ std::optional<zelmarith::NetlistDesign> CheckWindowController::designShown() con
         return std::nullopt;
     // With the parts page complete, the design as built.
     const std::optional<zelmarith::AsBuiltDesign> built = shownAsBuilt();
-    return zelmarith::NetlistDesignOf(*design, built ? &*built : nullptr);
+    return zelmarith::NetlistDesignOf(*design, built ? &*built : nullptr, checks_.mains().mains);
 }
 
 std::optional<zelmarith::SchematicValues> CheckWindowController::schematicToSave() const

@@ -89,6 +89,11 @@ public:
     const zelmarith::PartsPagePresentation& partsPage() const { return parts_.page(); }
     // How many as-built checks were computed since this object was made.
     int asBuiltChecks() const { return parts_.asBuiltChecks(); }
+    // ---- The mains above the tabs ----
+    // The tolerances' texts: kept here from a file even before the window exists; every
+    // corner of every tab follows them.
+    const zelmarith::MainsTexts& mainsTexts() const { return mains_; }
+    void setMainsTexts(const zelmarith::MainsTexts& texts);
     // ---- The regulator tab ----
     // Its texts: kept here from a file even before the window exists. A part of the table
     // gets its own figures in the entries it fixes.
@@ -164,6 +169,9 @@ private:
     void partsChanged(const zelmarith::PartsTexts& texts);
     void plotsChoiceChanged(bool asBuilt);
     void supplyChanged(const zelmarith::SupplyPageTexts& texts);
+    void mainsChanged(const QStringList& texts);
+    // The tolerances read into the check, and their fault shown.
+    void readMains();
     void checkParts();
     // The plots of the run's design, or of the design as built when chosen and complete.
     void presentPlots();
@@ -176,6 +184,7 @@ private:
     zelmarith::CheckWindowPlacement placement_;
     zelmarith::PartsPresenter parts_;
     zelmarith::SupplyPresenter* supply_;  // a child
+    zelmarith::MainsTexts mains_ = zelmarith::DefaultMainsTexts();
     zelmarith::CheckExporter exporter_;
     std::unique_ptr<zelmarith::NgspiceCheck> ngspice_;
     // Keys from the window system arriving faster than a check runs: the check is left to the

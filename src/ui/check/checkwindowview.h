@@ -97,6 +97,17 @@ public:
     // ---- The regulator tab (supplyview.h) ----
     virtual SupplyPageView* supplyPage() = 0;
 
+    // ---- The mains, above the tabs: U1 (the regulator tab's entry, which it reads and
+    // reports) and the tolerances every tab's corners take, in the order of kMainsEntries
+    // (parts/mains.h) ----
+    // Called once: where an edit of a tolerance goes.
+    virtual void setUpMains(std::function<void(const QStringList& texts)> changed) = 0;
+    // Puts texts into the tolerances without telling the handler.
+    virtual void setMainsTexts(const QStringList& texts) = 0;
+    virtual QStringList mainsTexts() const = 0;
+    // The first bad tolerance, named, or empty.
+    virtual void presentMainsError(const QString& error) = 0;
+
     // --- The netlist and the check by ngspice, on the schematic's tab ---
     // The window has the buttons; the program writes the netlist and runs ngspice.
     struct SpiceCommands {

@@ -19,7 +19,10 @@ void DesignCheck::check(const RunRecord& run)
     // From the run's own record, not from the rounded texts of the fields.
     design_ = CheckDesignOf(run);
     ++simulations_;
-    comparison_ = CompareWithSimulation(*design_, DecimalSeparator(), kPlotSamplesPerPeriod);
+    comparison_ = CompareWithSimulation(*design_, DecimalSeparator(), kPlotSamplesPerPeriod, {},
+                                        mains_.mains);
+    if (mains_.fault)
+        DropCorners(comparison_, *mains_.fault);
 }
 
 void DesignCheck::noRun()

@@ -16,6 +16,10 @@ public:
     void check(const RunRecord& run);
     // There has been no run.
     void noRun();
+    // The mains tolerances the next check takes its corners at; a fault leaves the corners
+    // out.
+    void setMains(const MainsReading& mains) { mains_ = mains; }
+    const MainsReading& mains() const { return mains_; }
 
     const SimulationComparison& comparison() const { return comparison_; }
     // The run checked, none before any; its design, none also when it failed.
@@ -31,6 +35,7 @@ private:
     std::optional<RunRecord> run_;
     std::optional<CheckDesign> design_;
     int simulations_ = 0;
+    MainsReading mains_;
 };
 
 }  // namespace zelmarith

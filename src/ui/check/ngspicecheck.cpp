@@ -136,7 +136,7 @@ void NgspiceCheck::start()
         say(NoDesignText, true);
         return;
     }
-    const SpiceNetlistResult netlist = SpiceNetlist(*design);
+    const SpiceNetlistResult netlist = SpiceNetlist(*design, text::NetlistNoteText);
     if (netlist.error) {
         say(
             [error = *netlist.error] {

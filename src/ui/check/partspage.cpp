@@ -56,7 +56,10 @@ PartsTableRow OutputRow(const char* quantity, const OutputCheck& o, const char* 
     QString deviation;
     if (o.deviationPercent) {
         deviation = FigureText(*o.deviationPercent, sep) + U(" %");
-        if (!o.within)
+        if (!o.judged)
+            deviation +=
+                QCoreApplication::translate("PartsPage", ", не оцінюється: вихід дає стабілізатор");
+        else if (!o.within)
             deviation += QCoreApplication::translate("PartsPage", ", поза ") + U(sign) +
                          FigureText(kOutputTolerancePercent, sep) + U(" %");
     }
@@ -94,10 +97,10 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     auto exact = [hasExact](double v) { return hasExact ? std::optional(v) : std::nullopt; };
     const std::nullopt_t none = std::nullopt;
     const QString low = QCoreApplication::translate("PartsPage", " (мережа ") +
-                        CornerChange(kMainsLowFactor, sep) +
+                        MainsChange(check.mains.low, false, sep) +
                         QCoreApplication::translate("PartsPage", ", C − допуск)");
     const QString high = QCoreApplication::translate("PartsPage", " (мережа ") +
-                         CornerChange(kMainsHighFactor, sep) + U(")");
+                         MainsChange(check.mains.high, true, sep) + U(")");
     return {
         Row(QT_TRANSLATE_NOOP("PartsPage", "U2хх, В"), p.U2hh, exact(check.exactU2hh), b.U2hh, sep),
         Row(QT_TRANSLATE_NOOP("PartsPage", "Rtr, Ом"), p.Rtr, exact(p.Rtr), b.Rtr, sep),
@@ -143,14 +146,27 @@ std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationCo
     };
 }
 
-std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep)
+std::vector<PartsTableRow> RatingRows(const AsBuilt& a, char sep, double Ta, bool typedIC)
 {
     std::vector<PartsTableRow> rows;
     rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Напруга конденсатора, В"),
                              a.capacitorVoltage, sep));
-    if (a.capacitorRipple)
-        rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Струм пульсацій конденсатора, A"),
-                                 *a.capacitorRipple, sep));
+    if (a.capacitorRipple) {
+        PartsTableRow ripple =
+            RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Струм пульсацій конденсатора, A"),
+                      *a.capacitorRipple, sep);
+        // Rated from the series' table (IC left empty): at the ripple's frequency.
+        if (a.seriesCapacitor && !typedIC)
+            ripple.cells[0] =
+                T(QT_TRANSLATE_NOOP("PartsPage", "Струм пульсацій конденсатора (%1, %2 Гц), A"))
+                    .arg(QString::fromLatin1(kCapacitorSeriesName), FigureText(a.rippleHz, sep));
+        rows.push_back(ripple);
+    }
+    if (a.capacitorLife)
+        rows.push_back(
+            {{T(QT_TRANSLATE_NOOP("PartsPage", "Ресурс конденсатора при Ta = %1 °C, років"))
+                  .arg(FigureText(Ta, sep)),
+              QString(), FigureText(a.capacitorLife->years(), sep), QString()}});
     rows.push_back(RatingRow(QT_TRANSLATE_NOOP("PartsPage", "Зворотна напруга діода VRRM, В"),
                              a.diodeReverse, sep));
     // The derating from its figure, with the window's separator.

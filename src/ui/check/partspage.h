@@ -16,7 +16,10 @@ namespace zelmarith {
 std::vector<PartsTableRow> AsBuiltRows(const CheckDesign& in, const SimulationComparison& check,
                                        const AsBuilt& built, char separator);
 // stress | required | rated | verdict, then the outputs against those asked.
-std::vector<PartsTableRow> RatingRows(const AsBuilt& built, char separator);
+// With the capacitor's life at `Ta` when it is one of the series; `typedIC`: the ripple's
+// rating is the typed IC's.
+std::vector<PartsTableRow> RatingRows(const AsBuilt& built, char separator,
+                                      double Ta = kLifeAmbient, bool typedIC = false);
 // U2n | S | U0 | Kp | U0min | load | the chosen one marked.
 std::vector<PartsTableRow> CandidateRows(const Suggestion& s, char separator);
 

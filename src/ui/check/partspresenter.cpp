@@ -24,6 +24,32 @@ bool SameRun(const CheckDesign& a, const CheckDesign& b)
            a.U2hh == b.U2hh && a.Rtr == b.Rtr;
 }
 
+// Which limit of the regulator no standard voltage keeps: the input limit with no load at the
+// high corner of the mains, with or without the headroom.
+QString InputLimitNote(const SupplySuggestion& made, const MainsTolerance& mains, char sep)
+{
+    const RegulatorCheck& c = *made.supply.regulator;
+    // A part limited by Vin − Vout is rated by the no-load input less its output.
+    const bool difference = c.input.required != c.outputNoLoad;
+    const QString what = difference ? QCoreApplication::translate("PartsPresenter", "Uвх − Uвих")
+                                    : QCoreApplication::translate("PartsPresenter", "Uвх");
+    const QString figures =
+        QCoreApplication::translate("PartsPresenter",
+                                    "без навантаги за мережі %1 %2 = %3 В, а допустимо до %4 В.")
+            .arg(MainsChange(mains.high, true, sep), what, FigureText(c.input.required, sep),
+                 FigureText(c.input.rated, sep));
+    if (made.headroom)
+        return QCoreApplication::translate(
+                   "PartsPresenter",
+                   "Жодна стандартна напруга не дає стабілізатору і запасу, і межі входу: "
+                   "узято найменшу із запасом; %1")
+            .arg(figures);
+    return QCoreApplication::translate("PartsPresenter",
+                                       "Жодна придатна стандартна напруга не тримає межі входу "
+                                       "стабілізатора: %1")
+        .arg(figures);
+}
+
 }  // namespace
 
 QString PartsStatus(const std::optional<CheckDesign>& design, const SimulationComparison& check)
@@ -76,7 +102,8 @@ void PartsPresenter::runChecked(const std::optional<CheckDesign>& design)
 
 SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
                                   const SimulationComparison& check,
-                                  const RegulatorTexts& regulator, bool waveforms)
+                                  const RegulatorTexts& regulator, bool waveforms,
+                                  const MainsReading& mains)
 {
     const char sep = DecimalSeparator();
     asBuilt_.reset();
@@ -89,9 +116,13 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
     page.status = PartsStatus(checked, check);
     // The regulator tab's supply; while its entries are bad the parts are checked without it.
     SupplyInput supply{page.status, ReadSupply(regulator, sep), std::nullopt};
+    supply.reading.supply.mains = mains.mains;
     if (page.status.isEmpty()) {
         const PartsReading reading = ReadParts(texts_, sep);
-        if (!reading.ok) {
+        if (mains.fault) {
+            page.error = MainsFaultMessage(*mains.fault, sep);
+            supply.status = page.error;
+        } else if (!reading.ok) {
             page.error = Bounded(text::ProblemText(reading.error, sep));
             supply.status =
                 QCoreApplication::translate("PartsPresenter",
@@ -99,7 +130,8 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
                 page.error;
         } else {
             ++asBuiltChecks_;
-            const Supply used = supply.reading.ok ? supply.reading.supply : Supply{};
+            Supply used = supply.reading.ok ? supply.reading.supply : Supply{};
+            used.mains = mains.mains;
             const CheckDesign& design = *checked;
             supply.built = BuildSupply(design.circuit, design, reading.parts, used, sep,
                                        waveforms ? kPlotSamplesPerPeriod : 0);
@@ -108,7 +140,7 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
                 page.error = Bounded(text::ProblemText(built.error, sep));
             else {
                 page.figures = AsBuiltRows(design, check, built, sep);
-                page.ratings = RatingRows(built, sep);
+                page.ratings = RatingRows(built, sep, used.Ta, reading.parts.IC.has_value());
                 asBuilt_ = AsBuiltDesign{design.circuit,
                                          reading.parts,
                                          texts_.diode,
@@ -127,7 +159,8 @@ SupplyInput PartsPresenter::check(const std::optional<CheckDesign>& checked,
 
 PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesign>& checked,
                                                   const SimulationComparison& check,
-                                                  const RegulatorTexts& regulator)
+                                                  const RegulatorTexts& regulator,
+                                                  const MainsReading& mains)
 {
     const char sep = DecimalSeparator();
     // The note is worded each time the page is: in the language of the moment.
@@ -154,22 +187,29 @@ PartsPresenter::Suggested PartsPresenter::suggest(const std::optional<CheckDesig
         return refuse([problem = entered.error, sep, cannot] {
             return cannot(text::ProblemText(problem, sep));
         });
+    if (mains.fault)
+        return refuse(
+            [fault = *mains.fault, sep, cannot] { return cannot(MainsFaultMessage(fault, sep)); });
     // Sized for the regulator chosen on its tab.
-    const SupplyReading supply = ReadSupply(regulator, sep);
+    SupplyReading supply = ReadSupply(regulator, sep);
     if (!supply.ok)
         return refuse([problem = supply.error, sep, cannot] {
             return cannot(text::ProblemText(problem, sep));
         });
+    supply.supply.mains = mains.mains;
     const CheckDesign& design = *checked;
-    const Suggestion s = SuggestSupply(design.circuit, design, entered.parts.reg,
-                                       entered.parts.margin, {design.DUpr, 0}, supply.supply, sep)
-                             .suggestion;
+    const SupplySuggestion made =
+        SuggestSupply(design.circuit, design, entered.parts.reg, entered.parts.margin,
+                      {design.DUpr, 0}, supply.supply, sep);
+    const Suggestion& s = made.suggestion;
     if (s.status != Suggestion::Status::Made)
         return refuse([problem = s.problem, sep] { return text::ProblemText(problem, sep); });
-    suggestionNote_ = [notes = s.notes, sep] {
+    suggestionNote_ = [made, mainsTolerance = mains.mains, sep] {
         QStringList words;
-        for (const SuggestionNote& note : notes)
+        for (const SuggestionNote& note : made.suggestion.notes)
             words << text::SuggestionNoteText(note, sep);
+        if (!made.inputLimit && made.supply.regulator)
+            words << InputLimitNote(made, mainsTolerance, sep);
         return words.join(u' ');
     };
     suggestion_ = s;

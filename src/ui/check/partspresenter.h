@@ -29,7 +29,7 @@ struct AsBuiltDesign {
     // or its entries are bad), the regulator's ratings, the losses and the mains side.
     Supply supply;
     std::optional<RegulatorCheck> regulator;
-    SupplyLosses losses;
+    std::optional<SupplyLosses> losses;  // none for a regulator out of regulation
     MainsSide mains;
     double I0 = 0;  // the run's
 };
@@ -62,16 +62,18 @@ public:
     void dropSuggestion();
 
     // Checks the parts on `design` (the run checked, none without a successful one) and its
-    // `check`, with the regulator tab's supply when its entries are good; the waveforms of the
-    // design as built only when `waveforms`.
+    // `check`, with the regulator tab's supply when its entries are good, at the mains
+    // tolerances (a fault is the page's error); the waveforms of the design as built only
+    // when `waveforms`.
     SupplyInput check(const std::optional<CheckDesign>& design, const SimulationComparison& check,
-                      const RegulatorTexts& regulator, bool waveforms);
+                      const RegulatorTexts& regulator, bool waveforms,
+                      const MainsReading& mains = {});
 
     enum class Suggested { Refused, Made };
-    // The suggestion for the run checked, sized for the regulator chosen; a refusal says why
-    // in the page's note and changes no entry.
+    // The suggestion for the run checked, sized for the regulator chosen, at the mains
+    // tolerances; a refusal says why in the page's note and changes no entry.
     Suggested suggest(const std::optional<CheckDesign>& design, const SimulationComparison& check,
-                      const RegulatorTexts& regulator);
+                      const RegulatorTexts& regulator, const MainsReading& mains = {});
 
     // Of the last check, when the parts were complete.
     const std::optional<AsBuiltDesign>& asBuilt() const { return asBuilt_; }

@@ -9,6 +9,7 @@
 #include "numfield/numfield.h"
 #include "parts/parts.h"
 #include "simulation/quantities.h"
+#include "text/messages.h"
 #include "text/entrytexts.h"
 
 namespace zelmarith {
@@ -163,8 +164,8 @@ QString OutsideModelText(const SimulationError& e, char sep)
 bool AddExactRows(SimulationComparison& check, const CheckDesign& in, char sep,
                   const SolverLimits& limits)
 {
-    const ExactDesign exact =
-        SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0, limits);
+    const ExactDesign exact = SolveExactDesign(in.circuit, in.parameters(), in.given, in.U0, in.Kp0,
+                                               limits, CheckCorners(check.mains));
     if (!exact.converged) {
         check.exactNote = QCoreApplication::translate("SimulationComparison",
                                                       "Точної схеми немає: розв'язок не збігся.");
@@ -252,13 +253,55 @@ SimulationComparison FailedRunComparison(const QString& runMessage)
     return check;
 }
 
+QString MainsChange(double percent, bool up, char sep)
+{
+    return U(up ? "+" : "−") + FigureText(percent, sep) + U(" %");
+}
+
+CornerFactors CheckCorners(const MainsTolerance& mains)
+{
+    return {mains.lowFactor(), mains.highFactor(), kCapacitanceLowFactor};
+}
+
+QString MainsFaultMessage(const MainsFault& fault, char sep)
+{
+    const QString name = fault.entry == MainsEntry::Low
+                             ? QCoreApplication::translate("Mains", "Допуск мережі вниз")
+                             : QCoreApplication::translate("Mains", "Допуск мережі вгору");
+    switch (fault.kind) {
+    case MainsFault::Kind::Empty:
+        return QCoreApplication::translate("Mains", "%1: не задано").arg(name);
+    case MainsFault::Kind::NotNumber:
+        return QCoreApplication::translate("Mains", "%1: не число").arg(name);
+    case MainsFault::Kind::Overflow:
+        return QCoreApplication::translate("Mains", "%1: число завелике").arg(name);
+    case MainsFault::Kind::OutsideRange:
+        break;
+    }
+    // Worded as the calculation's refusals word it.
+    return text::ProblemText(MainsProblem(fault), sep);
+}
+
+void DropCorners(SimulationComparison& check, const MainsFault& fault)
+{
+    if (check.state != SimulationComparison::State::Checked)
+        return;
+    const QString line = QCoreApplication::translate("Mains", "Кути мережі не пораховано: %1.")
+                             .arg(MainsFaultMessage(fault, check.separator));
+    check.message = check.message.isEmpty() ? line : check.message + u' ' + line;
+    // The last four rows are the corners.
+    if (check.rows.size() >= 4)
+        check.rows.resize(check.rows.size() - 4);
+}
+
 SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int samplesPerPeriod,
-                                           const SolverLimits& limits)
+                                           const SolverLimits& limits, const MainsTolerance& mains)
 {
     SimulationComparison check;
     check.separator = sep;
-    const SimulationResult r =
-        SimulateRectifier(in.circuit, in.parameters(), samplesPerPeriod, {}, limits);
+    check.mains = mains;
+    const SimulationResult r = SimulateRectifier(in.circuit, in.parameters(), samplesPerPeriod,
+                                                 CheckCorners(mains), limits);
     if (!r.ok) {
         check.state = SimulationComparison::State::OutsideModel;
         check.checkError = OutsideModelText(r.error, sep);
@@ -278,10 +321,10 @@ SimulationComparison CompareWithSimulation(const CheckDesign& in, char sep, int 
 
     const SimulationFigures& f = r.figures;
     const QString low = QCoreApplication::translate("SimulationComparison", " (мережа ") +
-                        CornerChange(kMainsLowFactor, sep) + U(", C ") +
+                        MainsChange(mains.low, false, sep) + U(", C ") +
                         CornerChange(kCapacitanceLowFactor, sep) + U(")");
     const QString high = QCoreApplication::translate("SimulationComparison", " (мережа ") +
-                         CornerChange(kMainsHighFactor, sep) + U(")");
+                         MainsChange(mains.high, true, sep) + U(")");
     check.rows = {
         Row(Quantity::U0, in.U0, f, sep),
         Row(Quantity::Kp, in.Kp0, f, sep),

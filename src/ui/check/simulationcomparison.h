@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "parts/mains.h"
 #include "rectifier/circuit.h"
 #include "rectifier/rectifier.h"
 #include "rectifier/runrecord.h"
@@ -52,14 +53,26 @@ struct SimulationComparison {
     SimulationFigures exactFigures{};  // of the exact design, when hasExact
     QString checkError;                // for a design outside the model: the value named and why
     char separator = ',';              // of every text, for the plots' axes too
+    MainsTolerance mains;              // of the corners
 };
 
 // The check of the design a successful run left (parts/parts.h); `separator` is the decimal
 // separator of the texts. Runs the whole check and the exact design (within `limits`; a solve that
-// did not converge is said in the message, and leaves no exact design).
+// did not converge is said in the message, and leaves no exact design), their corners at the
+// mains tolerances `mains`.
 SimulationComparison CompareWithSimulation(const CheckDesign& design, char separator,
                                            int samplesPerPeriod = 400,
-                                           const SolverLimits& limits = {});
+                                           const SolverLimits& limits = {},
+                                           const MainsTolerance& mains = {});
+// The mains' corner as the captions give it: "−10 %" (low), "+10 %".
+QString MainsChange(double percent, bool up, char separator);
+// The corners of the check at the mains tolerances, C at its check's −20 %.
+CornerFactors CheckCorners(const MainsTolerance& mains);
+// What is wrong with a mains tolerance, as the window says it.
+QString MainsFaultMessage(const MainsFault& fault, char separator);
+// The check of a design while a mains tolerance is bad: no corner is worked out, and the line
+// on the state says why.
+void DropCorners(SimulationComparison& check, const MainsFault& fault);
 SimulationComparison FailedRunComparison(const QString& runMessage);
 SimulationComparison NoRunComparison();
 

@@ -14,10 +14,9 @@ namespace zelmarith {
 SupplyPageTexts ToSupplyPageTexts(const RegulatorTexts& texts);
 RegulatorTexts FromSupplyPageTexts(const SupplyPageTexts& texts);
 
-// A part of the table fills the figures it fixes, to be shown (read-only) as the diode's are
-// on the parts page: its output unless it is adjustable, its dropout, its input limit (the
-// other one emptied), Iq in mA (the adjustable one's with its R1) and the rest.
-void PutRegulator(RegulatorTexts& texts, const RegulatorPart& part, char separator);
+// A mounting of the list puts its RθCS into the texts (true when they change); the typed one
+// leaves them.
+bool PutMounting(RegulatorTexts& texts, char separator);
 
 // The built-in regulators' names, in the table's order, and those whose output is asked.
 QStringList RegulatorNames();
@@ -29,16 +28,23 @@ QStringList AdjustableRegulatorNames();
 SupplyPagePresentation PresentSupply(const QString& status, const SupplyReading& reading,
                                      const SupplyAsBuilt* built, char separator);
 
-// rating | required | available | verdict, for the regulator's ratings.
+// rating | required | available | verdict, for the regulator's ratings; the high corner at
+// the mains tolerance `mains`.
 std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& regulator,
-                                               const RegulatorCheck& check, char separator);
+                                               const RegulatorCheck& check, char separator,
+                                               const MainsTolerance& mains = {});
 // quantity | value: the losses, the primary current and the fuse.
 std::vector<PartsTableRow> SupplyFigureRows(const SupplyAsBuilt& built, bool withRegulator,
                                             char separator);
+// The mounting in words, and as the tab's list names it with its figure.
+QString MountingName(Mounting mounting);
+QString MountingChoice(Mounting mounting, char separator);
 // The fuse as a label would name it: "T 315 мA", "T 1,25 A".
 QString FuseText(double amperes, char separator);
 
-// The plot and its words for a load characteristic computed for the run's current I0.
-SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char separator);
+// The plot and its words for a load characteristic computed for the run's current I0, its
+// trough at the low corner of `mains`.
+SupplyCharacteristic CharacteristicOf(const LoadCharacteristic& lc, double I0, char separator,
+                                      const MainsTolerance& mains = {});
 
 }  // namespace zelmarith

@@ -40,8 +40,22 @@ void SupplyPresenter::setUp(CheckWindowView* view,
         };
         supply->setUp(RegulatorNames(), AdjustableRegulatorNames(), text::TypedRegulatorCaption(),
                       std::move(handlers));
+        showMountings();
         supply->setTexts(ToSupplyPageTexts(texts_));
     }
+}
+
+void SupplyPresenter::showMountings()
+{
+    SupplyPageView* supply = tab();
+    if (!supply)
+        return;
+    QStringList labels, keys;
+    for (const MountingInfo& m : kMountings) {
+        labels << MountingChoice(m.mounting, DecimalSeparator());
+        keys << QString::fromLatin1(m.key);
+    }
+    supply->setMountings(labels, keys);
 }
 
 void SupplyPresenter::setTexts(const RegulatorTexts& texts)
@@ -50,6 +64,7 @@ void SupplyPresenter::setTexts(const RegulatorTexts& texts)
     // A part of the table shows its own figures, whatever a file held for them.
     if (const RegulatorPart* part = FindRegulator(texts.regulator))
         PutRegulator(texts_, *part, DecimalSeparator());
+    PutMounting(texts_, DecimalSeparator());
     if (SupplyPageView* supply = tab())
         supply->setTexts(ToSupplyPageTexts(texts_));
 }
@@ -61,8 +76,10 @@ void SupplyPresenter::pageChanged(const SupplyPageTexts& page)
     const RegulatorPart* part = picked ? FindRegulator(texts.regulator) : nullptr;
     if (part)
         PutRegulator(texts, *part, DecimalSeparator());
+    // A mounting of the list shows its figure; the typed one keeps what was typed.
+    const bool mounted = PutMounting(texts, DecimalSeparator());
     texts_ = std::move(texts);
-    if (SupplyPageView* supply = tab(); part && supply)
+    if (SupplyPageView* supply = tab(); (part || mounted) && supply)
         supply->setTexts(ToSupplyPageTexts(texts_));
 }
 
@@ -110,7 +127,7 @@ std::optional<SupplyCharacteristic> SupplyPresenter::characteristicFor()
     const char sep = DecimalSeparator();
     const LoadCharacteristic lc =
         ComputeLoadCharacteristic(built->circuit, *design, built->parts, built->supply, sep);
-    return CharacteristicOf(lc, built->I0, sep);
+    return CharacteristicOf(lc, built->I0, sep, built->supply.mains);
 }
 
 }  // namespace zelmarith

@@ -36,6 +36,8 @@ public:
     // to `suggest`.
     void setUp(CheckWindowView* view, std::function<void(const SupplyPageTexts&)> changed,
                std::function<void()> suggest);
+    // The mounting's choices in the language of the moment, the chosen one kept.
+    void showMountings();
 
     // Kept here from a file even before the window exists. A part of the table gets its own
     // figures in the entries it fixes.

@@ -3,6 +3,7 @@
 
 #include <QEvent>
 #include <QCoreApplication>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -64,6 +65,11 @@ SupplyTab::SupplyTab(QWidget* parent) : QWidget(parent), ui(new Ui::SupplyTab)
     connect(ui->ButtonSupplySuggest, &QPushButton::clicked, this, [this] {
         if (handlers_.suggest)
             handlers_.suggest();
+    });
+    connect(ui->EditRthCS, &QLineEdit::textEdited, this, &SupplyTab::edited);
+    connect(ui->ComboMounting, &QComboBox::activated, this, [this] {
+        showMounting();
+        edited();
     });
 
     chart_ = new QChart;
@@ -144,9 +150,18 @@ void SupplyTab::changeEvent(QEvent* event)
 
 QList<QLineEdit*> SupplyTab::edits() const
 {
-    return {ui->EditUout,  ui->Editdropout,   ui->EditVinMax, ui->EditVdiffMax,
-            ui->EditIq,    ui->EditImax,      ui->EditRthJC,  ui->EditRthJA,
-            ui->EditTjMax, ui->Editrejection, ui->EditTa,     ui->EditU1};
+    QList<QLineEdit*> all = {ui->EditUout,  ui->Editdropout,   ui->EditVinMax, ui->EditVdiffMax,
+                             ui->EditIq,    ui->EditImax,      ui->EditRthJC,  ui->EditRthJA,
+                             ui->EditTjMax, ui->Editrejection, ui->EditTa};
+    if (u1_)
+        all << u1_;
+    return all;
+}
+
+void SupplyTab::setMainsVoltageEdit(QLineEdit* edit)
+{
+    u1_ = edit;
+    connect(edit, &QLineEdit::textEdited, this, &SupplyTab::edited);
 }
 
 void SupplyTab::setUp(const QStringList& regulatorNames, const QStringList& adjustable,
@@ -170,7 +185,30 @@ void SupplyTab::setTexts(const zelmarith::SupplyPageTexts& texts)
             all[i]->setText(texts.texts.value(i));
     const int index = texts.regulator.isEmpty() ? 0 : ui->ComboRegulator->findText(texts.regulator);
     ui->ComboRegulator->setCurrentIndex(std::max(index, 0));
+    const int mounting = texts.mounting.isEmpty() ? 0 : ui->ComboMounting->findData(texts.mounting);
+    ui->ComboMounting->setCurrentIndex(std::max(mounting, 0));
+    if (ui->EditRthCS->text() != texts.RthCS)
+        ui->EditRthCS->setText(texts.RthCS);
+    showMounting();
     enableEntries();
+}
+
+void SupplyTab::setMountings(const QStringList& labels, const QStringList& keys)
+{
+    // Given again in another language: the same choice stays chosen.
+    const QVariant chosen = ui->ComboMounting->currentData();
+    ui->ComboMounting->clear();
+    for (int i = 0; i < labels.size() && i < keys.size(); ++i)
+        ui->ComboMounting->addItem(labels[i], keys[i]);
+    ui->ComboMounting->setCurrentIndex(std::max(ui->ComboMounting->findData(chosen), 0));
+    showMounting();
+}
+
+void SupplyTab::showMounting()
+{
+    // The last choice is the figure typed; the others show their own.
+    const int n = ui->ComboMounting->count();
+    ui->EditRthCS->setEnabled(n > 0 && ui->ComboMounting->currentIndex() == n - 1);
 }
 
 zelmarith::SupplyPageTexts SupplyTab::texts() const
@@ -180,6 +218,9 @@ zelmarith::SupplyPageTexts SupplyTab::texts() const
         texts.texts << edit->text();
     if (ui->ComboRegulator->currentIndex() > 0)
         texts.regulator = ui->ComboRegulator->currentText();
+    if (ui->ComboMounting->currentIndex() > 0)
+        texts.mounting = ui->ComboMounting->currentData().toString();
+    texts.RthCS = ui->EditRthCS->text();
     return texts;
 }
 
@@ -192,6 +233,8 @@ void SupplyTab::enableEntries()
     const bool adjustable = adjustable_.contains(chosen);
     const QList<QLineEdit*> all = edits();
     for (const zelmarith::RegulatorEntryInfo& info : zelmarith::kRegulatorEntries) {
+        if (int(info.entry) >= all.size())
+            continue;
         const bool enabled =
             info.entry >= E::Ta || (info.entry == E::Uout ? typed || adjustable : typed);
         all[int(info.entry)]->setEnabled(enabled);
@@ -212,7 +255,21 @@ void SupplyTab::picked()
 
 void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
 {
-    ShowLabel(ui->LabelSupplyError, page.error);
+    QLabel* error = ui->LabelSupplyError;
+    const QString shown = zelmarith::EscapedLines(page.error);
+    const bool changed = error->text() != shown || error->isHidden() != page.error.isEmpty();
+    if (error->text() != shown) {
+        // A screen reader reads the message itself, and is told of a new one at once.
+        error->setAccessibleName(page.error.isEmpty()
+                                     ? tr("Помилка в даних стабілізатора")
+                                     : tr("Помилка в даних стабілізатора: %1").arg(shown));
+        error->setAccessibleDescription(shown);
+    }
+    ShowLabel(error, page.error);
+    if (changed && !page.error.isEmpty()) {
+        QAccessibleEvent alert(error, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+    }
     ShowLabel(ui->LabelSupplyState, page.status);
     ShowLabel(ui->LabelRegulator, page.regulator);
     ShowLabel(ui->LabelSupplyNote, page.note);
@@ -220,12 +277,6 @@ void SupplyTab::present(const zelmarith::SupplyPagePresentation& page)
     ui->TableRegulator->setVisible(!page.ratings.empty());
     FillTable(ui->TableSupply, page.figures);
     ui->TableSupply->setVisible(!page.figures.empty());
-    // Something named for screen readers changes with what it says.
-    ui->LabelSupplyError->setAccessibleName(
-        page.error.isEmpty()
-            ? QCoreApplication::translate("SupplyTab", "Помилка в даних стабілізатора")
-            : QCoreApplication::translate("SupplyTab", "Помилка: ") +
-                  zelmarith::EscapedLines(page.error));
 }
 
 void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
@@ -238,6 +289,8 @@ void SupplyTab::presentCharacteristic(const zelmarith::SupplyCharacteristic* c)
         return;
     }
     ui->ChartLoad->setVisible(true);
+    if (!c->troughName.isEmpty() && trough_->name() != c->troughName)
+        trough_->setName(c->troughName);
     const std::size_t n = std::min({c->current.size(), c->mean.size(), c->trough.size()});
     QList<QPointF> mean, trough;
     double lo = c->required, hi = c->required;

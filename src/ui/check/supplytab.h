@@ -33,18 +33,23 @@ public:
     QString tableText() const override;
     QImage characteristicImage() override;
 
-    // The entries in the order of kRegulatorEntries.
+    // The entries in the order of kRegulatorEntries; U1 only once it is given.
     QList<QLineEdit*> edits() const;
+    // U1 is entered with the mains above the tabs, and read and reported as this tab's entry.
+    void setMainsVoltageEdit(QLineEdit* edit);
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    void setMountings(const QStringList& labels, const QStringList& keys) override;
+
 private:
     void retranslate();
     void changeEvent(QEvent* event) override;
     void edited();
+    void showMounting();
     void picked();
     // Only what the chosen regulator reads can be typed.
     void enableEntries();
@@ -61,4 +66,5 @@ private:
     QLineSeries* required_ = nullptr;
     QLineSeries* dropout_ = nullptr;
     QLineSeries* run_ = nullptr;  // the run's current, upright
+    QLineEdit* u1_ = nullptr;
 };

@@ -20,6 +20,8 @@ namespace zelmarith {
 struct SupplyPageTexts {
     QString regulator;
     QStringList texts;
+    QString mounting;  // the key of the mounting chosen (kMountings), "" for the first
+    QString RthCS;     // the typed case-to-sink resistance, K/W
 };
 
 // The load characteristic: for each output current the mean output at nominal mains and the
@@ -33,6 +35,7 @@ struct SupplyCharacteristic {
     double I0 = 0;                  // the run's current, marked
     std::optional<double> dropout;  // the output current where it drops out, A: marked
     char separator = ',';
+    QString troughName;  // the trough's line in the legend, with the low corner of the mains
 };
 
 struct SupplyPagePresentation {
@@ -58,6 +61,12 @@ public:
     // tab's changes go.
     virtual void setUp(const QStringList& regulatorNames, const QStringList& adjustable,
                        const QString& typedName, SupplyPageHandlers handlers) = 0;
+    // The mountings to choose from, their labels and keys, the typed one last.
+    virtual void setMountings(const QStringList& labels, const QStringList& keys)
+    {
+        (void)labels;
+        (void)keys;
+    }
     // Puts texts into the entries without telling the handlers; only the entries the chosen
     // regulator reads are enabled.
     virtual void setTexts(const SupplyPageTexts& texts) = 0;

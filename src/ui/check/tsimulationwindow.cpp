@@ -27,6 +27,16 @@ TSimulationWindow::TSimulationWindow(QWidget* parent)
     ui->TabsCheck->addTab(schematic_ = new SchematicTab, QString());
     ui->TabsCheck->addTab(parts_ = new PartsTab, QString());
     ui->TabsCheck->addTab(supply_ = new SupplyTab, QString());
+    supply_->setMainsVoltageEdit(ui->EditU1);
+    for (QLineEdit* edit : {ui->EditmainsLow, ui->EditmainsHigh})
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (mainsChanged_)
+                mainsChanged_(mainsTexts());
+        });
+    QPalette errorPalette = ui->LabelMainsError->palette();
+    errorPalette.setColor(QPalette::WindowText, checktables::kBeyondText);
+    ui->LabelMainsError->setPalette(errorPalette);
+    ui->LabelMainsError->hide();
     setWindowFlags(Qt::Window);
     // The main window alone decides when the program ends; closing this one only hides it.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -143,6 +153,34 @@ bool TSimulationWindow::plotsAsBuilt() const { return check_->plotsAsBuilt(); }
 QString TSimulationWindow::partsTableText() const { return parts_->tableText(); }
 
 zelmarith::SupplyPageView* TSimulationWindow::supplyPage() { return supply_; }
+
+void TSimulationWindow::setUpMains(std::function<void(const QStringList&)> changed)
+{
+    mainsChanged_ = std::move(changed);
+}
+
+void TSimulationWindow::setMainsTexts(const QStringList& texts)
+{
+    QLineEdit* const edits[] = {ui->EditmainsLow, ui->EditmainsHigh};
+    for (int i = 0; i < 2; ++i)
+        if (edits[i]->text() != texts.value(i))
+            edits[i]->setText(texts.value(i));
+}
+
+QStringList TSimulationWindow::mainsTexts() const
+{
+    return {ui->EditmainsLow->text(), ui->EditmainsHigh->text()};
+}
+
+void TSimulationWindow::presentMainsError(const QString& error)
+{
+    if (ui->LabelMainsError->text() != error)
+        ui->LabelMainsError->setText(error);
+    ui->LabelMainsError->setVisible(!error.isEmpty());
+    // Read with its message, as the other error lines are.
+    ui->LabelMainsError->setAccessibleName(error.isEmpty() ? tr("Помилка в даних мережі")
+                                                           : tr("Помилка: %1").arg(error));
+}
 
 // The library's entry point (checkwindowview.h).
 extern "C" Q_DECL_EXPORT zelmarith::CheckWindowView* zelmarith_create_check_window()

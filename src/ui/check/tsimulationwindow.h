@@ -46,6 +46,10 @@ public:
     bool plotsAsBuilt() const override;
     QString partsTableText() const override;
     zelmarith::SupplyPageView* supplyPage() override;
+    void setUpMains(std::function<void(const QStringList&)> changed) override;
+    void setMainsTexts(const QStringList& texts) override;
+    QStringList mainsTexts() const override;
+    void presentMainsError(const QString& error) override;
 
 private:
     void retranslate();
@@ -56,4 +60,5 @@ private:
     SchematicTab* schematic_ = nullptr;
     PartsTab* parts_ = nullptr;
     SupplyTab* supply_ = nullptr;
+    std::function<void(const QStringList&)> mainsChanged_;
 };

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "schematic/schematic.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -458,6 +458,18 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
     sheet.label(QPointF(pin, boxBottom - 1), {adjustable ? U("ADJ") : U("GND")},
                 Qt::AlignHCenter | Qt::AlignBottom, false);
     sheet.label(QPointF(pin, boxTop - 4), {U("DA1"), g.name}, Qt::AlignHCenter | Qt::AlignBottom);
+    // The diode from OUT to IN: with the input shorted or discharged first, the output
+    // capacitor empties through it, not through the part.
+    {
+        const double legIn = left - 8, legOut = right + 6, y = boxTop - 40;
+        sheet.wire({QPointF(legIn, top), QPointF(legIn, y)});
+        sheet.wire({QPointF(legOut, top), QPointF(legOut, y)});
+        sheet.diode(U("VDP1"), QPointF(legOut, y), QPointF(legIn, y));
+        sheet.dot(QPointF(legIn, top));
+        sheet.dot(QPointF(legOut, top));
+        sheet.label(QPointF(pin, y - 10), {U("VDP1"), U(kProtectionDiode)},
+                    Qt::AlignHCenter | Qt::AlignBottom);
+    }
 
     double output = right + 24;  // the output capacitor's x
     if (adjustable) {
@@ -476,6 +488,13 @@ void RegulatorStage(Sheet& sheet, const SchematicValues& v, double x, double top
         sheet.resistor(U("R1"), QPointF(r, top), QPointF(r, adj));
         sheet.resistor(U("R2"), QPointF(r, adj), QPointF(r, bottom));
         sheet.wire({QPointF(pin, adj), QPointF(r, adj)});
+        // The diode from ADJ to OUT: with the output shorted, CADJ empties through it.
+        const double xd = r - 10;
+        sheet.diode(U("VDP2"), QPointF(xd, adj), QPointF(xd, top));
+        sheet.dot(QPointF(xd, adj));
+        sheet.dot(QPointF(xd, top));
+        sheet.label(QPointF(xd - kDiode / 2 - 2, (top + adj) / 2 + 6), {U("VDP2")},
+                    Qt::AlignRight | Qt::AlignVCenter);
         for (const QPointF& at : {QPointF(pin, adj), QPointF(r, top), QPointF(r, adj),
                                   QPointF(r, bottom), QPointF(pin, bottom)})
             sheet.dot(at);
@@ -830,6 +849,12 @@ QString DescribeSchematic(const SchematicValues& v)
                     QCoreApplication::translate("Schematic", " Ом");
         text += QCoreApplication::translate("Schematic", ", Uвих ") + Num(g.Uout, s) +
                 QCoreApplication::translate("Schematic", " В, I0 ") + Num(g.I0, s) + U(" A");
+        text +=
+            QCoreApplication::translate("Schematic", "; захисні діоди %1: %2")
+                .arg(U(kProtectionDiode),
+                     g.R1 && g.R2 ? QCoreApplication::translate(
+                                        "Schematic", "VDP1 з OUT на IN, VDP2 з ADJ на OUT")
+                                  : QCoreApplication::translate("Schematic", "VDP1 з OUT на IN"));
     } else {
         text += QCoreApplication::translate("Schematic", "; навантаження ") + Num(v.Rn, s) +
                 QCoreApplication::translate("Schematic", " Ом");

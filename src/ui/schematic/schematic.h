@@ -39,6 +39,10 @@ struct SchematicRegulator {
     std::optional<double> R1, R2;  // Ω: the adjustable one's divider, with 10 µF on ADJ
 };
 
+// The regulator's protection diodes: from OUT to IN for every regulator, and from ADJ to OUT
+// for the adjustable one.
+inline constexpr const char* kProtectionDiode = "1N4002";
+
 struct SchematicValues {
     Circuit circuit = Circuit::Bridge;
     // False: the circuit alone, its parts named but without values; `note` says why.

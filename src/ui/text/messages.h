@@ -5,6 +5,7 @@
 // Numbers are written as the fields write them, with the decimal separator passed in.
 #include <QString>
 #include <string>
+#include <vector>
 
 #include "arith/errors.h"
 #include "parts/problem.h"
@@ -25,6 +26,10 @@ QString SuggestionNoteText(const SuggestionNote& note, char separator);
 
 // Why the design has no netlist, as the export and the check by ngspice say it.
 QString NetlistErrorText(const NetlistError& error);
+
+// A note of the netlist's comments in words, its lines apart by "\n" (NetlistWords). Its
+// source words are English, the file's language whatever the interface's.
+std::string NetlistNoteText(NetlistNote note, const std::vector<std::string>& values);
 
 // The waveforms' CSV header row.
 WaveformsCsvHeader WaveformsCsvHeaderText();

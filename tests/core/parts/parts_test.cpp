@@ -434,8 +434,11 @@ void ExpectSound(Circuit circuit, const CheckDesign& run, const Suggestion& s)
     }
     // The capacitor is the smallest of the series that smooths enough (the doubler's Kp is not
     // monotone in C, so every smaller value is tried).
+    // A capacitor of the 105 °C series in its place may be larger, where the series has no
+    // such value or its ripple asks for it: then its ripple rating is met.
+    EXPECT_GE(s.C0uF, s.neededC0uF);
     if (run.given == Given::Ripple) {
-        for (double C = 1; C < s.C0uF; C = *E12AtLeast(C * 1.1)) {
+        for (double C = 1; C < s.neededC0uF; C = *E12AtLeast(C * 1.1)) {
             Parts p = s.parts;
             p.C0uF = C;
             const double Kp =
@@ -444,14 +447,28 @@ void ExpectSound(Circuit circuit, const CheckDesign& run, const Suggestion& s)
             ASSERT_GT(Kp, run.Kp0) << C;
         }
     }
+    // Without one of the series the window says so.
+    bool said = false;
+    for (const SuggestionNote& note : s.notes)
+        said = said || note.code == SuggestionNoteCode::NoSeriesCapacitor;
+    EXPECT_EQ(said, s.series == nullptr);
+    if (s.series) {
+        EXPECT_EQ(a.seriesCapacitor, s.series);
+        ASSERT_TRUE(a.capacitorRipple.has_value());
+        EXPECT_TRUE(a.capacitorRipple->met);
+        EXPECT_EQ(s.UC, s.series->UC);
+        EXPECT_TRUE(a.capacitorLife.has_value());
+    }
     // The candidates: ascending, the chosen one marked and equal to the transformer's voltage.
     ASSERT_GE(s.chosen, 0);
     ASSERT_LE(s.candidates.size(), 5u);
     EXPECT_EQ(s.candidates[s.chosen].U2n, s.U2n);
     for (std::size_t i = 1; i < s.candidates.size(); ++i)
         EXPECT_LT(s.candidates[i - 1].U2n, s.candidates[i].U2n);
-    for (int i = 0; i < s.chosen; ++i)
-        EXPECT_LT(s.candidates[i].U0, run.U0);  // the chosen voltage is the smallest that reaches
+    // The chosen voltage is the smallest that reaches (with the capacitance needed: the series'
+    // larger one may lift a lower voltage too).
+    for (int i = 0; i < s.chosen && !s.series; ++i)
+        EXPECT_LT(s.candidates[i].U0, run.U0);
     for (const Candidate& c : s.candidates) {
         EXPECT_LE(c.loadPercent, 100);
         EXPECT_LT(c.U0min, c.U0);

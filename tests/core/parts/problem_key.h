@@ -32,6 +32,9 @@ inline const char* ProblemName(PartsProblem code)
         "UnknownRegulator",
         "BothLimits",
         "NoLimit",
+        "UnknownMounting",
+        "AmbientNotBelowJunction",
+        "RthJANotAboveRthJC",
         "RunNotFinite",
         "RunNotPositive",
         "OutsideModel",
@@ -42,8 +45,11 @@ inline const char* ProblemName(PartsProblem code)
         "NoVoltage",
         "NoCapacitor",
         "NoPower",
+        "MainsLowOutsideRange",
+        "MainsHighOutsideRange",
     };
-    static_assert(std::size(kNames) == static_cast<std::size_t>(PartsProblem::NoPower) + 1);
+    static_assert(std::size(kNames) ==
+                  static_cast<std::size_t>(PartsProblem::MainsHighOutsideRange) + 1);
     return kNames[static_cast<std::size_t>(code)];
 }
 
@@ -58,6 +64,8 @@ inline std::string Key(const Problem& p)
         key += std::string(" ") + PartsInfo(*p.entry).key;
     if (p.regulatorEntry)
         key += std::string(" ") + RegulatorInfo(*p.regulatorEntry).key;
+    if (p.caseToSink)
+        key += " RthCS";
     if (p.other)
         key += std::string(" other=") + PartsInfo(*p.other).key;
     if (p.code == PartsProblem::RunNotFinite || p.code == PartsProblem::RunNotPositive)

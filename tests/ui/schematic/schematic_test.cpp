@@ -293,8 +293,28 @@ void SchematicTest::regulatedSupply()
     QVERIFY2(text.endsWith(u"; запобіжник у мережі T 315 мA"_s), qPrintable(text));
     QVERIFY(!text.contains(u"навантаження 12 Ом"_s));
     QVERIFY(zelmarith::SchematicSize(v).width() > zelmarith::SchematicSize(plain).width() + 150);
+    // The rectifier's diodes and the regulator's protection: OUT to IN, and ADJ to OUT.
     QCOMPARE(CountSvg(zelmarith::SchematicSvg(v)).diodes,
-             CountSvg(zelmarith::SchematicSvg(plain)).diodes);
+             CountSvg(zelmarith::SchematicSvg(plain)).diodes + (adjustable ? 2 : 1));
+    QVERIFY2(
+        text.contains(adjustable ? u"захисні діоди 1N4002: VDP1 з OUT на IN, VDP2 з ADJ на OUT"_s
+                                 : u"захисні діоди 1N4002: VDP1 з OUT на IN;"_s),
+        qPrintable(text));
+    const QList<QStringList> nets = zelmarith::SchematicNets(v);
+    auto joined = [&](const QString& a, const QString& b) {
+        for (const QStringList& net : nets)
+            if (net.contains(a))
+                return net.contains(b);
+        return false;
+    };
+    QVERIFY(joined(u"VDP1.A"_s, u"DA1.OUT"_s));
+    QVERIFY(joined(u"VDP1.K"_s, u"DA1.IN"_s));
+    QVERIFY(!joined(u"DA1.IN"_s, u"DA1.OUT"_s));
+    if (adjustable) {
+        QVERIFY(joined(u"VDP2.A"_s, u"DA1.ADJ"_s));
+        QVERIFY(joined(u"VDP2.K"_s, u"DA1.OUT"_s));
+        QVERIFY(!joined(u"DA1.ADJ"_s, u"DA1.OUT"_s));
+    }
     const QImage image = zelmarith::SchematicImage(v, 96);
     QVERIFY(image.rect().adjusted(2, 2, -2, -2).contains(Inked(image)));
 }

@@ -465,9 +465,9 @@ void PartsPageTest::keyboard()
         count += page.size();
     }
     // 4 pages, 7 buttons (the ngspice one disabled without ngspice), 17 labels of lists and
-    // fields on the first three, 13 on the regulator's.
+    // fields on the first three, 14 on the regulator's, 3 of the mains above the pages.
     const bool ngspice = window_->findChild<QPushButton*>(u"ButtonNgspice"_s)->isEnabled();
-    QCOMPARE(count, 40 + (ngspice ? 1 : 0));
+    QCOMPARE(count, 44 + (ngspice ? 1 : 0));
     // No Tab stop that shows nothing: a plot that takes the focus draws it (the load
     // characteristic with a regulator on the last page, then the tab bar).
     zelmarith::RegulatorTexts supply =
@@ -561,7 +561,24 @@ void PartsPageTest::ratingsFollowTheSeparator()
         const QString text = cells.join(u'|');
         QVERIFY2(text.contains(u"(Isr / 0"_s + QChar::fromLatin1(sep) + u"8)"_s), qPrintable(text));
         QVERIFY2(text.contains(u", поза +5 %"_s), qPrintable(text));  // Kп 0,103 against 0,05
+        // 2200 µF 25 V is a capacitor of the series: its ripple rated at the bridge's 100 Hz
+        // with IC left empty, and its life at the page's Ta.
+        QVERIFY(built.capacitorRipple && built.capacitorLife);
+        QVERIFY2(text.contains(u"Струм пульсацій конденсатора (Nichicon VZ (UVZ), 100 Гц), A|"_s +
+                               zelmarith::FigureText(built.capacitorRipple->required, sep) + u'|' +
+                               zelmarith::FigureText(1.35, sep)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(u"Ресурс конденсатора при Ta = 40 °C, років||"_s +
+                               zelmarith::FigureText(built.capacitorLife->years(), sep)),
+                 qPrintable(text));
     }
+    // A typed IC is rated as typed, under the plain caption.
+    parts.IC = 3;
+    const zelmarith::AsBuilt typed =
+        zelmarith::BuildAsBuilt(zelmarith::Circuit::Bridge, run, parts);
+    QCOMPARE(typed.capacitorRipple->rated, 3.0);
+    QCOMPARE(zelmarith::RatingRows(typed, ',', 40, true)[1].cells[0],
+             u"Струм пульсацій конденсатора, A"_s);
 }
 
 // The printed parts list counts each circuit's diodes and capacitors, and names the

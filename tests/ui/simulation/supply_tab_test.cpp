@@ -3,6 +3,7 @@
 // them a choice reads, the regulator's ratings for a design as built, a bad entry, the load
 // characteristic computed only while the tab is in view, and the tab in a design file.
 #include <QChartView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -91,6 +92,8 @@ private slots:
     void choiceEnablesWhatItReads_data();
     void choiceEnablesWhatItReads();
     void regulatorRatings();
+    void outOfRegulation();
+    void dropoutAboveTheCurrentLimit();
     void badEntry_data();
     void badEntry();
     void characteristicOnlyInView();
@@ -101,6 +104,8 @@ private slots:
     void readableWhenNarrow();
     void savedAndOpened();
     void markupInAFile();
+    void mountingAndShortOutput();
+    void mainsForEveryTab();
 
 private:
     bool showTab();
@@ -268,8 +273,9 @@ void SupplyTabTest::regulatorRatings()
                 .contains(u"стабілізатор 7812, Uвих 12 В"_s));
     const auto parts = zelmarith::PartsReportSection(check_);
     QVERIFY(parts);
-    for (const QString& item : {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s,
-                                u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
+    for (const QString& item :
+         {u"Стабілізатор DA1 7812"_s, u"Конденсатор Cвх"_s, u"Діод VDP1 (з OUT на IN)"_s,
+          u"Запобіжник FU1"_s, FuseHtml(*built->mains.fuse)})
         QVERIFY2(parts->html().contains(item), qPrintable(item));
     const auto supply = zelmarith::SupplyReportSection(check_);
     QVERIFY(supply);
@@ -285,6 +291,77 @@ void SupplyTabTest::regulatorRatings()
     QVERIFY(RowOf(figures, u"Запобіжник"_s) >= 0);
 }
 
+// The initial bridge of 12 V parts cannot feed a 7824: the tab says so and rates no heat, no
+// losses and no efficiency for it; the parts page leaves U0 against the one asked unjudged.
+void SupplyTabTest::outOfRegulation()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    QTableWidget* figures = table(u"TableSupply"_s);
+    QVERIFY(RowOf(ratings, u"TJ без радіатора"_s) >= 0);
+    QVERIFY(RowOf(figures, u"ККД"_s) >= 0);
+    QVERIFY(RowOf(ratings, u"Стабілізація"_s) < 0);
+
+    pick(u"7824"_s);
+    const std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QVERIFY(!built->regulator->inRegulation);
+    QVERIFY(!built->losses);
+    auto* line = window_->findChild<QLabel*>(u"LabelRegulator"_s);
+    QVERIFY2(line->text().contains(u"не може стабілізувати"_s), qPrintable(line->text()));
+    const int regulation = RowOf(ratings, u"Стабілізація"_s);
+    QCOMPARE(regulation, 0);
+    QCOMPARE(Cell(ratings, regulation, 1), u"26"_s);
+    QCOMPARE(Cell(ratings, regulation, 2),
+             zelmarith::FigureText(built->asBuilt.check.figures.U0, ','));
+    QVERIFY(ratings->item(regulation, 3)->background().style() != Qt::NoBrush);
+    for (const QString& gone : {u"Потужність"_s, u"TJ"_s})
+        QVERIFY2(RowOf(ratings, gone) < 0, qPrintable(gone));
+    for (const QString& gone : {u"Втрати"_s, u"Вихідна потужність"_s, u"ККД"_s})
+        QVERIFY2(RowOf(figures, gone) < 0, qPrintable(gone));
+    QVERIFY(RowOf(figures, u"Запобіжник"_s) >= 0);
+    for (QTableWidget* t : {ratings, figures})
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c) {
+                QVERIFY2(!Cell(t, r, c).contains(u"—"_s), qPrintable(Cell(t, r, c)));
+                QVERIFY2(!Cell(t, r, c).startsWith(u"-"_s), qPrintable(Cell(t, r, c)));
+            }
+
+    // U0 as built is the regulator's input: not marked against the bare rectifier's U0.
+    QTableWidget* partsRatings = table(u"TableRatings"_s);
+    const int u0 = RowOf(partsRatings, u"U0 (задана"_s);
+    QVERIFY(u0 >= 0);
+    QVERIFY2(Cell(partsRatings, u0, 3).contains(u"не оцінюється"_s),
+             qPrintable(Cell(partsRatings, u0, 3)));
+    QCOMPARE(partsRatings->item(u0, 3)->background().style(), Qt::NoBrush);
+    pick(u"немає"_s);
+    QVERIFY(!Cell(partsRatings, u0, 3).contains(u"не оцінюється"_s));
+}
+
+// The words of the load characteristic name the current where the part drops out only up to
+// its current limit; above it the limit comes first.
+void SupplyTabTest::dropoutAboveTheCurrentLimit()
+{
+    zelmarith::LoadCharacteristic lc;
+    lc.ok = true;
+    lc.required = 14;
+    lc.Imax = 1;
+    lc.dropoutCurrent = 4.298;
+    lc.dropoutOutput = 4.29;
+    const QString above = zelmarith::CharacteristicOf(lc, 1, ',').line;
+    QVERIFY2(above.contains(u"обмеження струму"_s) && !above.contains(u"4,29"_s),
+             qPrintable(above));
+    QVERIFY(above.contains(u"Imax = 1 A"_s));
+    lc.dropoutOutput = 0.9;
+    QCOMPARE(zelmarith::CharacteristicOf(lc, 1, ',').line,
+             u"стабілізатор випадає з регулювання при I > 0,9 A"_s);
+    lc.dropoutCurrent.reset();
+    lc.dropoutOutput.reset();
+    QVERIFY(zelmarith::CharacteristicOf(lc, 1, ',').line.contains(u"обмеження струму"_s));
+}
+
 void SupplyTabTest::badEntry_data()
 {
     QTest::addColumn<QString>("regulator");
@@ -298,6 +375,23 @@ void SupplyTabTest::badEntry_data()
         << u"інший"_s << Key(E::RthJA) << u"0"_s << u"RθJA = 0"_s;
     QTest::newRow("own current negative") << u"інший"_s << Key(E::Iq) << u"-1"_s << u"Iq = -1"_s;
     QTest::newRow("no input limit") << u"інший"_s << Key(E::VinMax) << QString() << u"Uвх max"_s;
+    // Bounded: every figure within a regulator's and a room's range, named with it.
+    QTest::newRow("output beyond the model")
+        << u"інший"_s << Key(E::Uout) << u"1e308"_s
+        << u"Uвих = 1E308 В: поза межами моделі, має бути від 0,1 до 10000 В"_s;
+    QTest::newRow("thermal resistance beyond the model")
+        << u"інший"_s << Key(E::RthJA) << u"1e308"_s << u"RθJA = 1E308 K/W: поза межами"_s;
+    QTest::newRow("case resistance above the air's")
+        << u"інший"_s << Key(E::RthJC) << u"60"_s
+        << u"RθJA = 50 K/W: має бути більшим за RθJC = 60 K/W"_s;
+    QTest::newRow("junction limit below the room")
+        << u"інший"_s << Key(E::TjMax) << u"30"_s
+        << u"Ta = 40 °C: має бути нижчою за TJmax = 30 °C"_s;
+    QTest::newRow("room far below freezing")
+        << u"7812"_s << Key(E::Ta) << u"-300"_s
+        << u"Ta = -300 °C: поза межами моделі, має бути від -55 до 125 °C"_s;
+    QTest::newRow("mains next to nothing")
+        << u"немає"_s << Key(E::U1) << u"1e-320"_s << u"U1 = 9,999889E-321 В: поза"_s;
 }
 
 // A bad entry names itself and its value; the tables go, and no NaN shows anywhere.
@@ -315,7 +409,12 @@ void SupplyTabTest::badEntry()
     auto* error = window_->findChild<QLabel*>(u"LabelSupplyError"_s);
     QVERIFY(!error->isHidden());
     QVERIFY2(error->text().startsWith(named), qPrintable(error->text()));
+    // A screen reader reads the message itself.
     QVERIFY(error->accessibleName().contains(error->text()));
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(error);
+    QVERIFY(read);
+    QVERIFY(read->text(QAccessible::Name).endsWith(error->text()));
+    QCOMPARE(read->text(QAccessible::Description), error->text());
     QCOMPARE(table(u"TableRegulator"_s)->rowCount(), 0);
     QCOMPARE(table(u"TableSupply"_s)->rowCount(), 0);
     // The parts page goes on without the regulator.
@@ -507,14 +606,16 @@ void SupplyTabTest::savedAndOpened()
     QVERIFY(edit(u"EditUout"_s)->isEnabled());
     QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
 
-    // A file whose part of the table has other figures opens with the part's own.
+    // A file whose part of the table has other figures says two things: it is refused,
+    // naming the entry, as one with a built-in diode's other figures is.
     QVERIFY(bytes.contains("\"dropout\": \"2,5\""));
     QByteArray tampered = bytes;
     tampered.replace("\"dropout\": \"2,5\"", "\"dropout\": \"99\"");
-    QVERIFY(zelmarith::WriteDesignFile(path, tampered).isEmpty());
-    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
-    QCOMPARE(edit(u"Editdropout"_s)->text(), u"2,5"_s);
-    QCOMPARE(check_->regulatorTexts(), saved);
+    const zelmarith::DesignRead read = zelmarith::ReadDesign(tampered);
+    QVERIFY(!read.design);
+    QCOMPARE(read.problem,
+             u"regulator.texts.dropout: \"99\" is not the figure of the built-in "
+             u"regulator LM317 (\"2,5\")"_s);
 }
 
 // A stranger's file whose entry is markup shows it as the text it is, its control characters
@@ -554,6 +655,149 @@ void SupplyTabTest::markupInAFile()
         for (QLabel* label : top->findChildren<QLabel*>())
             QVERIFY2(label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text()),
                      qPrintable(label->objectName() + u": "_s + label->text()));
+}
+
+// The LM317: the output shorted rated in a row of its own, the heat sink live on paste; the
+// mounting's figure shown, typed only for "задано", used in the heat sink's bound and kept in
+// the file.
+void SupplyTabTest::mountingAndShortOutput()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"LM317"_s);
+    Type(edit(u"EditUout"_s), u"9"_s);
+    auto built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator && built->regulator->shortCircuit);
+    QTableWidget* ratings = table(u"TableRegulator"_s);
+    const int shorted = RowOf(ratings, u"Вихід замкнено"_s);
+    QVERIFY(shorted >= 0);
+    QCOMPARE(Cell(ratings, shorted, 1),
+             zelmarith::FigureText(built->regulator->shortCircuit->required, ','));
+    QCOMPARE(Cell(ratings, shorted, 2), u"40"_s);
+    auto* note = window_->findChild<QLabel*>(u"LabelSupplyNote"_s);
+    QVERIFY2(note->text().contains(u"радіатор під напругою"_s), qPrintable(note->text()));
+    QVERIFY(window_->findChild<QLabel*>(u"LabelRegulator"_s)->text().contains(u"1,20–1,30 В"_s));
+    const auto bill = zelmarith::PartsReportSection(check_);
+    QVERIFY(bill && bill->html().contains(u"Діод VDP2 (з ADJ на OUT)"_s));
+
+    auto* mounting = window_->findChild<QComboBox*>(u"ComboMounting"_s);
+    QLineEdit* RthCS = edit(u"EditRthCS"_s);
+    QVERIFY(!mounting->accessibleName().isEmpty() && !RthCS->accessibleName().isEmpty());
+    QCOMPARE(mounting->count(), 4);
+    QCOMPARE(RthCS->text(), u"0,5"_s);
+    QVERIFY(!RthCS->isEnabled());
+    auto choose = [&](int index) {
+        mounting->setCurrentIndex(index);
+        emit mounting->activated(index);
+    };
+    choose(1);  // mica with paste
+    QCOMPARE(RthCS->text(), u"1,6"_s);
+    QVERIFY(!RthCS->isEnabled());
+    QCOMPARE(check_->shownAsBuilt()->regulator->RthCS, 1.6);
+    QVERIFY(!note->text().contains(u"радіатор під напругою"_s));
+    choose(3);  // typed
+    QVERIFY(RthCS->isEnabled());
+    Type(RthCS, u"3"_s);
+    QCOMPARE(check_->shownAsBuilt()->regulator->RthCS, 3.0);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"mounted.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"version\": 4"));
+    QVERIFY(bytes.contains("\"mounting\": \"typed\""));
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QVERIFY(showTab());
+    QCOMPARE(window_->findChild<QComboBox*>(u"ComboMounting"_s)->currentIndex(), 3);
+    QCOMPARE(edit(u"EditRthCS"_s)->text(), u"3"_s);
+}
+
+// The mains above the tabs: U1 with the regulator's entries, and the tolerances every tab's
+// corners take; a bad one stops the corners and says so; the suggestion says which limit of
+// the regulator no standard voltage keeps; the tolerances go into the file as version 4.
+void SupplyTabTest::mainsForEveryTab()
+{
+    QVERIFY(showTab());
+    typeParts();
+    pick(u"7812"_s);
+    QLineEdit* low = edit(u"EditmainsLow"_s);
+    QLineEdit* high = edit(u"EditmainsHigh"_s);
+    QVERIFY(low && high && edit(u"EditU1"_s));
+    for (QLineEdit* field : {low, high, edit(u"EditU1"_s)})
+        QVERIFY(!field->accessibleName().isEmpty() && field->isVisibleTo(window_));
+    QCOMPARE(low->text(), u"10"_s);
+    QCOMPARE(high->text(), u"10"_s);
+    Type(low, u"15"_s);
+    Type(high, u"20"_s);
+    std::optional<zelmarith::AsBuiltDesign> built = check_->shownAsBuilt();
+    QVERIFY(built && built->regulator);
+    QCOMPARE(built->asBuilt.corners.mainsLow, 0.85);
+    QCOMPARE(built->asBuilt.corners.mainsHigh, 1.2);
+    auto has = [](const auto& rows, const QString& caption) {
+        for (const auto& row : rows)
+            if constexpr (requires { row.quantity; }) {
+                if (row.quantity == caption)
+                    return true;
+            } else if (row.cells.value(0) == caption)
+                return true;
+        return false;
+    };
+    QVERIFY(has(check_->lastCheck().rows, u"U0 мін (мережа −15 %, C −20 %), В"_s));
+    QVERIFY(has(check_->lastCheck().rows, u"U0 макс (мережа +20 %), В"_s));
+    QVERIFY(has(check_->partsPage().figures, u"U0 мін (мережа −15 %, C − допуск), В"_s));
+    QVERIFY(has(check_->partsPage().figures, u"Uc без навантаження (мережа +20 %), В"_s));
+    QVERIFY(has(check_->supplyPage().ratings, u"Uвх без навантаги (мережа +20 %), В"_s));
+    const std::optional<zelmarith::SupplyCharacteristic> lc = check_->characteristicFor();
+    QVERIFY(lc);
+    QCOMPARE(lc->troughName, u"Uвх найменша (−15 %, C − допуск)"_s);
+    // U1 is still the regulator's: read with its entries.
+    Type(edit(u"EditU1"_s), u"120"_s);
+    QCOMPARE(check_->regulatorTexts()[E::U1], std::string("120"));
+    QCOMPARE(check_->shownAsBuilt()->supply.U1, 120.0);
+
+    // A bad tolerance: named above the tabs, no corner worked out, the parts not built.
+    Type(low, u"50"_s);
+    auto* error = window_->findChild<QLabel*>(u"LabelMainsError"_s);
+    const QString message = u"Допуск мережі вниз = 50 %: має бути від 0 до менше 50 %"_s;
+    QVERIFY(error->isVisible());
+    QCOMPARE(error->text(), message);
+    QVERIFY(error->accessibleName().contains(message));
+    QVERIFY(!check_->shownAsBuilt());
+    QCOMPARE(check_->partsPage().error, message);
+    QVERIFY(check_->lastCheck().message.contains(message));
+    QVERIFY(!has(check_->lastCheck().rows, u"U0 мін (мережа −50 %, C −20 %), В"_s));
+    QVERIFY(!check_->suggestParts());
+    Type(low, u"15"_s);
+    QVERIFY(error->isHidden());
+    QVERIFY(check_->shownAsBuilt());
+
+    // The 7824's lowest voltage with its headroom is beyond its input limit.
+    pick(u"7824"_s);
+    QVERIFY(check_->suggestParts());
+    const QString note = window_->findChild<QLabel*>(u"LabelSuggestion"_s)->text();
+    QVERIFY2(note.contains(u"і запасу, і межі входу"_s), qPrintable(note));
+    QVERIFY2(note.contains(u"мережі +20 %"_s), qPrintable(note));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"mains.zelmarith"_s);
+    QVERIFY(zelmarith::SaveDesign(*form_, &app_->filters(), path, check_));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("\"version\": 4"));
+    QVERIFY(bytes.contains(
+        "\"mains\": {\n        \"mainsLow\": \"15\",\n        \"mainsHigh\": \"20\""));
+    cleanup();
+    init();
+    QVERIFY(zelmarith::OpenDesign(*form_, &app_->filters(), path, check_));
+    QCOMPARE(check_->mainsTexts()[zelmarith::MainsEntry::Low], std::string("15"));
+    QVERIFY(showTab());
+    QCOMPARE(edit(u"EditmainsHigh"_s)->text(), u"20"_s);
+    QCOMPARE(check_->shownAsBuilt()->asBuilt.corners.mainsHigh, 1.2);
 }
 
 QTEST_MAIN(SupplyTabTest)

@@ -50,6 +50,14 @@ Problem Reg(P code, R entry, double value = 0, const char* text = "")
     return p;
 }
 
+Problem CaseToSink(P code, double value = 0, const char* text = "")
+{
+    Problem p = Of(code, std::nullopt, value);
+    p.caseToSink = true;
+    p.text = text;
+    return p;
+}
+
 Problem Run(P code, RunQuantity q, double value = 0)
 {
     Problem p = Of(code, std::nullopt, value);
@@ -238,6 +246,45 @@ void TextTest::problems_data()
     QTest::newRow("unknown regulator") << Reg(P::UnknownRegulator, R::Uout, 0, "7809")
                                        << u"Стабілізатор «7809»: немає у вбудованій таблиці"_s;
     QTest::newRow("RthJC") << Reg(P::NotFinite, R::RthJC) << u"RθJC: має бути скінченним числом"_s;
+    // The mounting and its typed RθCS.
+    QTest::newRow("unknown mounting")
+        << WithText(P::UnknownMounting, std::nullopt, "glue") << u"Монтаж «glue»: невідомий"_s;
+    QTest::newRow("RthCS empty") << CaseToSink(P::Empty) << u"RθCS: не задано"_s;
+    QTest::newRow("RthCS not a number")
+        << CaseToSink(P::NotNumber, 0, "x") << u"RθCS = «x»: не число"_s;
+    QTest::newRow("RthCS overflow")
+        << CaseToSink(P::Overflow, 0, "1e999") << u"RθCS = «1e999»: число завелике"_s;
+    QTest::newRow("RthCS negative")
+        << CaseToSink(P::Negative, -1.5) << u"RθCS = -1,5 K/W: не може бути від'ємним"_s;
+    QTest::newRow("RthCS not finite")
+        << CaseToSink(P::NotFinite) << u"RθCS: має бути скінченним числом"_s;
+    QTest::newRow("RthCS beyond") << [] {
+        Problem p = CaseToSink(P::OutsideRange, 1e308);
+        p.upper = 1e3;
+        return p;
+    }() << u"RθCS = 1E308 K/W: поза межами моделі, має бути не більшим за 1000 K/W"_s;
+    // The regulator's entries beyond their ranges, and against each other.
+    const auto range = [](R entry, double value, double lo, double hi) {
+        Problem p = Reg(P::OutsideRange, entry, value);
+        p.limit = lo;
+        p.upper = hi;
+        return p;
+    };
+    QTest::newRow("Uout beyond")
+        << range(R::Uout, 1e308, 0.1, 1e4)
+        << u"Uвих = 1E308 В: поза межами моделі, має бути від 0,1 до 10000 В"_s;
+    QTest::newRow("Ta below") << range(R::Ta, -300, -55, 125)
+                              << u"Ta = -300 °C: поза межами моделі, має бути від -55 до 125 °C"_s;
+    QTest::newRow("Iq beyond") << range(R::Iq, 2000, 0, 1000)
+                               << u"Iq = 2000 мA: поза межами моделі, має бути не більшим за "
+                                  u"1000 мA"_s;
+    Problem ambient = Reg(P::AmbientNotBelowJunction, R::Ta, 40);
+    ambient.limit = 30;
+    QTest::newRow("Ta above TJmax") << ambient << u"Ta = 40 °C: має бути нижчою за TJmax = 30 °C"_s;
+    Problem resistance = Reg(P::RthJANotAboveRthJC, R::RthJA, 50);
+    resistance.limit = 60;
+    QTest::newRow("RthJA below RthJC")
+        << resistance << u"RθJA = 50 K/W: має бути більшим за RθJC = 60 K/W"_s;
     // Why a suggestion cannot be made.
     QTest::newRow("beyond 1 F")
         << Of(P::CapacitanceBeyondRange, std::nullopt, 2e6)
@@ -252,6 +299,14 @@ void TextTest::problems_data()
     QTest::newRow("no power") << Of(P::NoPower, std::nullopt, 4700)
                               << u"Підібрати деталі неможливо: з ємністю 4700 мкФ жодна "
                                  u"стандартна потужність до 2000 В·А не витримує струму обмотки"_s;
+    QTest::newRow("mains low") << Of(P::MainsLowOutsideRange, std::nullopt, 50, 50)
+                               << u"Допуск мережі вниз = 50 %: має бути від 0 до менше 50 %"_s;
+    QTest::newRow("mains high") << Of(P::MainsHighOutsideRange, std::nullopt, 50.5, 50)
+                                << u"Допуск мережі вгору = 50,5 %: має бути від 0 до 50 %"_s;
+    Problem infinite = Of(P::MainsHighOutsideRange, std::nullopt, 0, 50);
+    infinite.finite = false;
+    QTest::newRow("mains not finite")
+        << infinite << u"Допуск мережі вгору: має бути від 0 до 50 %"_s;
 }
 
 void TextTest::problems()
@@ -279,6 +334,10 @@ void TextTest::notes_data()
     QTest::newRow("no diode")
         << SuggestionNote{N::NoDiode, 0, 0}
         << u"Жоден кремнієвий діод вбудованої таблиці не витримує цих напруг і струмів"_s;
+    QTest::newRow("no series capacitor")
+        << SuggestionNote{N::NoSeriesCapacitor, 0, 0}
+        << u"Жоден конденсатор серії Nichicon VZ (UVZ) не має такої ємності, напруги і струму "
+           u"пульсацій: IC задайте за даними конденсатора"_s;
 }
 
 void TextTest::notes()
