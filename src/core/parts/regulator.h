@@ -278,7 +278,10 @@ struct RegulatorCheck {
     double outputNoLoad = 0;       // capacitorNoLoad, the doubler's ×2, V
     Rating headroom;               // required Uout + dropout, rated vTroughLow
     Rating input;                  // required outputNoLoad (LM317: − Uout), rated the limit
-    Rating current;                // required I0 as entered, rated Imax
+    // False when even the no-load input stays below Uout on a part limited by Vin − Vout: it
+    // never reaches its output, so Vin − Vout (negative) rates nothing; the short still does.
+    bool inputApplies = true;
+    Rating current;  // required I0 as entered, rated Imax
     // The output shorted (or the output capacitor empty at switch-on): the whole no-load
     // input at the high corner against VdiffMax; only for a part limited by Vin − Vout.
     std::optional<Rating> shortCircuit;

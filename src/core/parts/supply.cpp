@@ -64,8 +64,10 @@ RegulatorCheck CheckRegulator(Circuit circuit, const CheckDesign& run, const Reg
     // it the heat and the losses, are not those of a regulator.
     c.inputMean = f.U0;
     c.inRegulation = f.U0 >= g.Uout + g.dropout;
-    if (!c.inRegulation)
+    if (!c.inRegulation) {
+        c.inputApplies = g.VinMax.has_value() || c.outputNoLoad >= g.Uout;
         return c;
+    }
     // With a constant current the input power is exactly mean(v)·IL.
     const double power = f.U0max * c.IL - g.Uout * run.I0;
     c.power = power;

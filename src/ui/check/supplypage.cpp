@@ -134,12 +134,13 @@ std::vector<PartsTableRow> RegulatorRatingRows(const Regulator& g, const Regulat
     rows.push_back(RatingRow(T(QT_TRANSLATE_NOOP("SupplyPage", "Запас: Uвх мін ≥ Uвих + Uпад, В")),
                              c.headroom, sep));
     const QString high = MainsChange(mains.high, true, sep);
-    rows.push_back(
-        RatingRow(g.VinMax ? T(QT_TRANSLATE_NOOP("SupplyPage", "Uвх без навантаги (мережа ")) +
-                                 high + T(QT_TRANSLATE_NOOP("SupplyPage", "), В"))
-                           : T(QT_TRANSLATE_NOOP("SupplyPage", "Uвх − Uвих без навантаги (")) +
-                                 high + T(QT_TRANSLATE_NOOP("SupplyPage", "), В")),
-                  c.input, sep));
+    if (c.inputApplies)
+        rows.push_back(
+            RatingRow(g.VinMax ? T(QT_TRANSLATE_NOOP("SupplyPage", "Uвх без навантаги (мережа ")) +
+                                     high + T(QT_TRANSLATE_NOOP("SupplyPage", "), В"))
+                               : T(QT_TRANSLATE_NOOP("SupplyPage", "Uвх − Uвих без навантаги (")) +
+                                     high + T(QT_TRANSLATE_NOOP("SupplyPage", "), В")),
+                      c.input, sep));
     if (c.shortCircuit)
         rows.push_back(RatingRow(
             T(QT_TRANSLATE_NOOP("SupplyPage", "Вихід замкнено: Uвх без навантаги (мережа %1), В"))

@@ -356,6 +356,16 @@ TEST(BuildSupply, OutOfRegulationIsSaidNotRated)
     ASSERT_TRUE(high.ok()) << high.asBuilt.error;
     EXPECT_FALSE(high.regulator->inRegulation);
     EXPECT_FALSE(high.losses.has_value());
+    // Its no-load input never reaches 5000 V: Vin − Vout, negative, rates nothing there; the
+    // short still does. Where it regulates, or the input reaches Uout, the rating stands.
+    EXPECT_FALSE(high.regulator->inputApplies);
+    EXPECT_TRUE(high.regulator->shortCircuit);
+    EXPECT_TRUE(at.regulator->inputApplies && c.inputApplies);
+    const SupplyAsBuilt near = BuildSupply(Circuit::Bridge, run, p, With("LM317", 15));
+    ASSERT_TRUE(near.ok());
+    EXPECT_FALSE(near.regulator->inRegulation);
+    EXPECT_GE(near.regulator->outputNoLoad, 15);
+    EXPECT_TRUE(near.regulator->inputApplies);
 
     // Wherever a loss is given it is not negative, and the efficiency is at most 1.
     for (const Circuit circuit : kCircuits)

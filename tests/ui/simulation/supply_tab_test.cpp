@@ -336,6 +336,19 @@ void SupplyTabTest::outOfRegulation()
     QVERIFY2(Cell(partsRatings, u0, 3).contains(u"не оцінюється"_s),
              qPrintable(Cell(partsRatings, u0, 3)));
     QCOMPARE(partsRatings->item(u0, 3)->background().style(), Qt::NoBrush);
+
+    // The LM317 asked for 5000 V: its input never reaches the output, so Vin − Vout, negative,
+    // is not rated; the shorted output still is, and no cell shows a negative figure.
+    pick(u"LM317"_s);
+    Type(edit(u"EditUout"_s), u"5000"_s);
+    QVERIFY(RowOf(ratings, u"Стабілізація"_s) >= 0);
+    QVERIFY(RowOf(ratings, u"Uвх − Uвих без навантаги"_s) < 0);
+    QVERIFY(RowOf(ratings, u"Вихід замкнено"_s) >= 0);
+    for (int r = 0; r < ratings->rowCount(); ++r)
+        for (int c = 0; c < ratings->columnCount(); ++c)
+            QVERIFY2(
+                !Cell(ratings, r, c).startsWith(u"-"_s) && !Cell(ratings, r, c).startsWith(u"−"_s),
+                qPrintable(Cell(ratings, r, c)));
     pick(u"немає"_s);
     QVERIFY(!Cell(partsRatings, u0, 3).contains(u"не оцінюється"_s));
 }
