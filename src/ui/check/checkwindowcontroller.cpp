@@ -49,8 +49,11 @@ CheckWindowController::~CheckWindowController()
 {
     // A run under way ends with its group, and its folder goes, without a signal.
     ngspice_.reset();
-    // The window sends events to its filter while it is being destroyed; by then it is no
-    // longer a whole view to be asked anything.
+    // The window sends events to the filters while it is being destroyed (the application's
+    // too: a change of the active window); by then neither it nor this controller is whole
+    // enough to be asked anything, so both filters go before the window does.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     if (view_)
         view_->widget()->removeEventFilter(this);
 }
